@@ -1,0 +1,29 @@
+# The sources under data/ are baked into assets/ beside the programs. Every baking step adds itself to `assets`.
+set(DATA_DIR ${PROJECT_SOURCE_DIR}/data)
+set(ASSET_DIR ${PROJECT_BINARY_DIR}/assets)
+add_custom_target(assets ALL)
+
+# foilhouse_bake(NAME COMMAND tool args... DEPENDS files-or-targets...)
+# Runs the command whenever one of its inputs changes.
+function(foilhouse_bake name)
+    cmake_parse_arguments(PARSE_ARGV 1 BAKE "" "" "COMMAND;DEPENDS")
+    set(stamp ${PROJECT_BINARY_DIR}/baked/${name})
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${ASSET_DIR} ${PROJECT_BINARY_DIR}/baked
+        COMMAND ${BAKE_COMMAND}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${BAKE_DEPENDS} COMMENT "Baking ${name}" VERBATIM)
+    add_custom_target(bake-${name} DEPENDS ${stamp})
+    add_dependencies(assets bake-${name})
+endfunction()
+
+# Ships a folder of data/ as it is.
+function(foilhouse_ship folder)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${DATA_DIR}/${folder}/*)
+    if(files)
+        foilhouse_bake(${folder} DEPENDS ${files}
+            COMMAND ${CMAKE_COMMAND} -E copy_directory ${DATA_DIR}/${folder} ${ASSET_DIR}/${folder})
+    endif()
+endfunction()
+
+foilhouse_ship(tables)
