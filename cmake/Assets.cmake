@@ -29,3 +29,12 @@ function(foilhouse_ship folder)
 endfunction()
 
 foilhouse_ship(tables)
+
+find_program(MSGFMT msgfmt REQUIRED)
+file(MAKE_DIRECTORY ${ASSET_DIR}/translations)
+file(GLOB catalogues CONFIGURE_DEPENDS ${DATA_DIR}/translations/*.po)
+foreach(catalogue ${catalogues})
+    cmake_path(GET catalogue STEM code)
+    foilhouse_bake(translation-${code} DEPENDS ${catalogue}
+        COMMAND ${MSGFMT} --output-file=${ASSET_DIR}/translations/${code}.mo ${catalogue})
+endforeach()
