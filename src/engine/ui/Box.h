@@ -56,7 +56,7 @@ public:
 
     // Anchoring. A new box is centred in its parent and fits its content.
     Box& Place(Vec2 anchor, Vec2 offset = {});   // puts this point of the box on the same point of the parent
-    Box& Fill(Insets insets = {});               // covers the parent
+    Box& Fill(Insets insets = {});               // covers the parent, whatever its layout
     Box& Span(Rect anchors, Insets insets = {}); // stretches on the axes where the anchors differ
     Box& SetPivot(Vec2 pivot);
     Box& SetOffset(Vec2 offset);
@@ -120,6 +120,7 @@ private:
     Vec2 AnchorPoint() const;
     void FollowAnchors(bool mayMeasure);
     void Resize(Vec2 size);
+    void CarryChildren() const;
     void MoveTo(Vec2 position);
     void ArrangeChildren();
     void ArrangeAncestors();

@@ -31,13 +31,14 @@ public:
     bool IsOnScreen() const { return m_Space == Space::Screen; }
     float PixelsPerUnit() const;
     // Between the canvas's own space and pixels. In the world there is no answer behind the camera.
-    std::optional<Vec2> ToScreen(Vec2 point) const;
+    std::optional<Rect> ToScreen(const Rect& rect) const;
     std::optional<Vec2> FromScreen(Vec2 pixel) const;
 
     // The live ones, in the order they were enabled.
     static const std::vector<Canvas*>& All();
     // Follows the screen's size and arranges what is shown.
     void Settle();
+    static void SettleScreen(); // every live canvas on the screen
 
     Bounds WorldBounds() override;
     const DrawList& Paint() override;

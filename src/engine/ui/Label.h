@@ -58,20 +58,19 @@ private:
         bool overflows = false;
     };
 
-    void OnEnable() override;
     void Show(std::string_view text, bool hasTags);
     void Reshape();
+    void FollowLanguage();
+    std::shared_ptr<const ShapedText> Shape(float width, bool mayBreakWords = false) const;
     const Fitted& Fit(Vec2 room);
     Vec2 LineOrigin(const Rect& rect, int line);
     void PaintGlyphs(Painter& painter, const Rect& rect, Vec2 offset, float outline, std::optional<Color> color);
     void PaintCaret(Painter& painter, const Rect& rect);
 
-    friend class Translator;
-    void FollowLanguage();
-
     std::string m_Text;
     std::string m_Key;
     bool m_IsTranslated = false;
+    bool m_FollowsLanguage = false;
     TextStyle m_Style;
     Vec2 m_Alignment = kMiddleLeft;
     bool m_Wraps = true;
