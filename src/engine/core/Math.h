@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 // Space is left-handed: +x right, +y up, +z forward, in metres. Angles are degrees.

@@ -49,6 +49,7 @@ const std::vector<Touch>& Touches();
 void ClaimTouch(int finger);
 // Makes the mouse a finger, for trying the touch controls on a desktop.
 void SetMouseIsFinger(bool isFinger);
+bool IsMouseAFinger();
 
 // UTF-8 typed during this frame. It arrives only while text entry is on, which also raises a system keyboard.
 const std::string& TypedText();

@@ -1,0 +1,102 @@
+#include "engine/platform/Engine.h"
+
+#include "engine/core/Folders.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/World.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+namespace foil
+{
+
+namespace
+{
+
+// Better to refuse at the start than to lose a day's play at the first save.
+void RequireWritable(const std::filesystem::path& folder)
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    std::string probe = folder / ".probe-XXXXXX";
+    const int file = mkstemp(probe.data());
+    if (file < 0)
+        throw std::runtime_error(
+            fmt::format("cannot write to the data folder {}: {}", folder.string(), std::strerror(errno)));
+    close(file);
+    unlink(probe.c_str());
+}
+
+} // namespace
+
+Engine::Engine(const EngineOptions& options)
+{
+    RequireWritable(options.dataFolder);
+    Folders::SetData(std::filesystem::absolute(options.dataFolder));
+    Application::SetScreenSize(options.screenSize);
+    Random::Seed(options.seed);
+    Input::SetMouseIsFinger(options.isMouseAFinger);
+}
+
+Engine::~Engine()
+{
+    World::Get().DestroyEverything();
+    EndRun();
+}
+
+void Engine::RunFrame(float realSeconds, const std::function<void()>& draw)
+{
+    World& world = World::Get();
+    Time::Advance(realSeconds);
+
+    Input::BeginFrame();
+    // UI pointer events go here.
+    Input::EmulateMouse();
+
+    world.RunPendingStarts();
+    RunFixedSteps();
+    world.RunPhase(Phase::Frame);
+    Scheduler::Get().ResumeDue();
+    world.RunPhase(Phase::Animate);
+    world.RunPhase(Phase::Late);
+
+    if (draw)
+        draw();
+
+    Scheduler::Get().ResumeEndOfFrame();
+    world.DestroyDoomed();
+    AdvanceSceneLoad();
+}
+
+void Engine::RunFixedSteps()
+{
+    while (m_FixedTime + Time::kFixedStep <= Time::Now())
+    {
+        m_FixedTime += Time::kFixedStep;
+        World::Get().RunPhase(Phase::Fixed);
+    }
+}
+
+void Engine::SetInBackground(bool isInBackground)
+{
+    if (std::exchange(m_IsInBackground, isInBackground) == isInBackground)
+        return;
+    if (isInBackground)
+        Input::ReleaseEverything();
+    World::Get().Notify([isInBackground](Component& component) { component.OnBackground(isInBackground); });
+}
+
+void Engine::Quit()
+{
+    Application::Quit();
+    if (!std::exchange(m_HasQuit, true))
+        World::Get().Notify(&Component::OnQuit);
+}
+
+} // namespace foil
