@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/Listed.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Object.h"
 
 namespace foil
 {
@@ -37,7 +37,7 @@ struct DrawList
 };
 
 // Where the UI meets the renderer: a component that paints a flat picture, over the screen or in the world.
-class FlatDrawable : public Component
+class FlatDrawable : public Listed<FlatDrawable>
 {
 public:
     enum class Space
@@ -45,6 +45,7 @@ public:
         // Over everything, by ascending m_Order. Positions are pixels from the bottom left.
         Screen,
         // In the object's local x-y plane, hidden by what is in front. It reads correctly looking along its +z.
+        // Pictures are painted from far to near; each step of m_Order counts as a centimetre nearer.
         World,
     };
 
@@ -53,8 +54,8 @@ public:
 
     // For the world only.
     bool m_IsSeenFromBehind = false;
-    // Above 0, the list is painted into a shared atlas at this many pixels along its longer side whenever it changes,
-    // and shown as one quad. For things that are many and seldom change, such as price tags and cards.
+    // Above 0, the list is painted into a shared atlas whenever it changes, and shown as one quad for as long as its
+    // longer side covers at most this many pixels. For things that are many and seldom change: price tags, cards.
     int m_CachedPixels = 0;
     // Multiplies the picture without repainting it.
     Color m_Tint = kWhite;
@@ -62,10 +63,6 @@ public:
     // Called only when a frame is drawn. WorldBounds comes first and must be cheap: what is out of view is not painted.
     virtual Bounds WorldBounds() = 0;
     virtual const DrawList& Paint() = 0;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 } // namespace foil

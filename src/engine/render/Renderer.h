@@ -2,6 +2,11 @@
 
 #include "engine/core/Bitmap.h"
 
+namespace foil
+{
+class Camera;
+}
+
 // Draws the scene. Nothing touches the graphics card before the first call of one of these.
 namespace foil::Renderer
 {
@@ -17,6 +22,9 @@ struct Stats
 void DrawToWindow();
 // Into a picture of `scale` times that size. It needs no window.
 Bitmap Capture(int scale = 1);
+// What one camera sees, without the screen's UI and the post-process. The camera may be disabled. Where it has no sky
+// the picture keeps the alpha of its background colour, so this makes icons from models.
+Bitmap Capture(const Camera& camera, Int2 size);
 
 const Stats& LastStats();
 

@@ -26,15 +26,36 @@ public:
     static bool Exists(std::string_view name);
 
     static TexturePtr FromBitmap(Bitmap bitmap, Tiling tiling = Tiling::Clamp);
+    // A clear picture for a camera to draw into: see Camera::m_Target.
+    static TexturePtr Blank(Int2 size);
 
+    Texture(const Texture&) = delete;
     ~Texture();
 
-    Int2 Size() const;
+    Int2 Size() const { return m_Size; }
     // Overwrites a region of a texture made by FromBitmap; `corner` is the region's top left in pixels.
     void Patch(Int2 corner, const Bitmap& patch);
 
+    // Below 0, meshes show it sharper from afar; above 0, softer.
+    float MipBias() const { return m_MipBias; }
+    void SetMipBias(float bias) { m_MipBias = bias; }
+
+    // For the renderer: brings the graphics card's copy up to date, binds it to a texture unit and returns its name.
+    unsigned Bind(int unit);
+
 private:
-    Texture();
+    Texture(Int2 size, Tiling tiling) : m_Size(size), m_Tiling(tiling) {}
+
+    void Upload();
+    void UploadPatch(Int2 corner, Int2 size);
+
+    Int2 m_Size;
+    Tiling m_Tiling;
+    float m_MipBias = 0;
+    std::string m_Asset;
+    Bitmap m_Bitmap;
+    std::vector<std::pair<Int2, Int2>> m_Patches; // corner and size of what changed since the last upload
+    unsigned m_Name = 0;
 };
 
 } // namespace foil

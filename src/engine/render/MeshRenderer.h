@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/Visual.h"
+
+namespace foil
+{
+
+// Shows a mesh at its object's pose. Renderers with the same mesh and like materials are drawn in one go.
+class MeshRenderer : public Visual
+{
+public:
+    // Without a material it is lit and shows the mesh's own paint.
+    explicit MeshRenderer(MeshPtr mesh = {}, MaterialPtr material = {});
+    MeshRenderer(MeshPtr mesh, std::vector<MaterialPtr> materials);
+
+    const MeshPtr& GetMesh() const { return m_Mesh; }
+    void SetMesh(MeshPtr mesh);
+
+    const Mesh* MeshAt(float shareOfScreen) const override;
+    bool IsDeformed() const override { return false; }
+    void WriteGeometry(const MeshPart* part, const Viewpoint& viewpoint, Geometry& out) const override;
+
+protected:
+    Bounds MeasureBounds() const override;
+
+private:
+    MeshPtr m_Mesh;
+};
+
+// For scenery of many different meshes that never change: replaces the plain MeshRenderers shown at and below `root`
+// with one on the root, which has a part for each material. The old ones are disabled. Merge room by room: what is
+// merged is culled, moved and switched as one.
+MeshRenderer& MergeStatic(Object& root);
+
+} // namespace foil

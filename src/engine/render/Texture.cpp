@@ -1,0 +1,172 @@
+#include "engine/render/Texture.h"
+
+#include "engine/core/Folders.h"
+#include "engine/core/PerRun.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <map>
+#include <utility>
+
+namespace foil
+{
+
+namespace
+{
+
+// A patched texture keeps only this many smaller copies, so that a patch touches little of each.
+constexpr int kPatchedLevels = 4;
+constexpr int kPatchGrid = 1 << kPatchedLevels;
+constexpr size_t kMostPatches = 256;
+
+struct LoadedTextures
+{
+    std::map<std::pair<std::string, Tiling>, TexturePtr> byName;
+};
+
+std::string AssetName(std::string_view name)
+{
+    return fmt::format("art/{}.png", name);
+}
+
+// The card holds premultiplied colours: they filter without dark fringes.
+Bitmap Premultiplied(const Bitmap& source, Int2 corner, Int2 size)
+{
+    Bitmap result(size.x, size.y);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+        {
+            const Pixel pixel = source.At(corner.x + x, corner.y + y);
+            const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+            result.At(x, y) = {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+        }
+    return result;
+}
+
+Bitmap Halved(const Bitmap& source)
+{
+    Bitmap result(source.width / 2, source.height / 2);
+    for (int y = 0; y < result.height; ++y)
+        for (int x = 0; x < result.width; ++x)
+        {
+            const Pixel* top = &source.At(x * 2, y * 2);
+            const Pixel* bottom = top + source.width;
+            const auto mean = [&](std::uint8_t Pixel::*c) {
+                return static_cast<std::uint8_t>((top[0].*c + top[1].*c + bottom[0].*c + bottom[1].*c + 2) / 4);
+            };
+            result.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    return result;
+}
+
+Bitmap ReadPicture(const std::string& asset)
+{
+    std::optional<Bitmap> bitmap = DecodePng(ReadAsset(asset));
+    if (!bitmap)
+        throw AssetError(fmt::format("{} is not a picture", asset));
+    return std::move(*bitmap);
+}
+
+} // namespace
+
+TexturePtr Texture::Load(std::string_view name, Tiling tiling)
+{
+    auto& loaded = PerRun<LoadedTextures>().byName;
+    const std::pair key(std::string(name), tiling);
+    if (const auto found = loaded.find(key); found != loaded.end())
+        return found->second;
+
+    const std::string asset = AssetName(name);
+    const std::optional<Int2> size = ReadPngSize(ReadAsset(asset));
+    if (!size)
+        throw AssetError(fmt::format("{} is not a picture", asset));
+    const TexturePtr texture(new Texture(*size, tiling));
+    texture->m_Asset = asset;
+    return loaded[key] = texture;
+}
+
+bool Texture::Exists(std::string_view name)
+{
+    return HasAsset(AssetName(name));
+}
+
+TexturePtr Texture::FromBitmap(Bitmap bitmap, Tiling tiling)
+{
+    TexturePtr texture(new Texture(bitmap.Size(), tiling));
+    texture->m_Bitmap = std::move(bitmap);
+    return texture;
+}
+
+TexturePtr Texture::Blank(Int2 size)
+{
+    return FromBitmap(Bitmap(size.x, size.y));
+}
+
+Texture::~Texture()
+{
+    if (m_Name != 0)
+        glDeleteTextures(1, &m_Name);
+}
+
+void Texture::Patch(Int2 corner, const Bitmap& patch)
+{
+    const Int2 end = corner + patch.Size();
+    if (corner.x < 0 || corner.y < 0 || end.x > m_Bitmap.width || end.y > m_Bitmap.height)
+        throw std::out_of_range("the patch lies outside the texture");
+    if (patch.pixels.empty())
+        return;
+    for (int y = 0; y < patch.height; ++y)
+        std::copy_n(&patch.At(0, y), patch.width, &m_Bitmap.At(corner.x, corner.y + y));
+
+    if (m_Name == 0)
+        return;
+    if (m_Patches.size() < kMostPatches)
+        m_Patches.emplace_back(corner, patch.Size());
+    else
+        m_Patches = {{Int2(0), m_Size}};
+}
+
+unsigned Texture::Bind(int unit)
+{
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (m_Name == 0)
+        Upload();
+    glBindTexture(GL_TEXTURE_2D, m_Name);
+    for (const auto& [corner, size] : std::exchange(m_Patches, {}))
+        UploadPatch(corner, size);
+    return m_Name;
+}
+
+void Texture::Upload()
+{
+    glGenTextures(1, &m_Name);
+    glBindTexture(GL_TEXTURE_2D, m_Name);
+    const Bitmap file = m_Asset.empty() ? Bitmap() : ReadPicture(m_Asset);
+    const Bitmap& source = m_Asset.empty() ? m_Bitmap : file;
+    const Bitmap pixels = Premultiplied(source, {}, source.Size());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+
+    const GLint wrap = m_Tiling == Tiling::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+}
+
+void Texture::UploadPatch(Int2 corner, Int2 size)
+{
+    const Int2 first = corner / kPatchGrid * kPatchGrid;
+    const Int2 end = glm::min((corner + size + kPatchGrid - 1) / kPatchGrid * kPatchGrid, m_Size);
+    Bitmap pixels = Premultiplied(m_Bitmap, first, end - first);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kPatchedLevels);
+    for (int level = 0; level <= kPatchedLevels && !pixels.pixels.empty(); ++level)
+    {
+        glTexSubImage2D(GL_TEXTURE_2D, level, first.x >> level, first.y >> level, pixels.width, pixels.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, pixels.pixels.data());
+        pixels = Halved(pixels);
+    }
+}
+
+} // namespace foil

@@ -1,0 +1,218 @@
+#include "engine/render/gl/Gl.h"
+
+#include "engine/core/PerRun.h"
+
+#include <fmt/format.h>
+
+namespace foil::gl
+{
+
+namespace
+{
+
+constexpr int kSamples = 4;
+constexpr std::pair<const char*, Unit> kSamplers[] = {
+    {"uTexture", kTextureUnit}, {"uSecond", kSecondUnit}, {"uShadow", kShadowUnit}, {"uLamps", kLampUnit}};
+
+constexpr const char* kPreamble = R"(
+precision highp float;
+precision highp sampler2DShadow;
+#ifdef VERTEX
+#define VARYING out
+#else
+#define VARYING in
+out vec4 oColor;
+#endif
+uniform sampler2D uTexture, uSecond, uLamps;
+uniform sampler2DShadow uShadow;
+uniform vec4 uParameters[5];
+
+// Mirrors ViewUniforms. Amounts of light are linear; colours that are shown as they are, are not.
+layout(std140) uniform View
+{
+    mat4 uViewProjection;
+    mat4 uToShadow;
+    vec4 uEye;          // w: the floor's height
+    vec4 uToSun;        // w: the shadow's strength
+    vec4 uSunLight;     // w: how far a surface is lifted out of its own shadow
+    vec4 uToFill;
+    vec4 uFillLight;
+    vec4 uSkyLight;     // w: the height at which lamp light ends
+    vec4 uGroundLight;
+    vec4 uToLampMap;    // scale and offset
+    vec4 uHaze;         // w: one over the square of its distance
+};
+
+vec2 FullScreenCorner(int index)
+{
+    return vec2(index == 1 ? 3.0 : -1.0, index == 2 ? 3.0 : -1.0);
+}
+)";
+
+void AttachStage(GLuint program, GLenum stage, const std::string& body)
+{
+    const std::string text = fmt::format("#version 300 es\n#define {}\n{}{}",
+                                         stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", kPreamble, body);
+    const char* start = text.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &start, nullptr);
+    glCompileShader(shader);
+    GLint isCompiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
+    char report[1024] = {};
+    glGetShaderInfoLog(shader, sizeof report, nullptr, report);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    if (!isCompiled)
+        throw std::runtime_error(fmt::format("a shader does not compile: {}", report));
+}
+
+Name AttachSamples(Int2 size, GLenum format, GLenum attachment)
+{
+    Name buffer(glGenRenderbuffers, glDeleteRenderbuffers);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    return buffer;
+}
+
+} // namespace
+
+Name& Name::operator=(Name&& other) noexcept
+{
+    std::swap(m_Name, other.m_Name);
+    std::swap(m_Free, other.m_Free);
+    return *this;
+}
+
+Name::~Name()
+{
+    if (m_Name != 0)
+        m_Free(1, &m_Name);
+}
+
+void Attribute(int location, int count, GLenum type, size_t stride, size_t offset, bool isPerInstance)
+{
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
+    glVertexAttribDivisor(location, isPerInstance);
+}
+
+void Switch(GLenum capability, bool isOn)
+{
+    if (isOn)
+        glEnable(capability);
+    else
+        glDisable(capability);
+}
+
+void Target::Begin(Int2 size)
+{
+    if (std::exchange(m_Size, size) != size)
+        Allocate();
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+    glViewport(0, 0, size.x, size.y);
+}
+
+void Target::BindTexture(int unit) const
+{
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, m_Texture);
+}
+
+void Target::Allocate()
+{
+    m_Framebuffer = Name(glGenFramebuffers, glDeleteFramebuffers);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+    switch (m_Kind)
+    {
+    case Kind::Picture:
+        AttachTexture(GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        break;
+    case Kind::Depth:
+        AttachTexture(GL_DEPTH_COMPONENT16, GL_DEPTH_ATTACHMENT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        break;
+    case Kind::Scene:
+        m_Color = AttachSamples(m_Size, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        m_Depth = AttachSamples(m_Size, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+        break;
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)
+        return;
+    const Int2 size = std::exchange(m_Size, Int2(0));
+    throw std::runtime_error(fmt::format("cannot draw a picture of {}x{}", size.x, size.y));
+}
+
+void Target::AttachTexture(GLenum format, GLenum attachment)
+{
+    m_Texture = Name(glGenTextures, glDeleteTextures);
+    BindTexture(kTextureUnit);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, m_Size.x, m_Size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, m_Texture, 0);
+}
+
+Device& Device::Get()
+{
+    return PerRun<Device>();
+}
+
+Device::~Device()
+{
+    glUseProgram(0);
+    for (const auto& [key, program] : m_Programs)
+        glDeleteProgram(program.name);
+}
+
+void Device::Use(const Shader& shader, unsigned variant, std::initializer_list<Vec4> parameters)
+{
+    Program& program = m_Programs[{&shader, variant}];
+    if (program.name == 0)
+        program = Link(shader, variant);
+    glUseProgram(program.name);
+    if (parameters.size() > 0)
+        glUniform4fv(program.parameters, Count(parameters), &parameters.begin()->x);
+}
+
+void Device::DrawFullScreen()
+{
+    glBindVertexArray(m_NoAttributes);
+    glDisable(GL_CULL_FACE);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    CountDraw(1);
+}
+
+void Device::CountDraw(int triangles)
+{
+    ++m_Stats.drawCalls;
+    m_Stats.triangles += triangles;
+}
+
+Device::Program Device::Link(const Shader& shader, unsigned variant)
+{
+    std::string body;
+    for (size_t bit = 0; bit < shader.options.size(); ++bit)
+        if (variant >> bit & 1)
+            body += fmt::format("#define {}\n", shader.options[bit]);
+    body += shader.source;
+
+    const GLuint program = glCreateProgram();
+    AttachStage(program, GL_VERTEX_SHADER, body);
+    AttachStage(program, GL_FRAGMENT_SHADER, body);
+    glLinkProgram(program);
+    GLint isLinked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (!isLinked)
+        throw std::runtime_error("a shader does not link");
+
+    glUseProgram(program);
+    for (const auto& [name, unit] : kSamplers)
+        glUniform1i(glGetUniformLocation(program, name), unit);
+    return {program, glGetUniformLocation(program, "uParameters")};
+}
+
+} // namespace foil::gl

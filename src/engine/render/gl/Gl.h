@@ -1,0 +1,140 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <initializer_list>
+#include <map>
+#include <span>
+#include <utility>
+
+// Thin owners of the graphics card's objects. Private to the renderer.
+namespace foil::gl
+{
+
+// The texture units that the shaders' samplers of the same names read.
+enum Unit
+{
+    kTextureUnit,
+    kSecondUnit,
+    kShadowUnit,
+    kLampUnit,
+};
+
+class Name
+{
+public:
+    using Make = void (*)(GLsizei, GLuint*);
+    using Free = void (*)(GLsizei, const GLuint*);
+
+    Name() = default;
+    Name(Make make, Free free) : m_Free(free) { make(1, &m_Name); }
+    Name(Name&& other) noexcept { *this = std::move(other); }
+    Name& operator=(Name&& other) noexcept;
+    ~Name();
+
+    operator GLuint() const { return m_Name; }
+
+private:
+    GLuint m_Name = 0;
+    Free m_Free = nullptr;
+};
+
+class Buffer
+{
+public:
+    // Replaces the contents, and leaves the buffer bound.
+    template <class T>
+    void Fill(GLenum target, const std::vector<T>& items, GLenum usage = GL_STREAM_DRAW) const
+    {
+        glBindBuffer(target, m_Name);
+        glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), usage);
+    }
+    void Bind(GLenum target) const { glBindBuffer(target, m_Name); }
+    GLuint GetName() const { return m_Name; }
+
+private:
+    Name m_Name{glGenBuffers, glDeleteBuffers};
+};
+
+// Describes an attribute in the bound buffer. Bytes are read as 0..1.
+void Attribute(int location, int count, GLenum type, size_t stride, size_t offset, bool isPerInstance = false);
+
+// Something to draw into.
+class Target
+{
+public:
+    enum class Kind
+    {
+        Picture, // colours that can be sampled
+        Depth,   // depths that can be compared against
+        Scene,   // multisampled colour, depth and stencil, to be copied into a Picture
+    };
+
+    explicit Target(Kind kind) : m_Kind(kind) {}
+
+    // Makes it the one drawn into, at this size. A change of size loses the contents.
+    void Begin(Int2 size);
+    void BindTexture(int unit) const;
+    GLuint Framebuffer() const { return m_Framebuffer; }
+    Int2 Size() const { return m_Size; }
+
+private:
+    void Allocate();
+    void AttachTexture(GLenum format, GLenum attachment);
+
+    Kind m_Kind;
+    Int2 m_Size{0};
+    Name m_Framebuffer;
+    Name m_Texture;
+    Name m_Color;
+    Name m_Depth;
+};
+
+// Both stages in one text, which tells them apart by VERTEX and FRAGMENT. Bit n of a variant defines options[n].
+struct Shader
+{
+    const char* source;
+    std::span<const char* const> options = {};
+};
+
+// What all passes share: the compiled shaders and the count of what was drawn.
+class Device
+{
+public:
+    static Device& Get();
+    Device() = default;
+    Device(const Device&) = delete;
+    ~Device();
+
+    // `parameters` fill the shader's array uParameters.
+    void Use(const Shader& shader, unsigned variant, std::initializer_list<Vec4> parameters);
+    // One triangle that covers the target, for a shader without attributes.
+    void DrawFullScreen();
+    void CountDraw(int triangles);
+
+    Renderer::Stats m_Stats;
+
+private:
+    struct Program
+    {
+        GLuint name = 0;
+        GLint parameters = -1;
+    };
+
+    static Program Link(const Shader& shader, unsigned variant);
+
+    std::map<std::pair<const Shader*, unsigned>, Program> m_Programs;
+    Name m_NoAttributes{glGenVertexArrays, glDeleteVertexArrays};
+};
+
+void Switch(GLenum capability, bool isOn);
+
+inline Vec4 ToVec4(Color color)
+{
+    return {color.r, color.g, color.b, color.a};
+}
+
+} // namespace foil::gl
