@@ -78,7 +78,7 @@ std::optional<Vec2> Canvas::FromScreen(Vec2 pixel) const
     const Ref<Camera> camera = Camera::Main();
     if (!camera)
         return {};
-    const Ray ray = camera->ScreenToRay(pixel);
+    const Ray ray = camera->RayThrough(pixel);
     const Vec3 normal = GetObject().Forward();
     const float facing = glm::dot(ray.direction, normal);
     if (facing == 0 || (facing < 0 && !m_IsSeenFromBehind))

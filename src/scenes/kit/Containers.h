@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/text/Icon.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Node.h"
 #include "scenes/kit/Action.h"
@@ -24,13 +25,16 @@ ui::Node Dialog(ui::Node parent, std::string_view title, Action close = {}, Icon
 ui::Node Window(ui::Node parent, std::string_view title, Action close = {}, Icon icon = Icon::None);
 // The title row of either, found from its column: for a balance or a cart button beside the title.
 ui::Node HeaderOf(ui::Node column);
+ui::Label& TitleOf(ui::Node column);
 // A dark title bar for a container of one's own. Returns the row between the title and the close button.
 ui::Node Header(ui::Node parent, std::string_view title, Action close = {}, Icon icon = Icon::None);
 
-// Invisible arrangements. Call `->Grow()` on a child to give it the room that is left.
+// Invisible arrangements. A Grown child gets the room that is left.
 ui::Node Row(ui::Node parent, float gap = kGap, ui::Align along = ui::Align::Start);
 ui::Node Column(ui::Node parent, float gap = kGap, ui::Align across = ui::Align::Stretch);
+ui::Node Columns(ui::Node parent, float gap = kMargin); // a row whose children are all as tall as it is
 ui::Node Grid(ui::Node parent, int columns, float gap = kGap);
+ui::Node Grown(ui::Node node, float weight = 1);
 void Spacer(ui::Node parent);
 void Divider(ui::Node parent);
 
