@@ -1,7 +1,9 @@
 # The sources under data/ are baked into assets/ beside the programs. Every baking step adds itself to `assets`.
 set(DATA_DIR ${PROJECT_SOURCE_DIR}/data)
 set(ASSET_DIR ${PROJECT_BINARY_DIR}/assets)
-add_custom_target(assets ALL)
+add_custom_target(assets ALL
+    COMMAND ${CMAKE_COMMAND} -DASSET_DIR=${ASSET_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/WriteManifest.cmake
+    COMMENT "Listing the assets")
 
 # foilhouse_bake(NAME COMMAND tool args... DEPENDS files-or-targets...)
 # Runs the command whenever one of its inputs changes.
