@@ -20,7 +20,8 @@ TexturePtr Sunset()
         for (int x = 0; x < kSize; ++x)
         {
             const float sun = Clamp01(15 - glm::length(Vec2(x, y) - Vec2(32, 42)));
-            bitmap.At(x, y) = ToPixel(Lerp(Lerp(kit::kNight, kit::kBad, static_cast<float>(y) / kSize), kit::kGold, sun));
+            bitmap.At(x, y) =
+                ToPixel(Lerp(Lerp(kit::kNight, kit::kBad, static_cast<float>(y) / kSize), kit::kGold, sun));
         }
     return Texture::FromBitmap(std::move(bitmap));
 }
@@ -93,12 +94,13 @@ Object& BuildWidgetDialog()
     AddList(kit::Grown(kit::Column(columns)));
 
     const auto nothing = [] {};
-    const RefList<ui::Button> buttons = kit::ButtonRow(window, {{"Sold out", root, nothing},
-                                                                {"Later", root, nothing, Style::Quiet},
-                                                                {"Throw away", root, nothing, Style::Danger, Icon::Delete},
-                                                                {"Free box", root, nothing, Style::Reward, Icon::Gift},
-                                                                {"Änderungen rückgängig machen", root, nothing},
-                                                                {"Buy", root, nothing, Style::Primary, Icon::Cart}});
+    const RefList<ui::Button> buttons =
+        kit::ButtonRow(window, {{"Sold out", root, nothing},
+                                {"Later", root, nothing, Style::Quiet},
+                                {"Throw away", root, nothing, Style::Danger, Icon::Delete},
+                                {"Free box", root, nothing, Style::Reward, Icon::Gift},
+                                {"Änderungen rückgängig machen", root, nothing},
+                                {"Buy", root, nothing, Style::Primary, Icon::Cart}});
     buttons.front()->SetInteractable(false);
     return root;
 }

@@ -15,7 +15,10 @@ class Parser
 public:
     explicit Parser(float size) : m_Sizes{size}, m_Colors{std::nullopt} {}
 
-    Markup::Span SpanFrom(int start) const { return {start, m_BoldDepth > 0, m_Sizes.back(), m_Colors.back(), m_Alpha}; }
+    Markup::Span SpanFrom(int start) const
+    {
+        return {start, m_BoldDepth > 0, m_Sizes.back(), m_Colors.back(), m_Alpha};
+    }
 
     // Whether it is a tag at all.
     bool Apply(std::string_view tag)

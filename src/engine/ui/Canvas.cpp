@@ -60,7 +60,7 @@ std::optional<Rect> Canvas::ToScreen(const Rect& rect) const
     if (!camera)
         return {};
     Rect around{Vec2(kInfinity), Vec2(-kInfinity)};
-    for (const Vec2 corner : {kBottomLeft, kBottomRight, kTopLeft, kTopRight})
+    for (const Vec2& corner : {kBottomLeft, kBottomRight, kTopLeft, kTopRight})
     {
         const Vec3 seen = camera->WorldToScreen(GetObject().ToWorld({rect.min + rect.Size() * corner, 0}));
         if (seen.z <= 0)

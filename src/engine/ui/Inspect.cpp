@@ -75,7 +75,7 @@ struct Candidate
 // The middle is tried first; something small may lie over it.
 std::optional<Vec2> FreePoint(const Candidate& candidate, bool needsControl)
 {
-    for (const Vec2 part : {kCenter, Vec2(0.2f, 0.5f), Vec2(0.8f, 0.5f), Vec2(0.5f, 0.2f), Vec2(0.5f, 0.8f)})
+    for (const Vec2& part : {kCenter, Vec2(0.2f, 0.5f), Vec2(0.8f, 0.5f), Vec2(0.5f, 0.2f), Vec2(0.5f, 0.8f)})
     {
         const Vec2 point = candidate.pixels.min + candidate.pixels.Size() * part;
         const Hit hit = Pointers::HitAt(point);
@@ -95,12 +95,14 @@ std::vector<VisibleText> VisibleTexts()
     std::vector<VisibleText> texts;
     WalkEverything([&](Canvas& canvas, const Placement& placement) {
         const Ref<Label> label = ShownLabel(placement);
-        const std::optional<Rect> rect = label ? ShownPart(canvas, placement, label->TextRect(placement.rect)) : std::nullopt;
+        const std::optional<Rect> rect =
+            label ? ShownPart(canvas, placement, label->TextRect(placement.rect)) : std::nullopt;
         if (!rect)
             return;
         // The edge of the view cutting a sign in the world is no fault of the layout.
         const bool isCut = canvas.IsOnScreen() && rect->Intersection(Insets(-kEdgeSlack).Shrink(Screen())) != *rect;
-        texts.push_back({label->ShownText(), label->GetObject().Name(), *rect, isCut || label->Overflows(placement.rect)});
+        texts.push_back(
+            {label->ShownText(), label->GetObject().Name(), *rect, isCut || label->Overflows(placement.rect)});
     });
     return texts;
 }

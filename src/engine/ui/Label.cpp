@@ -12,15 +12,14 @@ namespace
 
 constexpr float kShrinkStep = 0.93f;
 constexpr float kSmallestScale = 0.4f;
+constexpr float kSlightlySmaller = 0.8f;
 constexpr float kBreakWordsBelow = 0.7f;
 constexpr float kSlack = 0.5f; // rounding in a layout must not shrink a text
 constexpr float kCaretWidth = 2;
 
 } // namespace
 
-Label::Label(float fontSize, Color color, Weight weight) : Graphic(color), m_Style{fontSize, weight}
-{
-}
+Label::Label(float fontSize, Color color, Weight weight) : Graphic(color), m_Style{fontSize, weight} {}
 
 void Label::SetText(std::string_view text)
 {
@@ -160,10 +159,13 @@ const Label::Fitted& Label::Fit(Vec2 room)
 {
     if (m_Fitted.text && m_Fitted.room == room)
         return m_Fitted;
+    // Once it has to shrink, a slightly smaller line reads better than two cramped ones.
+    const bool fitsUnbroken = Shape(kInfinity)->size.x * kSlightlySmaller <= room.x;
     for (float scale = 1;; scale *= kShrinkStep)
     {
         const Vec2 limit = (room + kSlack) / scale;
-        const auto text = Shape(limit.x, scale < kBreakWordsBelow);
+        const bool keepsLines = scale < 1 && fitsUnbroken;
+        const auto text = Shape(keepsLines ? kInfinity : limit.x, scale < kBreakWordsBelow);
         m_Fitted = {text, scale, room, text->size.x > limit.x || text->size.y > limit.y};
         if (!m_Fitted.overflows || scale * kShrinkStep < kSmallestScale)
             return m_Fitted;

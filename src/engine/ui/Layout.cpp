@@ -111,7 +111,8 @@ std::vector<float> Layout::Share(const Boxes& members, int axis, std::vector<flo
         othersCanGive += grows ? 0 : canGive(i);
     }
 
-    const float shortage = Clamp(othersWish + std::min(growersWish, room * kLeastGrowingShare) - room, 0, othersCanGive);
+    const float shortage =
+        Clamp(othersWish + std::min(growersWish, room * kLeastGrowingShare) - room, 0, othersCanGive);
     const float leftOver = std::max(room - othersWish + shortage, 0.0f);
     for (int i = 0; i < Count(members); ++i)
     {
@@ -230,7 +231,8 @@ void Layout::ArrangeGrid(const Boxes& members, const Rect& area) const
         const float width = WidthAcross(*members[i], cell.x);
         const float height = HeightAcross(*members[i], width, cell.y);
         const float left = area.min.x + static_cast<float>(column) * (cell.x + m_Gap);
-        Put(*members[i], {left + Lead(m_Across, cell.x - width), top - Lead(m_Across, cell.y - height)}, {width, height});
+        Put(*members[i], {left + Lead(m_Across, cell.x - width), top - Lead(m_Across, cell.y - height)},
+            {width, height});
         if (column == m_Columns - 1)
             top -= cell.y + m_Gap;
     }

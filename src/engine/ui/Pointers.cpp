@@ -57,7 +57,8 @@ Hit HitInWorld(Vec2 pixel, bool isCaptured)
         const std::optional<Vec2> point = canvas->FromScreen(pixel);
         if (!point)
             continue;
-        const float distance = Distance(canvas->GetObject().ToWorld({*point, 0}), Camera::Main()->GetObject().Position());
+        const float distance =
+            Distance(canvas->GetObject().ToWorld({*point, 0}), Camera::Main()->GetObject().Position());
         if (const Hit hit = distance < nearestDistance ? HitOn(*canvas, *point) : Hit(); hit.box)
         {
             nearest = hit;

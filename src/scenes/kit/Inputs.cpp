@@ -203,9 +203,9 @@ ui::Joystick& Joystick(ui::Node parent)
     const ui::Node node = Pin(parent.AddChild("Joystick"), ui::kBottomLeft, 2 * kMargin);
     node->SetSize(Vec2(kStickSize));
     node.Add<ui::Panel>(kNight.WithAlpha(0.35f), ui::kRound).SetBorder(kLightInk.WithAlpha(0.55f), 3);
-    for (const auto& [icon, side] : {std::pair(Icon::ChevronUp, ui::kTop), std::pair(Icon::ChevronDown, ui::kBottom),
-                                     std::pair(Icon::ChevronLeft, ui::kMiddleLeft),
-                                     std::pair(Icon::ChevronRight, ui::kMiddleRight)})
+    for (const auto& [icon, side] :
+         {std::pair(Icon::ChevronUp, ui::kTop), std::pair(Icon::ChevronDown, ui::kBottom),
+          std::pair(Icon::ChevronLeft, ui::kMiddleLeft), std::pair(Icon::ChevronRight, ui::kMiddleRight)})
         Pin(Symbol(node, icon, kLightInk.WithAlpha(0.7f)), side, kGap);
     auto& knob = Knob(node);
     knob.GetBox().SetSize(Vec2(kStickKnobSize));

@@ -39,12 +39,13 @@ Bitmap DrawDisc(int radius, float thickness, int blur)
 
 const Stamp& Atlas::Glyph(GlyphId glyph, float pixelsPerUnit, int shift, float outline)
 {
-    const auto [entry, isNew] = m_Stamps.try_emplace({glyph.font, static_cast<int>(glyph.index),
-                                                      RoundToInt(pixelsPerUnit * kKeySteps), shift,
-                                                      RoundToInt(outline * kKeySteps)});
+    const auto [entry, isNew] =
+        m_Stamps.try_emplace({glyph.font, static_cast<int>(glyph.index), RoundToInt(pixelsPerUnit * kKeySteps), shift,
+                              RoundToInt(outline * kKeySteps)});
     if (isNew)
     {
-        const GlyphPicture picture = Shaper::Rasterize(glyph, pixelsPerUnit, static_cast<float>(shift) / kShifts, outline);
+        const GlyphPicture picture =
+            Shaper::Rasterize(glyph, pixelsPerUnit, static_cast<float>(shift) / kShifts, outline);
         entry->second = Store(picture.bitmap);
         entry->second.corner = picture.corner;
     }

@@ -31,7 +31,8 @@ Vec2 ClockHand(float turns)
 
 Color Brush::At(Vec2 point) const
 {
-    return from == to ? from : Lerp(from, to, glm::dot(point - start, end - start) / glm::dot(end - start, end - start));
+    return from == to ? from
+                      : Lerp(from, to, glm::dot(point - start, end - start) / glm::dot(end - start, end - start));
 }
 
 Painter::Painter(DrawList& list, const Affine& toOutput, float pixelsPerUnit, bool isOnScreen)
@@ -97,7 +98,7 @@ void Painter::Segment(Vec2 from, Vec2 to, float width, Color color)
     const Stamp& disc = m_Atlas.Disc(pixels, 0, 0);
     const float reach = width / 2 * disc.size.x / static_cast<float>(2 * pixels + 2);
     m_Texture = disc.page;
-    for (const Vec2 end : {from, to})
+    for (const Vec2& end : {from, to})
         Quad({end - reach, end + reach}, disc.uv, color);
     if (from == to)
         return;
@@ -226,7 +227,7 @@ void Painter::EmitFilled(Polygon& polygon, const Brush& brush)
     for (Corner& corner : polygon)
         corner.position = placement.toCanvas * corner.position;
     if (std::isfinite(placement.clip.min.x))
-        for (const Vec2 axis : {Vec2(1, 0), Vec2(0, 1)})
+        for (const Vec2& axis : {Vec2(1, 0), Vec2(0, 1)})
         {
             Cut(polygon, placement.clip.min, axis);
             Cut(polygon, placement.clip.max, -axis);
@@ -237,8 +238,8 @@ void Painter::EmitFilled(Polygon& polygon, const Brush& brush)
     const auto vertexOf = [&](const Corner& corner) {
         const Vec2 local = placement.toCanvas.Undo(corner.position);
         const Color color = brush.At(local);
-        FlatVertex vertex{m_CanvasToOutput * corner.position, corner.uv, {},
-                          ToPixel(color.WithAlpha(color.a * placement.opacity))};
+        FlatVertex vertex{
+            m_CanvasToOutput * corner.position, corner.uv, {}, ToPixel(color.WithAlpha(color.a * placement.opacity))};
         if (m_Rounded)
         {
             const Vec2 part = (local - m_Rounded->rect.min) / m_Rounded->rect.Size();
