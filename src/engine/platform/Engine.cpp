@@ -9,6 +9,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Pointers.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -52,7 +53,7 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw)
     Time::Advance(realSeconds);
 
     Input::BeginFrame();
-    // UI pointer events go here.
+    ui::Pointers::Get().Dispatch();
     Input::EmulateMouse();
 
     world.RunPendingStarts();
