@@ -1,7 +1,9 @@
 # The sources under data/ are baked into assets/ beside the programs. Every baking step adds itself to `assets`.
 set(DATA_DIR ${PROJECT_SOURCE_DIR}/data)
 set(ASSET_DIR ${PROJECT_BINARY_DIR}/assets)
-add_custom_target(assets ALL)
+add_custom_target(assets ALL
+    COMMAND ${CMAKE_COMMAND} -DASSET_DIR=${ASSET_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/WriteManifest.cmake
+    COMMENT "Listing the assets")
 
 # foilhouse_bake(NAME COMMAND tool args... DEPENDS files-or-targets...)
 # Runs the command whenever one of its inputs changes.
@@ -27,3 +29,12 @@ function(foilhouse_ship folder)
 endfunction()
 
 foilhouse_ship(tables)
+
+find_program(MSGFMT msgfmt REQUIRED)
+file(MAKE_DIRECTORY ${ASSET_DIR}/translations)
+file(GLOB catalogues CONFIGURE_DEPENDS ${DATA_DIR}/translations/*.po)
+foreach(catalogue ${catalogues})
+    cmake_path(GET catalogue STEM code)
+    foilhouse_bake(translation-${code} DEPENDS ${catalogue}
+        COMMAND ${MSGFMT} --output-file=${ASSET_DIR}/translations/${code}.mo ${catalogue})
+endforeach()

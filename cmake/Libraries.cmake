@@ -16,4 +16,3 @@ pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib openssl)
 
 find_library(RECAST Recast REQUIRED)
 find_library(DETOUR Detour REQUIRED)
-find_library(DETOUR_TILE_CACHE DetourTileCache REQUIRED)

@@ -4,10 +4,12 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Pointers.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -16,11 +18,8 @@
 namespace foil
 {
 
-namespace
-{
-
 // Better to refuse at the start than to lose a day's play at the first save.
-void RequireWritable(const std::filesystem::path& folder)
+void RequireWritableFolder(const std::filesystem::path& folder)
 {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
@@ -33,11 +32,9 @@ void RequireWritable(const std::filesystem::path& folder)
     unlink(probe.c_str());
 }
 
-} // namespace
-
 Engine::Engine(const EngineOptions& options)
 {
-    RequireWritable(options.dataFolder);
+    RequireWritableFolder(options.dataFolder);
     Folders::SetData(std::filesystem::absolute(options.dataFolder));
     Application::SetScreenSize(options.screenSize);
     Random::Seed(options.seed);
@@ -56,7 +53,7 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw)
     Time::Advance(realSeconds);
 
     Input::BeginFrame();
-    // UI pointer events go here.
+    ui::Pointers::Get().Dispatch();
     Input::EmulateMouse();
 
     world.RunPendingStarts();
@@ -80,6 +77,7 @@ void Engine::RunFixedSteps()
     {
         m_FixedTime += Time::kFixedStep;
         World::Get().RunPhase(Phase::Fixed);
+        Physics::Step();
     }
 }
 

@@ -17,6 +17,9 @@ struct EngineOptions
     bool isMouseAFinger = false;
 };
 
+// Makes the folder if need be. Throws if no file can be written there.
+void RequireWritableFolder(const std::filesystem::path& folder);
+
 // One run of the engine. While it exists, objects and the engine's services can be used; there is one at a time.
 class Engine
 {

@@ -118,8 +118,29 @@ void World::RunPhase(Phase phase)
     CloseHoles(phase);
     const auto& components = m_Steps[static_cast<int>(phase)].components;
     for (size_t i = 0, count = components.size(); i < count; ++i)
+    {
+        if (phase == Phase::Frame)
+            RunCompletions();
         if (components[i])
             Call(*components[i], kSteps[static_cast<int>(phase)]);
+    }
+    if (phase == Phase::Frame)
+        RunCompletions();
+}
+
+void World::PostCompletion(Component& owner, std::function<void()> completion)
+{
+    m_Completions.emplace_back(owner, std::move(completion));
+}
+
+void World::RunCompletions()
+{
+    // A completion may post another, but one that always does must not hang the frame.
+    constexpr int kMostRounds = 4;
+    for (int round = 0; round < kMostRounds && !m_Completions.empty(); ++round)
+        for (const auto& [owner, completion] : std::exchange(m_Completions, {}))
+            if (owner)
+                Log::Contain(*owner, completion);
 }
 
 void World::Notify(const std::function<void(Component&)>& notification)

@@ -22,6 +22,9 @@ public:
     void RunPhase(Phase phase);
     void DestroyDoomed();
 
+    // Has `completion` called outside any step, before the next frame step of any component.
+    void PostCompletion(Component& owner, std::function<void()> completion);
+
     // Calls every component that has been created and whose object is active.
     void Notify(const std::function<void(Component&)>& notification);
 
@@ -53,6 +56,7 @@ private:
     void SetLive(Component& component, bool isLive);
     void RefreshSteps(Component& component);
     void CloseHoles(Phase phase);
+    void RunCompletions();
 
     void Retire(const RefList<Component>& components);
     void DestroyNow(const RefList<Object>& objects);
@@ -69,6 +73,7 @@ private:
 
     RefList<Component> m_PendingStarts;
     std::array<StepList, kPhaseCount> m_Steps;
+    std::vector<std::pair<Ref<Component>, std::function<void()>>> m_Completions;
     RefList<Object> m_DoomedObjects;
     RefList<Component> m_DoomedComponents;
 };

@@ -1,0 +1,334 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/PerRun.h"
+#include "engine/physics/RigidBody.h"
+
+#include <btBulletDynamicsCommon.h>
+
+namespace foil
+{
+
+// What the world knows of one live collider.
+struct PhysicsProxy
+{
+    Collider& collider;
+    OrientedBox box;
+    btDbvtNode* leaf = nullptr;
+
+    // A trigger has none of these, and only what the simulation moves has a body.
+    std::unique_ptr<btBoxShape> shape;
+    std::unique_ptr<btRigidBody> solid;
+    Ref<RigidBody> body;
+
+    Layer GetLayer() const { return collider.GetObject().GetLayer(); }
+};
+
+namespace
+{
+
+constexpr float kFriction = 0.75f;
+constexpr float kLinearDamping = 0.05f;
+constexpr float kAngularDamping = 0.3f;
+constexpr float kSleepSpeed = 0.08f;
+constexpr float kSleepSpin = 0.3f;
+constexpr float kThinnestSolid = 0.002f;
+constexpr float kWakeReach = 0.03f;
+constexpr float kSamePose = 1e-4f;
+
+btVector3 ToBullet(Vec3 v)
+{
+    return {v.x, v.y, v.z};
+}
+
+Vec3 FromBullet(const btVector3& v)
+{
+    return {v.x(), v.y(), v.z()};
+}
+
+btTransform PoseOf(const OrientedBox& box)
+{
+    return btTransform({box.rotation.x, box.rotation.y, box.rotation.z, box.rotation.w}, ToBullet(box.center));
+}
+
+btDbvtVolume VolumeOf(const OrientedBox& box, float grownBy = 0)
+{
+    const Bounds bounds = box.GetBounds();
+    return btDbvtVolume::FromMM(ToBullet(bounds.min - grownBy), ToBullet(bounds.max + grownBy));
+}
+
+bool HaveSamePose(const OrientedBox& a, const OrientedBox& b)
+{
+    return Distance(a.center, b.center) < kSamePose && std::abs(glm::dot(a.rotation, b.rotation)) > 1 - 1e-6f;
+}
+
+template <class Visit>
+struct LeafVisitor : btDbvt::ICollide
+{
+    explicit LeafVisitor(Visit visit) : visit(visit) {}
+    void Process(const btDbvtNode* leaf) override { visit(*static_cast<PhysicsProxy*>(leaf->data)); }
+    using btDbvt::ICollide::Process;
+
+    Visit visit;
+};
+
+// Asks at every step, so that a change of layer needs no notice.
+struct LayerDispatcher : btCollisionDispatcher
+{
+    using btCollisionDispatcher::btCollisionDispatcher;
+
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override
+    {
+        const auto layerOf = [](const btCollisionObject* solid) {
+            return static_cast<const PhysicsProxy*>(solid->getUserPointer())->GetLayer();
+        };
+        return btCollisionDispatcher::needsCollision(a, b) && Physics::LayersCollide(layerOf(a), layerOf(b));
+    }
+};
+
+} // namespace
+
+struct PhysicsWorld::Simulation
+{
+    btDbvt tree;
+    btDefaultCollisionConfiguration configuration;
+    LayerDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    std::vector<PhysicsProxy*> moving;
+
+    template <class Visit>
+    void VisitNear(const btDbvtVolume& volume, Visit visit) const
+    {
+        LeafVisitor visitor(visit);
+        tree.collideTV(tree.m_root, volume, visitor);
+    }
+};
+
+PhysicsWorld& PhysicsWorld::Get()
+{
+    return PerRun<PhysicsWorld>();
+}
+
+PhysicsWorld::PhysicsWorld() : m_Simulation(std::make_unique<Simulation>())
+{
+    btDiscreteDynamicsWorld& world = m_Simulation->world;
+    world.setGravity({0, -Physics::kGravity, 0});
+    world.setForceUpdateAllAabbs(false);
+    // Goods laid down overlapping are eased apart without gaining speed, rather than shot off the counter.
+    world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::QueueRefresh(Collider& collider)
+{
+    if (!std::exchange(collider.m_IsQueued, true))
+        m_Queued.emplace_back(collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider)
+{
+    const std::unique_ptr<PhysicsProxy> proxy(std::exchange(collider.m_Proxy, nullptr));
+    if (!proxy)
+        return;
+    RemoveSolid(*proxy);
+    m_Simulation->tree.remove(proxy->leaf);
+}
+
+void PhysicsWorld::RefreshQueued()
+{
+    for (const Ref<Collider>& collider : m_Queued)
+    {
+        if (!collider)
+            continue;
+        collider->m_IsQueued = false;
+        if (collider->IsLive())
+            Refresh(*collider);
+    }
+    m_Queued.clear();
+}
+
+void PhysicsWorld::Refresh(Collider& collider)
+{
+    const OrientedBox box = collider.WorldBox();
+    if (!std::isfinite(glm::length(box.center) + glm::length(box.halfSize) + box.rotation.w))
+        return Remove(collider); // nowhere, until it is moved again
+
+    btDbvtVolume volume = VolumeOf(box);
+    if (collider.m_Proxy)
+    {
+        m_Simulation->tree.update(collider.m_Proxy->leaf, volume);
+    }
+    else
+    {
+        collider.m_Proxy = new PhysicsProxy{collider, box}; // Remove deletes it
+        collider.m_Proxy->leaf = m_Simulation->tree.insert(volume, collider.m_Proxy);
+    }
+    RefreshSolid(*collider.m_Proxy, box);
+    collider.m_Proxy->box = box;
+}
+
+void PhysicsWorld::RefreshSolid(PhysicsProxy& proxy, const OrientedBox& box)
+{
+    Ref<RigidBody> body = proxy.collider.GetObject().Get<RigidBody>();
+    if (body && (!body->IsLive() || body->IsKinematic() || body->m_Shape != &proxy.collider))
+        body = nullptr;
+
+    const bool wasMoving = proxy.solid && !proxy.solid->isStaticObject();
+    const bool hasChangedKind = wasMoving != static_cast<bool>(body);
+    if (proxy.collider.IsTrigger() || hasChangedKind || Distance(box.halfSize, proxy.box.halfSize) > kSamePose)
+        RemoveSolid(proxy);
+    if (proxy.collider.IsTrigger())
+        return;
+
+    if (!proxy.solid)
+    {
+        const Vec3 halfSize = glm::max(box.halfSize, kThinnestSolid);
+        proxy.shape = std::make_unique<btBoxShape>(ToBullet(halfSize));
+        const float mass = body ? body->Mass() : 0;
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, proxy.shape.get());
+        if (body)
+            proxy.shape->calculateLocalInertia(mass, info.m_localInertia);
+        info.m_startWorldTransform = PoseOf(box);
+        info.m_friction = kFriction;
+        info.m_linearDamping = kLinearDamping;
+        info.m_angularDamping = kAngularDamping;
+        info.m_linearSleepingThreshold = kSleepSpeed;
+        info.m_angularSleepingThreshold = kSleepSpin;
+
+        proxy.body = body;
+        proxy.solid = std::make_unique<btRigidBody>(info);
+        proxy.solid->setUserPointer(&proxy);
+        m_Simulation->world.addRigidBody(proxy.solid.get());
+        if (body)
+            m_Simulation->moving.push_back(&proxy);
+    }
+    else if (!HaveSamePose(box, proxy.box))
+    {
+        WakeAround(proxy);
+        proxy.solid->setCenterOfMassTransform(PoseOf(box));
+        m_Simulation->world.updateSingleAabb(proxy.solid.get());
+    }
+
+    if (body && body->Velocity() != FromBullet(proxy.solid->getLinearVelocity()))
+    {
+        proxy.solid->setLinearVelocity(ToBullet(body->Velocity()));
+        proxy.solid->activate();
+    }
+}
+
+void PhysicsWorld::RemoveSolid(PhysicsProxy& proxy)
+{
+    if (!proxy.solid)
+        return;
+    WakeAround(proxy);
+    if (!proxy.solid->isStaticObject())
+        std::erase(m_Simulation->moving, &proxy);
+    m_Simulation->world.removeRigidBody(proxy.solid.get());
+    proxy.solid.reset();
+    proxy.shape.reset();
+    proxy.body = nullptr;
+}
+
+// What slept on top of something must fall when that goes.
+void PhysicsWorld::WakeAround(const PhysicsProxy& proxy)
+{
+    m_Simulation->VisitNear(VolumeOf(proxy.box, kWakeReach), [&proxy](PhysicsProxy& other) {
+        if (other.body && Physics::LayersCollide(proxy.GetLayer(), other.GetLayer()))
+            other.solid->activate();
+    });
+    proxy.solid->activate();
+}
+
+void PhysicsWorld::Step()
+{
+    RefreshQueued();
+    const auto isAwake = [](const PhysicsProxy* proxy) { return proxy->solid->isActive(); };
+    if (std::ranges::none_of(m_Simulation->moving, isAwake))
+        return;
+
+    m_Simulation->world.stepSimulation(Time::kFixedStep, 0);
+    for (PhysicsProxy* proxy : m_Simulation->moving)
+        FollowSimulation(*proxy);
+}
+
+void PhysicsWorld::FollowSimulation(PhysicsProxy& proxy)
+{
+    proxy.body->m_Velocity = FromBullet(proxy.solid->getLinearVelocity());
+    if (!proxy.solid->isActive())
+        return;
+
+    // With the box already moved, the refresh that the object's move brings about sees no teleport.
+    const btTransform& pose = proxy.solid->getWorldTransform();
+    const btQuaternion turn = pose.getRotation();
+    proxy.box.center = FromBullet(pose.getOrigin());
+    proxy.box.rotation = Quat(turn.w(), turn.x(), turn.y(), turn.z());
+
+    Object& object = proxy.collider.GetObject();
+    const Vec3 offset = proxy.box.rotation * (proxy.collider.Center() * object.WorldScale());
+    object.SetPose(proxy.box.center - offset, proxy.box.rotation);
+}
+
+std::optional<RayHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask layers)
+{
+    constexpr float kFarthest = 10000;
+    RefreshQueued();
+    maxDistance = std::min(maxDistance, kFarthest);
+
+    std::optional<RayHit> nearest;
+    LeafVisitor visitor([&](PhysicsProxy& proxy) {
+        const auto entry = layers.Has(proxy.GetLayer()) ? proxy.box.Enter(ray, maxDistance) : std::nullopt;
+        if (!entry)
+            return;
+        if (!nearest || std::pair(entry->distance, proxy.collider.m_Serial) <
+                            std::pair(nearest->distance, nearest->collider->m_Serial))
+            nearest = RayHit{proxy.collider, ray.At(entry->distance), entry->normal, entry->distance};
+    });
+    if (maxDistance > 0 && ray.direction != Vec3(0))
+        btDbvt::rayTest(m_Simulation->tree.m_root, ToBullet(ray.origin), ToBullet(ray.At(maxDistance)), visitor);
+    return nearest;
+}
+
+RefList<Collider> PhysicsWorld::Overlap(const OrientedBox& box, LayerMask layers)
+{
+    RefreshQueued();
+    RefList<Collider> found;
+    m_Simulation->VisitNear(VolumeOf(box), [&](PhysicsProxy& proxy) {
+        if (layers.Has(proxy.GetLayer()) && box.Overlaps(proxy.box))
+            found.emplace_back(proxy.collider);
+    });
+    std::ranges::sort(found, {}, [](const Ref<Collider>& collider) { return collider->m_Serial; });
+    return found;
+}
+
+std::optional<RayHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask layers)
+{
+    return PhysicsWorld::Get().Raycast(ray, maxDistance, layers);
+}
+
+RefList<Collider> Physics::Overlap(const OrientedBox& box, LayerMask layers)
+{
+    return PhysicsWorld::Get().Overlap(box, layers);
+}
+
+void Physics::IgnoreCollisions(LayerMask some, LayerMask others)
+{
+    auto& ignored = PhysicsWorld::Get().m_Ignored;
+    for (int layer = 0; layer < Count(ignored); ++layer)
+        if (some.Has(static_cast<Layer>(layer)))
+            ignored[layer] = ignored[layer] | others;
+}
+
+bool Physics::LayersCollide(Layer a, Layer b)
+{
+    const auto& ignored = PhysicsWorld::Get().m_Ignored;
+    return !ignored[static_cast<int>(a)].Has(b) && !ignored[static_cast<int>(b)].Has(a);
+}
+
+void Physics::Step()
+{
+    PhysicsWorld::Get().Step();
+}
+
+} // namespace foil

@@ -1,0 +1,176 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/PerRun.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/paint/Painter.h"
+
+namespace foil::ui
+{
+
+namespace
+{
+
+struct LiveCanvases
+{
+    std::vector<Canvas*> all;
+    std::vector<Canvas*> onScreen;
+};
+
+Vec2 ScreenSize()
+{
+    return glm::max(Application::ScreenSize(), 1);
+}
+
+} // namespace
+
+Canvas::Canvas(int order) : m_Box(Box::Of(GetObject())), m_IsRaycastEnabled(true)
+{
+    m_Order = order;
+    m_Box->m_Canvas = *this;
+    m_Box->m_Parent = {};
+    FitScreen();
+}
+
+Canvas::Canvas(Vec2 size, float metresWide) : Canvas()
+{
+    m_Space = Space::World;
+    m_IsRaycastEnabled = false;
+    m_Box->SetSize(size);
+    GetObject().SetLocalScale(Vec3(metresWide / size.x));
+}
+
+float Canvas::PixelsPerUnit() const
+{
+    if (IsOnScreen())
+    {
+        const Vec2 ratio = ScreenSize() / kReferenceSize;
+        return std::min(ratio.x, ratio.y);
+    }
+    const float longerSide = std::max({m_Box->m_Size.x, m_Box->m_Size.y, 1.0f});
+    return m_CachedPixels > 0 ? static_cast<float>(m_CachedPixels) / longerSide : m_Sharpness;
+}
+
+std::optional<Rect> Canvas::ToScreen(const Rect& rect) const
+{
+    if (IsOnScreen())
+        return Rect{rect.min * PixelsPerUnit() + ScreenSize() / 2.0f, rect.max * PixelsPerUnit() + ScreenSize() / 2.0f};
+
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return {};
+    Rect around{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Vec2& corner : {kBottomLeft, kBottomRight, kTopLeft, kTopRight})
+    {
+        const Vec3 seen = camera->WorldToScreen(GetObject().ToWorld({rect.min + rect.Size() * corner, 0}));
+        if (seen.z <= 0)
+            return {};
+        around = {glm::min(around.min, Vec2(seen)), glm::max(around.max, Vec2(seen))};
+    }
+    return around;
+}
+
+std::optional<Vec2> Canvas::FromScreen(Vec2 pixel) const
+{
+    if (IsOnScreen())
+        return (pixel - ScreenSize() / 2.0f) / PixelsPerUnit();
+
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return {};
+    const Ray ray = camera->RayThrough(pixel);
+    const Vec3 normal = GetObject().Forward();
+    const float facing = glm::dot(ray.direction, normal);
+    if (facing == 0 || (facing < 0 && !m_IsSeenFromBehind))
+        return {};
+    const float distance = glm::dot(GetObject().Position() - ray.origin, normal) / facing;
+    return distance > 0 ? std::optional<Vec2>(GetObject().ToLocal(ray.At(distance))) : std::nullopt;
+}
+
+const std::vector<Canvas*>& Canvas::All()
+{
+    return PerRun<LiveCanvases>().all;
+}
+
+void Canvas::SettleScreen()
+{
+    for (Canvas* canvas : PerRun<LiveCanvases>().onScreen)
+        canvas->Settle();
+}
+
+void Canvas::Settle()
+{
+    FitScreen();
+    if (!m_Box->IsFadedOut())
+        m_Box->ArrangeTree();
+}
+
+Bounds Canvas::WorldBounds()
+{
+    const Rect rect = m_Box->CurrentRect();
+    return Bounds{{rect.min, 0}, {rect.max, 0}}.Transformed(GetObject().WorldMatrix());
+}
+
+const DrawList& Canvas::Paint()
+{
+    Settle();
+    if (IsPictureCurrent())
+        return m_Picture;
+
+    Atlas& atlas = PerRun<Atlas>();
+    atlas.Tidy();
+    m_PaintedAtlas = atlas.Generation();
+    m_PaintedDensity = PixelsPerUnit();
+    m_PaintedPoses.clear();
+    m_Picture.vertices.clear();
+    m_Picture.batches.clear();
+    ++m_Picture.revision;
+
+    const Affine toOutput =
+        IsOnScreen() ? Affine{{m_PaintedDensity, 0}, {0, m_PaintedDensity}, ScreenSize() / 2.0f} : Affine();
+    m_Picture.bounds = toOutput * m_Box->CurrentRect();
+    Painter painter(m_Picture, toOutput, m_PaintedDensity, IsOnScreen());
+    Walk::Over(*this, [&](const Placement& placement) {
+        painter.PaintBox(placement);
+        Object& object = placement.box->GetObject();
+        if (&object != &GetObject())
+            m_PaintedPoses.push_back({object, object.LocalPosition(), object.LocalRotation(), object.LocalScale()});
+    });
+    m_NeedsPainting = false;
+    return m_Picture;
+}
+
+void Canvas::OnEnable()
+{
+    FlatDrawable::OnEnable();
+    PerRun<LiveCanvases>().all.push_back(this);
+    if (IsOnScreen())
+        PerRun<LiveCanvases>().onScreen.push_back(this);
+}
+
+void Canvas::OnDisable()
+{
+    FlatDrawable::OnDisable();
+    std::erase(PerRun<LiveCanvases>().all, this);
+    std::erase(PerRun<LiveCanvases>().onScreen, this);
+}
+
+void Canvas::FitScreen()
+{
+    if (IsOnScreen())
+        m_Box->SetSize(ScreenSize() / PixelsPerUnit());
+}
+
+// Comparing poses here, in drawn frames only, is what lets anything move a box without telling the UI.
+bool Canvas::IsPictureCurrent() const
+{
+    const auto isUnmoved = [](const PaintedPose& pose) {
+        const Object* object = pose.object.Get();
+        return object && object->LocalPosition() == pose.position && object->LocalRotation() == pose.rotation &&
+               object->LocalScale() == pose.scale;
+    };
+    return !m_NeedsPainting && m_PaintedDensity == PixelsPerUnit() && m_PaintedAtlas == PerRun<Atlas>().Generation() &&
+           std::ranges::all_of(m_PaintedPoses, isUnmoved);
+}
+
+} // namespace foil::ui

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+
+namespace foil
+{
+class Material;
+}
+
+namespace foil::ui
+{
+
+enum class Scaling
+{
+    Stretch,
+    Contain, // keeps its shape and shows whole
+    Cover,   // keeps its shape and fills the box
+};
+
+// A picture, multiplied by the graphic's colour. Without a texture it shows nothing.
+class Image final : public Graphic
+{
+public:
+    explicit Image(TexturePtr texture = {}, Scaling scaling = Scaling::Contain);
+
+    const TexturePtr& GetTexture() const { return m_Texture; }
+    Image& SetTexture(TexturePtr texture);
+    Image& SetScaling(Scaling scaling);
+    Image& SetRegion(Rect uv); // a part of the texture, from (0, 0) at its top left
+    Image& SetRadius(float radius);
+    // Stretches only the middle: a border of this many texture pixels is drawn that many UI units wide.
+    Image& SetSliced(float texturePixels, float units);
+    Image& SetMaterial(std::shared_ptr<Material> material);
+
+    void Paint(Painter& painter, const Rect& rect) override;
+
+private:
+    TexturePtr m_Texture;
+    Scaling m_Scaling;
+    Rect m_Region{{0, 0}, {1, 1}};
+    float m_Radius = 0;
+    float m_SlicePixels = 0;
+    float m_SliceUnits = 0;
+    std::shared_ptr<Material> m_Material;
+};
+
+} // namespace foil::ui

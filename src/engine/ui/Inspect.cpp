@@ -1,0 +1,134 @@
+#include "engine/ui/Inspect.h"
+
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Pointers.h"
+#include "engine/ui/paint/Walk.h"
+
+namespace foil::ui
+{
+
+namespace
+{
+
+constexpr float kEdgeSlack = 1;
+
+bool FacesViewer(const Canvas& canvas)
+{
+    if (canvas.IsOnScreen() || canvas.m_IsSeenFromBehind)
+        return true;
+    const Ref<Camera> camera = Camera::Main();
+    const Object& object = canvas.GetObject();
+    return camera && glm::dot(object.Position() - camera->GetObject().Position(), object.Forward()) > 0;
+}
+
+void WalkEverything(const std::function<void(Canvas&, const Placement&)>& visit)
+{
+    for (Canvas* canvas : Canvas::All())
+        if (FacesViewer(*canvas))
+            Walk::Over(*canvas, [&](const Placement& placement) { visit(*canvas, placement); });
+}
+
+Rect Screen()
+{
+    return {{0, 0}, Application::ScreenSize()};
+}
+
+// The pixels that a rectangle of a box shows on.
+std::optional<Rect> ShownPart(const Canvas& canvas, const Placement& placement, const Rect& rect)
+{
+    const Rect part = (placement.toCanvas * rect).Intersection(placement.clip);
+    const std::optional<Rect> pixels = part.IsEmpty() ? std::nullopt : canvas.ToScreen(part);
+    return pixels && !pixels->Intersection(Screen()).IsEmpty() ? pixels : std::nullopt;
+}
+
+Ref<Label> ShownLabel(const Placement& placement)
+{
+    const Ref<Label> label = placement.box->GetObject().Get<Label>();
+    return label && label->IsEnabled() && label->GetColor().a > 0 && !label->Text().empty() ? label : nullptr;
+}
+
+bool Answers(const Object& object, std::string_view wanted)
+{
+    const Ref<Label> label = object.Get<Label>();
+    return object.Name() == wanted || (label && label->IsEnabled() && label->ShownText() == wanted);
+}
+
+bool Exists(std::string_view wanted)
+{
+    for (const Object* top : Scene::TopObjects())
+        for (const Ref<Box>& box : top->GetAllInChildren<Box>(Search::Everything))
+            if (Answers(box->GetObject(), wanted))
+                return true;
+    return false;
+}
+
+struct Candidate
+{
+    Ref<Object> object;
+    Rect pixels;
+};
+
+// The middle is tried first; something small may lie over it.
+std::optional<Vec2> FreePoint(const Candidate& candidate, bool needsControl)
+{
+    for (const Vec2& part : {kCenter, Vec2(0.2f, 0.5f), Vec2(0.8f, 0.5f), Vec2(0.5f, 0.2f), Vec2(0.5f, 0.8f)})
+    {
+        const Vec2 point = candidate.pixels.min + candidate.pixels.Size() * part;
+        const Hit hit = Pointers::HitAt(point);
+        if (!hit.box || (needsControl && !hit.box->GetObject().Get<Control>()))
+            continue;
+        const Object& struck = hit.box->GetObject();
+        if (candidate.object->IsWithin(struck) || (!needsControl && struck.IsWithin(*candidate.object)))
+            return point;
+    }
+    return {};
+}
+
+} // namespace
+
+std::vector<VisibleText> VisibleTexts()
+{
+    std::vector<VisibleText> texts;
+    WalkEverything([&](Canvas& canvas, const Placement& placement) {
+        const Ref<Label> label = ShownLabel(placement);
+        const std::optional<Rect> rect =
+            label ? ShownPart(canvas, placement, label->TextRect(placement.rect)) : std::nullopt;
+        if (!rect)
+            return;
+        // The edge of the view cutting a sign in the world is no fault of the layout.
+        const bool isCut = canvas.IsOnScreen() && rect->Intersection(Insets(-kEdgeSlack).Shrink(Screen())) != *rect;
+        texts.push_back(
+            {label->ShownText(), label->GetObject().Name(), *rect, isCut || label->Overflows(placement.rect)});
+    });
+    return texts;
+}
+
+Vec2 FindPressPoint(std::string_view textOrObjectName)
+{
+    std::vector<Candidate> candidates;
+    WalkEverything([&](Canvas& canvas, const Placement& placement) {
+        Object& object = placement.box->GetObject();
+        if (!Answers(object, textOrObjectName))
+            return;
+        if (const std::optional<Rect> rect = ShownPart(canvas, placement, placement.rect))
+            candidates.push_back({object, rect->Intersection(Screen())});
+    });
+
+    // A button wins over a title with the same words.
+    for (const bool needsControl : {true, false})
+        for (const Candidate& candidate : candidates)
+        {
+            if (!needsControl && candidate.object->GetInParents<Control>())
+                continue;
+            if (const std::optional<Vec2> point = FreePoint(candidate, needsControl))
+                return *point;
+        }
+    const char* fault = !candidates.empty() ? "covered" : (Exists(textOrObjectName) ? "hidden" : "missing");
+    throw std::runtime_error(fmt::format("\"{}\" is {}", textOrObjectName, fault));
+}
+
+} // namespace foil::ui

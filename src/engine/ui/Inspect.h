@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The UI as a player sees it, for the driver and for tests. Pixels count from the bottom left.
+namespace foil::ui
+{
+
+struct VisibleText
+{
+    std::string text;
+    std::string name;
+    Rect rect;
+    bool isClipped; // it does not fit its box, or the screen's edge cuts it
+};
+
+// Every label on the screen, and every one in the world that is in view.
+std::vector<VisibleText> VisibleTexts();
+
+// Where to press the widget that shows this text or has this object name. Throws std::runtime_error, saying whether it
+// is missing, hidden or covered.
+Vec2 FindPressPoint(std::string_view textOrObjectName);
+
+} // namespace foil::ui
