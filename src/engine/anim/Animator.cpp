@@ -147,8 +147,9 @@ bool Animator::TakeTransition(int layer)
     const auto isTrigger = [](const Condition& condition) { return condition.test == Condition::Test::Triggered; };
     for (const TransitionData& way : m_Graph->m_Layers[layer].transitions)
     {
-        const bool startsHere = way.from >= 0 ? way.from == current.state
-                                              : way.to != current.state || std::ranges::any_of(way.conditions, isTrigger);
+        const bool startsHere = way.from >= 0
+                                    ? way.from == current.state
+                                    : way.to != current.state || std::ranges::any_of(way.conditions, isTrigger);
         if (!startsHere || (way.waitsForEnd && current.progress < 1))
             continue;
         if (!std::ranges::all_of(way.conditions, [this](const Condition& condition) { return Holds(condition); }))

@@ -55,7 +55,7 @@ private:
 
     struct LayerRun
     {
-        std::vector<Playing> playing{1}; // the current state last, after those it is fading in over
+        std::vector<Playing> playing{1};                 // the current state last, after those it is fading in over
         std::vector<std::vector<Pose::BoundClip>> clips; // by state
         std::vector<bool> mask;
     };

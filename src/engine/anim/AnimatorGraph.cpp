@@ -47,7 +47,8 @@ AnimatorGraph& AnimatorGraph::State(std::string name, ClipPtr clip, float speed)
     return *this;
 }
 
-AnimatorGraph& AnimatorGraph::Blend(std::string name, std::string parameter, std::vector<std::pair<float, ClipPtr>> clips)
+AnimatorGraph& AnimatorGraph::Blend(std::string name, std::string parameter,
+                                    std::vector<std::pair<float, ClipPtr>> clips)
 {
     m_Layers.back().states.push_back({std::move(name), std::move(parameter), std::move(clips)});
     return *this;

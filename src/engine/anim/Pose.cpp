@@ -63,7 +63,8 @@ Pose::BoundClip Pose::Bind(ClipPtr clip, Object& root)
 int Pose::SlotFor(Object& target, const Clip::Track& track)
 {
     for (int i = 0; i < Count(m_Slots); ++i)
-        if (m_Slots[i].target == &target && m_Slots[i].channel == track.channel && m_Slots[i].property == track.property)
+        if (m_Slots[i].target == &target && m_Slots[i].channel == track.channel &&
+            m_Slots[i].property == track.property)
             return i;
     m_Slots.push_back({target, track.channel, track.property, track.set});
     m_Rest.push_back(RestOf(target, track.channel));
@@ -90,7 +91,6 @@ void Pose::Sample(const BoundClip& bound, float time, Values& values) const
         const Clip::Track& track = bound.clip->Tracks()[i];
         const Vec3 sample = bound.clip->Sample(track, time) + (track.isOffset ? Vec3(m_Rest[slot]) : Vec3(0));
         values[slot] = track.channel == Clip::Channel::Rotation ? Packed(Euler(sample)) : Vec4(sample, 1);
-        
     }
 }
 

@@ -95,9 +95,12 @@ private:
             const auto numbers = Split(partial + ":1", ':');
             instrument.partials.push_back({std::stof(numbers[0]), std::stof(numbers[1]), std::stof(numbers.at(2))});
         }
-        for (auto [name, value] : {std::pair{"noise", &instrument.noise}, {"sharpness", &instrument.sharpness},
-                                   {"crackle", &instrument.crackle}, {"attack", &instrument.attack},
-                                   {"decay", &instrument.decay}, {"release", &instrument.release},
+        for (auto [name, value] : {std::pair{"noise", &instrument.noise},
+                                   {"sharpness", &instrument.sharpness},
+                                   {"crackle", &instrument.crackle},
+                                   {"attack", &instrument.attack},
+                                   {"decay", &instrument.decay},
+                                   {"release", &instrument.release},
                                    {"vibrato", &instrument.vibrato}})
             *value = line.Take(name, *value);
     }

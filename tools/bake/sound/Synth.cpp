@@ -45,7 +45,9 @@ Track PlayNote(const Note& note, RandomSource& random)
 {
     const Instrument& instrument = note.instrument;
     Track out(Samples(note.length + instrument.release));
-    const auto fade = [&](float t, float rate) { return instrument.decay > 0 ? std::exp(-t * rate / instrument.decay) : 1; };
+    const auto fade = [&](float t, float rate) {
+        return instrument.decay > 0 ? std::exp(-t * rate / instrument.decay) : 1;
+    };
 
     Hiss hiss;
     double turns = 0;
@@ -58,15 +60,18 @@ Track PlayNote(const Note& note, RandomSource& random)
         const float pitch = note.pitch * std::pow(note.endPitch / note.pitch, Clamp01(t / note.length)) * wobble;
         turns += pitch * kStep;
 
-        float value = instrument.noise > 0 ? instrument.noise * hiss.Next(pitch, instrument.sharpness, random) * fade(t, 1) : 0;
+        float value =
+            instrument.noise > 0 ? instrument.noise * hiss.Next(pitch, instrument.sharpness, random) * fade(t, 1) : 0;
         for (const Partial& partial : instrument.partials)
             if (pitch * partial.ratio < kSampleRate * 0.45f)
-                value += partial.gain * fade(t, partial.fade) * static_cast<float>(std::sin(2 * kPi * turns * partial.ratio));
+                value += partial.gain * fade(t, partial.fade) *
+                         static_cast<float>(std::sin(2 * kPi * turns * partial.ratio));
 
         if (random.Float(0, kSampleRate) < instrument.crackle)
             grainTarget = std::pow(random.Float(0.2f, 1), 2.0f);
         grain = Lerp(grain, grainTarget, 0.05f);
-        out[i] = value * grain * SmoothStep(t / instrument.attack) * (1 - SmoothStep((t - note.length) / instrument.release));
+        out[i] = value * grain * SmoothStep(t / instrument.attack) *
+                 (1 - SmoothStep((t - note.length) / instrument.release));
     }
     return out;
 }

@@ -12,7 +12,8 @@ constexpr int kSize = 2048;
 constexpr int kGutter = 1;
 constexpr int kSmallestCell = 16;
 constexpr int kRowGrain = 8;
-// A copy serves from a little above its own size down to somewhat under half of it, so that it does not flip to and fro.
+// A copy serves from a little above its own size down to somewhat under half of it, so that it does not flip to and
+// fro.
 constexpr float kMostStretch = 1.05f;
 constexpr float kMostShrink = 0.42f;
 

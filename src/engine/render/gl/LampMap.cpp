@@ -54,8 +54,11 @@ std::vector<LampMap::Pool> LampMap::FindPools()
         const float fade = std::max(light->m_Range, kFinestTexel);
         const Vec2 half = isArea ? glm::max(light->m_Size / 2.0f - fade, 0.0f) : Vec2(0);
         const Rect reach{center - half - fade, center + half + fade};
-        const Pool pool{{center - half, center + half}, reach.Intersection(light->m_Room.value_or(reach)), fade,
-                        position.y, LightOf(light->m_Color, light->m_Intensity)};
+        const Pool pool{{center - half, center + half},
+                        reach.Intersection(light->m_Room.value_or(reach)),
+                        fade,
+                        position.y,
+                        LightOf(light->m_Color, light->m_Intensity)};
         if (!pool.reach.IsEmpty())
             pools.push_back(pool);
     }
@@ -66,7 +69,8 @@ void LampMap::Paint()
 {
     m_Area = m_Pools.front().reach;
     for (const Pool& pool : m_Pools)
-        m_Area = {glm::min(m_Area.min, pool.reach.min - kDarkMargin), glm::max(m_Area.max, pool.reach.max + kDarkMargin)};
+        m_Area = {glm::min(m_Area.min, pool.reach.min - kDarkMargin),
+                  glm::max(m_Area.max, pool.reach.max + kDarkMargin)};
     const Int2 size = glm::min(m_Area.Size() / kFinestTexel, float{kLargestSide});
     const Vec2 texel = m_Area.Size() / Vec2(size);
 

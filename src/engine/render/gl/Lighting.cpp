@@ -29,7 +29,9 @@ TexturePtr MakeClouds()
             const Vec2 point = Vec2(i % kSide, i / kSide) * (static_cast<float>(cells) / kSide);
             const Int2 cell = point;
             const Vec2 within = glm::smoothstep(0.0f, 1.0f, glm::fract(point));
-            const auto at = [&, cells = cells](int x, int y) { return grid[(cell.y + y) % cells * cells + (cell.x + x) % cells]; };
+            const auto at = [&, cells = cells](int x, int y) {
+                return grid[(cell.y + y) % cells * cells + (cell.x + x) % cells];
+            };
             sums[i] += weight * Lerp(Lerp(at(0, 0), at(1, 0), within.x), Lerp(at(0, 1), at(1, 1), within.x), within.y);
         }
     }

@@ -98,11 +98,14 @@ ShadowMap::Casters ShadowMap::FindCasters(const View& sun, const View& camera)
         const float distance = Distance(place.center, camera.position);
         if (!hasMoved && !visual->IsDeformed())
             ListDraws(*visual, place, kInfinity, sun.DepthOf(place.center), casters.resting);
-        else if (distance - place.radius < kMovingRange && camera.Sees(place.center, place.radius + kLongestMovingShadow))
+        else if (distance - place.radius < kMovingRange &&
+                 camera.Sees(place.center, place.radius + kLongestMovingShadow))
             ListDraws(*visual, place, camera.ShareOfScreen(place.center, place.radius), distance, casters.moving);
     }
 
-    const auto letsLightThrough = [](const MeshDraw& draw) { return !draw.part || draw.material->m_Blend != Blend::Opaque; };
+    const auto letsLightThrough = [](const MeshDraw& draw) {
+        return !draw.part || draw.material->m_Blend != Blend::Opaque;
+    };
     std::erase_if(casters.resting, letsLightThrough);
     std::erase_if(casters.moving, letsLightThrough);
     KeepNearest(casters.moving);
@@ -110,8 +113,9 @@ ShadowMap::Casters ShadowMap::FindCasters(const View& sun, const View& camera)
     for (const MeshDraw& draw : casters.resting)
     {
         const Tracked::Id id = draw.visual->GetId();
-        for (const size_t value : std::initializer_list<size_t>{id.slot, id.generation, std::hash<const void*>()(draw.part),
-                                                                static_cast<size_t>(draw.placement->lastMoveFrame)})
+        for (const size_t value :
+             std::initializer_list<size_t>{id.slot, id.generation, std::hash<const void*>()(draw.part),
+                                           static_cast<size_t>(draw.placement->lastMoveFrame)})
             casters.restingHash = casters.restingHash * 1000003 + value;
     }
     return casters;

@@ -48,7 +48,8 @@ void LayOutPatch(DrawList& patch, Vec2 size, float softness)
         for (const Int2& corner : {Int2(0, 0), Int2(0, 1), Int2(1, 1), Int2(0, 0), Int2(1, 1), Int2(1, 0)})
         {
             const Int2 at = Int2(piece % 3, piece / 3) + corner;
-            patch.vertices.push_back({{stops[at.x].x, stops[at.y].y}, {kUvStops[at.x], kUvStops[at.y]}, {}, {255, 255, 255, 255}});
+            patch.vertices.push_back(
+                {{stops[at.x].x, stops[at.y].y}, {kUvStops[at.x], kUvStops[at.y]}, {}, {255, 255, 255, 255}});
         }
     patch.batches = {{.texture = ParticleSystem::SoftDot(), .vertexCount = Count(patch.vertices)}};
 }
@@ -117,7 +118,8 @@ void WorldPainter::FindVisuals(const Camera& camera, const View& view)
             continue;
         const float share = view.ShareOfScreen(place.center, place.radius);
         const float distance = glm::distance(place.center, view.position);
-        if (share < kSpeck || distance - place.radius > visual->m_DrawDistance || !IsShownBy(camera, visual->GetObject()))
+        if (share < kSpeck || distance - place.radius > visual->m_DrawDistance ||
+            !IsShownBy(camera, visual->GetObject()))
             continue;
 
         // Solids go by their far side, which puts walls and floors after what stands before them.
@@ -155,7 +157,8 @@ void WorldPainter::FindFlat(FlatDrawable& flat, const View& view)
 
     FlatDraw draw{&flat, &list, {}, view.DepthOf(center) - static_cast<float>(flat.m_Order) * kDepthPerOrder};
     const Vec2 metres = list.bounds.Size() * glm::abs(Vec2(object.WorldScale()));
-    const float pixels = view.ShareOfScreen(center, std::max(metres.x, metres.y) / 2) * static_cast<float>(view.m_Size.y);
+    const float pixels =
+        view.ShareOfScreen(center, std::max(metres.x, metres.y) / 2) * static_cast<float>(view.m_Size.y);
     const auto hasMaterial = [](const FlatBatch& batch) { return batch.material != nullptr; };
     const bool shimmers = pixels > kShimmerPixels && std::ranges::any_of(list.batches, hasMaterial);
     if (pixels < static_cast<float>(flat.m_CachedPixels) && !shimmers && !list.bounds.IsEmpty())
@@ -185,7 +188,8 @@ void WorldPainter::DrawContactShadows(const Camera& camera, const View& view)
         center.y += (shadow->m_IsOnFloor ? kContactLift : kContactLift / 4) - lift;
         const Vec3 scale = glm::abs(object.WorldScale());
         const Vec2 size = shadow->m_Size * Vec2(scale.x, scale.z);
-        if (strength <= 0 || !view.Sees(center, glm::length(size) / 2 + shadow->m_Softness) || !IsShownBy(camera, object))
+        if (strength <= 0 || !view.Sees(center, glm::length(size) / 2 + shadow->m_Softness) ||
+            !IsShownBy(camera, object))
             continue;
 
         LayOutPatch(patch, size, shadow->m_Softness);
