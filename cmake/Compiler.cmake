@@ -11,6 +11,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers -Werror)
 # GCC 12 raises these two inside the standard library's own strings and optionals at -O2.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+# Vectors that start at zero count as costly to copy, which they are not.
+add_compile_options(-Wno-range-loop-construct)
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 

@@ -13,7 +13,8 @@ namespace foil
 namespace
 {
 
-constexpr float kStickDeadZone = 0.15f;
+using Input::kStickDeadZone;
+
 constexpr float kTriggerThreshold = 0.5f;
 constexpr int kMouseFinger = 0;
 

@@ -63,6 +63,7 @@ Signal<bool>& OnPadPlugged(); // true when one arrives, false when the last one 
 bool IsHeld(PadButton button);
 bool WentDown(PadButton button);
 bool WentUp(PadButton button);
+inline constexpr float kStickDeadZone = 0.15f;
 Vec2 LeftStick(); // both are zero within the dead zone
 Vec2 RightStick();
 

@@ -68,7 +68,8 @@ public:
     float m_HazeDistance = 160;
 
     // The sun casts shadows within this box. The smaller it is, the sharper they are.
-    Bounds m_ShadowArea{{-20, -1, -20}, {20, 10, 20}};
+    static constexpr Bounds kDefaultShadowArea{{-20, -1, -20}, {20, 10, 20}};
+    Bounds m_ShadowArea = kDefaultShadowArea;
     // Contact shadows lie here, and upright surfaces darken a little towards it.
     float m_FloorHeight = 0;
 };

@@ -2,9 +2,12 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/GlContext.h"
-#include "engine/render/gl/FlatPainter.h"
+#include "engine/render/gl/Shaders.h"
+#include "engine/render/gl/WorldPainter.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+
+#include <chrono>
 
 namespace foil::Renderer
 {
@@ -12,49 +15,187 @@ namespace foil::Renderer
 namespace
 {
 
-struct Painters
+using gl::Target;
+using Clock = std::chrono::steady_clock;
+
+constexpr GLuint kWindow = 0;
+constexpr Color kWithoutCamera = Rgb(0x20242E);
+constexpr float kBloomThreshold = 0.92f;
+constexpr int kBloomHeight = 120;
+constexpr float kBloomSteps[] = {1.5f, 2.5f};
+
+class Painter
 {
-    gl::FlatPainter flat;
-    gl::Target capture{gl::Target::Kind::Picture};
+public:
+    // The whole frame: cameras with targets, the main camera, the post-process and the screen's pictures.
+    void DrawFrame(GLuint framebuffer, Int2 size);
+    const Target& DrawAside(const Camera& camera, Int2 size);
+
+    Target m_Capture{Target::Kind::Picture};
+
+private:
+    void DrawIntoTexture(const Camera& camera);
+    const Target& DrawBloom(const Target& picture);
+    void DrawScreenFlats();
+
+    gl::WorldPainter m_World;
+    gl::WorldPainter::Canvas m_MainCanvas;
+    gl::WorldPainter::Canvas m_SideCanvas;
+    gl::FlatPainter m_Flats;
+    Target m_Bloom[2] = {Target(Target::Kind::Picture), Target(Target::Kind::Picture)};
+    gl::Name m_TextureFramebuffer{glGenFramebuffers, glDeleteFramebuffers};
 };
 
-void DrawScreen()
+// Also mends whatever state an exception in the middle of a frame left behind.
+Painter& BeginDrawing()
 {
-    PerRun<Stats>() = {};
-    glClearColor(0.125f, 0.14f, 0.18f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_BLEND);
+    EnsureGlContext();
+    gl::Device::Get().m_Stats = {};
+    for (const GLenum capability : {GL_DITHER, GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_DEPTH_TEST, GL_POLYGON_OFFSET_FILL})
+        glDisable(capability);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    std::vector<FlatDrawable*> flats = FlatDrawable::Live();
+    return PerRun<Painter>();
+}
+
+void EndDrawing(Clock::time_point start)
+{
+    PerRun<Stats>() = gl::Device::Get().m_Stats;
+    PerRun<Stats>().milliseconds = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
+}
+
+Bitmap ReadBack(const Target& target, Clock::time_point start)
+{
+    glFinish();
+    EndDrawing(start);
+    Bitmap picture(target.Size().x, target.Size().y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.Framebuffer());
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    for (int y = 0; y < picture.height / 2; ++y)
+        std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + picture.width, &picture.At(0, picture.height - 1 - y));
+    return picture;
+}
+
+void Painter::DrawFrame(GLuint framebuffer, Int2 size)
+{
+    for (const Camera* camera : std::vector(Camera::Live()))
+        if (camera->m_Target)
+            DrawIntoTexture(*camera);
+
+    const Ref<Camera> camera = Camera::Main();
+    const PostProcess* post = camera && !PostProcess::Live().empty() ? PostProcess::Live().back() : nullptr;
+    if (camera)
+        m_World.Draw(*camera, size, m_MainCanvas);
+    glDisable(GL_BLEND);
+    if (post)
+        DrawBloom(m_MainCanvas.picture).BindTexture(gl::kSecondUnit);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    if (post)
+    {
+        m_MainCanvas.picture.BindTexture(gl::kTextureUnit);
+        gl::Device::Get().Use(gl::kFinishShader, 0, {{post->m_Bloom, post->m_Saturation, post->m_Vignette, 0}});
+        gl::Device::Get().DrawFullScreen();
+    }
+    else if (camera)
+    {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_MainCanvas.picture.Framebuffer());
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    else
+    {
+        glClearColor(kWithoutCamera.r, kWithoutCamera.g, kWithoutCamera.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    DrawScreenFlats();
+}
+
+const Target& Painter::DrawAside(const Camera& camera, Int2 size)
+{
+    m_World.Draw(camera, size, m_SideCanvas);
+    return m_SideCanvas.picture;
+}
+
+void Painter::DrawIntoTexture(const Camera& camera)
+{
+    const Int2 size = camera.m_Target->Size();
+    const GLuint picture = DrawAside(camera, size).Framebuffer();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_TextureFramebuffer);
+    const GLuint texture = camera.m_Target->Bind(gl::kTextureUnit);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    // Upside down, because a texture's first row is its top.
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, size.y, size.x, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+const Target& Painter::DrawBloom(const Target& picture)
+{
+    const Int2 size(std::max(1, picture.Size().x * kBloomHeight / picture.Size().y), kBloomHeight);
+    const Target* source = &picture;
+    const auto blur = [&](float step, float threshold) {
+        Target& next = m_Bloom[source == &m_Bloom[0]];
+        next.Begin(size);
+        std::exchange(source, &next)->BindTexture(gl::kTextureUnit);
+        gl::Device::Get().Use(gl::kBlurShader, 0, {{step / Vec2(size), threshold, 0}});
+        gl::Device::Get().DrawFullScreen();
+    };
+    blur(0.25f, kBloomThreshold);
+    for (const float step : kBloomSteps)
+        blur(step, 0);
+    return *source;
+}
+
+void Painter::DrawScreenFlats()
+{
+    std::vector<FlatDrawable*> flats;
+    std::ranges::copy_if(FlatDrawable::Live(), std::back_inserter(flats), [](const FlatDrawable* flat) {
+        return flat->m_Space == FlatDrawable::Space::Screen && flat->m_Tint.a > 0;
+    });
     std::ranges::stable_sort(flats, {}, &FlatDrawable::m_Order);
-    const Vec2 size = Application::ScreenSize();
-    gl::FlatPainter& painter = PerRun<Painters>().flat;
-    painter.Begin(glm::ortho(0.0f, size.x, 0.0f, size.y));
+
+    const Vec2 screen = Application::ScreenSize();
+    glEnable(GL_BLEND);
+    m_Flats.Begin(glm::ortho(0.0f, screen.x, 0.0f, screen.y));
     for (FlatDrawable* flat : flats)
-        if (flat->m_Space == FlatDrawable::Space::Screen)
-            painter.Add(flat->Paint(), Mat4(1), flat->m_Tint);
-    painter.Flush();
+        Log::Contain(*flat, [&] { m_Flats.Add(flat->Paint(), Mat4(1), flat->m_Tint); });
+    m_Flats.Flush();
 }
 
 } // namespace
 
 void DrawToWindow()
 {
-    EnsureGlContext();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, Application::ScreenSize().x, Application::ScreenSize().y);
-    DrawScreen();
+    Painter& painter = BeginDrawing();
+    const Clock::time_point start = Clock::now();
+    painter.DrawFrame(kWindow, Application::ScreenSize());
+    EndDrawing(start);
 }
 
 Bitmap Capture(int scale)
 {
-    EnsureGlContext();
-    const Int2 size = Application::ScreenSize() * scale;
-    PerRun<Painters>().capture.Begin(size);
-    DrawScreen();
-    Bitmap picture(size.x, size.y);
-    for (int y = 0; y < size.y; ++y)
-        glReadPixels(0, y, size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, &picture.At(0, size.y - 1 - y));
+    Painter& painter = BeginDrawing();
+    const Clock::time_point start = Clock::now();
+    painter.m_Capture.Begin(Application::ScreenSize() * scale);
+    painter.DrawFrame(painter.m_Capture.Framebuffer(), painter.m_Capture.Size());
+    Bitmap picture = ReadBack(painter.m_Capture, start);
+    for (Pixel& pixel : picture.pixels)
+        pixel.a = UINT8_MAX;
+    return picture;
+}
+
+Bitmap Capture(const Camera& camera, Int2 size)
+{
+    Painter& painter = BeginDrawing();
+    const Clock::time_point start = Clock::now();
+    Bitmap picture = ReadBack(painter.DrawAside(camera, size), start);
+    for (Pixel& pixel : picture.pixels)
+        if (pixel.a > 0 && pixel.a < UINT8_MAX)
+            pixel = ToPixel(ToColor(pixel).Scaled(1 / ToColor(pixel).a));
     return picture;
 }
 

@@ -107,6 +107,13 @@ void Switch(GLenum capability, bool isOn)
         glDisable(capability);
 }
 
+void ClampWithoutMips()
+{
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 void Target::Begin(Int2 size)
 {
     if (std::exchange(m_Size, size) != size)
@@ -150,9 +157,7 @@ void Target::AttachTexture(GLenum format, GLenum attachment)
     m_Texture = Name(glGenTextures, glDeleteTextures);
     BindTexture(kTextureUnit);
     glTexStorage2D(GL_TEXTURE_2D, 1, format, m_Size.x, m_Size.y);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    ClampWithoutMips();
     glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, m_Texture, 0);
 }
 

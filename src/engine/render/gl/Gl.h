@@ -131,6 +131,8 @@ private:
 };
 
 void Switch(GLenum capability, bool isOn);
+// Sets how the bound texture is sampled.
+void ClampWithoutMips();
 
 inline Vec4 ToVec4(Color color)
 {

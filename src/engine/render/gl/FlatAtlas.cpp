@@ -1,0 +1,109 @@
+#include "engine/render/gl/FlatAtlas.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace foil::gl
+{
+
+namespace
+{
+
+constexpr int kSize = 2048;
+constexpr int kGutter = 1;
+constexpr int kSmallestCell = 16;
+constexpr int kRowGrain = 8;
+// A copy serves from a little above its own size down to somewhat under half of it, so that it does not flip to and
+// fro.
+constexpr float kMostStretch = 1.05f;
+constexpr float kMostShrink = 0.42f;
+
+int LongerSideFor(float pixels)
+{
+    int side = kSmallestCell;
+    while (side < pixels && side < kSize / 4)
+        side *= 2;
+    return side;
+}
+
+} // namespace
+
+void FlatAtlas::Begin()
+{
+    m_Pending.clear();
+    if (!std::exchange(m_IsFull, false))
+        return;
+    m_Cells.clear();
+    m_RowEnds.clear();
+    m_UsedHeight = 0;
+}
+
+std::optional<Rect> FlatAtlas::Reserve(const FlatDrawable& owner, const DrawList& list, float pixelsOnScreen)
+{
+    Cell& cell = m_Cells[owner.GetId().slot];
+    const float stretch = pixelsOnScreen / static_cast<float>(std::max(cell.longerSide, 1));
+    const bool isAboutRight = cell.longerSide > 0 && stretch < kMostStretch && stretch > kMostShrink;
+    const int longerSide = isAboutRight ? cell.longerSide : LongerSideFor(pixelsOnScreen);
+    const Vec2 shape = list.bounds.Size() / std::max(list.bounds.Size().x, list.bounds.Size().y);
+    const Int2 size = glm::ceil(shape * static_cast<float>(longerSide));
+
+    const bool needsRoom = size != cell.size;
+    const bool needsPaint = needsRoom || cell.owner != owner.GetId() || cell.revision != list.revision;
+    const std::optional<Int2> corner = needsRoom ? Allocate(size + 2 * kGutter) : cell.corner;
+    if (!corner)
+        return std::nullopt;
+    cell = {owner.GetId(), list.revision, longerSide, size, *corner};
+
+    const Rect area{*corner + kGutter, *corner + kGutter + size};
+    if (needsPaint)
+        m_Pending.push_back({&list, area});
+    return Rect{area.min / float{kSize}, area.max / float{kSize}};
+}
+
+std::optional<Int2> FlatAtlas::Allocate(Int2 size)
+{
+    const int height = (size.y + kRowGrain - 1) / kRowGrain * kRowGrain;
+    Int2& end = m_RowEnds.try_emplace(height, kSize, 0).first->second;
+    if (end.x + size.x > kSize)
+    {
+        if (m_UsedHeight + height > kSize)
+        {
+            m_IsFull = true;
+            return std::nullopt;
+        }
+        end = {0, std::exchange(m_UsedHeight, m_UsedHeight + height)};
+    }
+    return std::exchange(end, end + Int2(size.x, 0));
+}
+
+void FlatAtlas::PaintPending(FlatPainter& painter)
+{
+    if (m_Pending.empty())
+        return;
+    m_Target.Begin(Int2(kSize));
+    painter.Begin(glm::ortho(0.0f, float{kSize}, 0.0f, float{kSize}));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    for (const auto& [list, area] : m_Pending)
+        painter.AddQuad({area.min - float{kGutter}, area.max + float{kGutter}}, Mat4(1), kClear, nullptr);
+    painter.Flush();
+
+    // Cells do not overlap, so all first batches can go before all second ones, and like ones together.
+    glEnable(GL_BLEND);
+    for (int step = 0; !m_Pending.empty(); ++step)
+    {
+        std::erase_if(m_Pending, [step](const Pending& pending) { return step >= Count(pending.list->batches); });
+        std::ranges::sort(m_Pending, {}, [step](const Pending& pending) {
+            const FlatBatch& batch = pending.list->batches[step];
+            return std::pair(batch.texture.get(), batch.mask.get());
+        });
+        for (const auto& [list, area] : m_Pending)
+        {
+            const Vec2 scale = area.Size() / list->bounds.Size();
+            const Mat4 placement = Compose({area.min - list->bounds.min * scale, 0}, kNoRotation, {scale, 1});
+            painter.Add(*list, list->batches[step], placement, kWhite);
+        }
+    }
+    painter.Flush();
+}
+
+} // namespace foil::gl

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/render/gl/FlatPainter.h"
+
+#include <optional>
+#include <unordered_map>
+
+namespace foil::gl
+{
+
+// Keeps painted copies of flat pictures, each about as large as it is on screen. That bounds the room they need by the
+// screen's area, and spares the atlas smaller copies of itself.
+class FlatAtlas
+{
+public:
+    // Starts afresh if the last picture ran out of room.
+    void Begin();
+    // Where the list is, or will be after PaintPending. Nothing if there is no room.
+    std::optional<Rect> Reserve(const FlatDrawable& owner, const DrawList& list, float pixelsOnScreen);
+    void PaintPending(FlatPainter& painter);
+
+    const Target& Picture() const { return m_Target; }
+
+private:
+    struct Cell
+    {
+        Tracked::Id owner;
+        int revision = 0;
+        int longerSide = 0;
+        Int2 size{0};
+        Int2 corner{0};
+    };
+
+    struct Pending
+    {
+        const DrawList* list;
+        Rect area;
+    };
+
+    std::optional<Int2> Allocate(Int2 size);
+
+    Target m_Target{Target::Kind::Picture};
+    std::unordered_map<std::uint32_t, Cell> m_Cells; // by the owner's slot
+    std::map<int, Int2> m_RowEnds;                   // by height, where the next cell goes
+    int m_UsedHeight = 0;
+    bool m_IsFull = false;
+    std::vector<Pending> m_Pending;
+};
+
+} // namespace foil::gl

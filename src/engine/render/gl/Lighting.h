@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/Light.h"
+#include "engine/render/gl/LampMap.h"
+#include "engine/render/gl/ShadowMap.h"
+
+namespace foil::gl
+{
+
+// Turns the scene's lights and environment into what the shaders read, and draws the sky.
+class Lighting
+{
+public:
+    // May draw into targets of its own.
+    void Prepare(const View& view, bool usesStudioLight, MeshPainter& painter);
+    // Behind whatever has been drawn. Does nothing without an environment.
+    void DrawSky(const View& view);
+
+    ViewUniforms m_Uniforms;
+    unsigned m_MeshOptions = 0;
+
+private:
+    void UseStudioLight(const View& view);
+    void UseSceneLights(const View& view, MeshPainter& painter);
+
+    const Environment* m_Environment = nullptr;
+    ShadowMap m_ShadowMap;
+    LampMap m_LampMap;
+    TexturePtr m_Clouds;
+};
+
+} // namespace foil::gl

@@ -1,0 +1,276 @@
+#include "engine/render/gl/WorldPainter.h"
+
+#include "engine/render/ParticleSystem.h"
+
+namespace foil::gl
+{
+
+namespace
+{
+
+constexpr float kSpeck = 0.005f; // of the screen's height
+constexpr float kDepthPerOrder = 0.01f;
+// A picture with a material may shimmer, which is only worth painting live when it is at least this large.
+constexpr float kShimmerPixels = 110;
+
+constexpr float kContactLift = 0.012f;
+constexpr float kContactFadeHeight = 0.6f;
+constexpr Color kContactColor = Rgb(0x1A0E0C);
+
+constexpr int kOutlineCopies = 8;
+constexpr float kOutlineScreenHeight = 720;
+constexpr Vec2 kOutlineWidths{2, 8};
+// An outline is pulled this much towards the eye, so that the floor under an object does not hide it.
+constexpr float kOutlinePull = 0.04f;
+
+bool IsShownBy(const Camera& camera, const Object& object)
+{
+    return camera.m_Layers.Has(object.GetLayer()) && (!camera.m_Subject || object.IsWithin(*camera.m_Subject));
+}
+
+const Material* OutlineOf(const Visual& visual)
+{
+    for (const MaterialPtr& material : visual.Materials())
+        if (material && material->m_Outline > 0)
+            return material.get();
+    return nullptr;
+}
+
+// Nine pieces of a soft dot: its middle is stretched over the footprint, and its rim fades out round that.
+void LayOutPatch(DrawList& patch, Vec2 size, float softness)
+{
+    const Vec2 inner = glm::max(size / 2.0f - softness * 0.7f, 0.0f);
+    const Vec2 outer = size / 2.0f + softness;
+    const Vec2 stops[] = {-outer, -inner, inner, outer};
+    constexpr float kUvStops[] = {0, 0.5f, 0.5f, 1};
+    patch.vertices.clear();
+    for (int piece = 0; piece < 9; ++piece)
+        for (const Int2& corner : {Int2(0, 0), Int2(0, 1), Int2(1, 1), Int2(0, 0), Int2(1, 1), Int2(1, 0)})
+        {
+            const Int2 at = Int2(piece % 3, piece / 3) + corner;
+            patch.vertices.push_back(
+                {{stops[at.x].x, stops[at.y].y}, {kUvStops[at.x], kUvStops[at.y]}, {}, {255, 255, 255, 255}});
+        }
+    patch.batches = {{.texture = ParticleSystem::SoftDot(), .vertexCount = Count(patch.vertices)}};
+}
+
+} // namespace
+
+void WorldPainter::Stage::Clear()
+{
+    solid.clear();
+    seeThrough.clear();
+    outlined.clear();
+    flats.clear();
+}
+
+void WorldPainter::Draw(const Camera& camera, Int2 size, Canvas& canvas)
+{
+    const Object& eye = camera.GetObject();
+    const View view({eye.Position(), eye.Rotation()}, camera.Projection(static_cast<float>(size.x) / size.y), size);
+    m_World.Clear();
+    m_Foreground.Clear();
+    m_Atlas.Begin();
+    for (FlatDrawable* flat : std::vector(FlatDrawable::Live()))
+        if (flat->m_Space == FlatDrawable::Space::World && IsShownBy(camera, flat->GetObject()))
+            Log::Contain(*flat, [&] { FindFlat(*flat, view); });
+    FindVisuals(camera, view);
+    m_Atlas.PaintPending(m_Flats);
+    m_Lighting.Prepare(view, camera.m_UsesStudioLight, m_Meshes);
+
+    canvas.samples.Begin(size);
+    const Color background = camera.m_Background.Scaled(camera.m_Background.a);
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    m_Meshes.Begin(view, m_Lighting.m_Uniforms, m_Lighting.m_MeshOptions);
+    m_Flats.Begin(view.m_ViewProjection);
+
+    DrawSolids(m_World);
+    if (camera.m_ShowsSky)
+        m_Lighting.DrawSky(view);
+    if (!camera.m_UsesStudioLight)
+        DrawContactShadows(camera, view);
+    DrawOutlines(m_World, view);
+    DrawSeeThrough(m_World);
+    if (!m_Foreground.IsEmpty())
+    {
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        DrawSolids(m_Foreground);
+        DrawOutlines(m_Foreground, view);
+        DrawSeeThrough(m_Foreground);
+    }
+    glDisable(GL_DEPTH_TEST);
+
+    canvas.picture.Begin(size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas.samples.Framebuffer());
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void WorldPainter::FindVisuals(const Camera& camera, const View& view)
+{
+    const int foregroundRevision = Foreground::LiveRevision();
+    std::vector<MeshDraw> parts;
+    for (Visual* visual : Visual::Live())
+    {
+        const Visual::Placement& place = visual->GetPlacement(foregroundRevision);
+        if (place.radius < 0 || !view.Sees(place.bounds))
+            continue;
+        const float share = view.ShareOfScreen(place.center, place.radius);
+        const float distance = glm::distance(place.center, view.position);
+        if (share < kSpeck || distance - place.radius > visual->m_DrawDistance ||
+            !IsShownBy(camera, visual->GetObject()))
+            continue;
+
+        // Solids go by their far side, which puts walls and floors after what stands before them.
+        parts.clear();
+        ListDraws(*visual, place, share, distance + place.radius, parts);
+        Stage& stage = place.isInForeground ? m_Foreground : m_World;
+        const bool isOutlined = OutlineOf(*visual) != nullptr;
+        for (const MeshDraw& part : parts)
+        {
+            if (part.material->IsSeeThrough())
+                stage.seeThrough.emplace_back(part).depth = view.DepthOf(place.center);
+            else
+                stage.solid.push_back(part);
+            if (isOutlined)
+                stage.outlined.push_back(part);
+        }
+    }
+}
+
+void WorldPainter::FindFlat(FlatDrawable& flat, const View& view)
+{
+    const Bounds bounds = flat.WorldBounds();
+    if (flat.m_Tint.a <= 0 || bounds.IsEmpty() || !view.Sees(bounds))
+        return;
+    const Object& object = flat.GetObject();
+    const Vec3 center = bounds.Center();
+    const Vec3 sight = view.HasPerspective() ? center - view.position : view.rotation * kForward;
+    if (!flat.m_IsSeenFromBehind && glm::dot(sight, object.Forward()) <= 0)
+        return;
+    if (view.ShareOfScreen(center, glm::length(bounds.Size()) / 2) < kSpeck)
+        return;
+    const DrawList& list = flat.Paint();
+    if (list.batches.empty())
+        return;
+
+    FlatDraw draw{&flat, &list, {}, view.DepthOf(center) - static_cast<float>(flat.m_Order) * kDepthPerOrder};
+    const Vec2 metres = list.bounds.Size() * glm::abs(Vec2(object.WorldScale()));
+    const float pixels =
+        view.ShareOfScreen(center, std::max(metres.x, metres.y) / 2) * static_cast<float>(view.m_Size.y);
+    const auto hasMaterial = [](const FlatBatch& batch) { return batch.material != nullptr; };
+    const bool shimmers = pixels > kShimmerPixels && std::ranges::any_of(list.batches, hasMaterial);
+    if (pixels < static_cast<float>(flat.m_CachedPixels) && !shimmers && !list.bounds.IsEmpty())
+        draw.inAtlas = m_Atlas.Reserve(flat, list, pixels);
+    (Foreground::Holds(object) ? m_Foreground : m_World).flats.push_back(draw);
+}
+
+void WorldPainter::DrawSolids(Stage& stage)
+{
+    glDisable(GL_BLEND);
+    m_Meshes.AddInBestOrder(stage.solid);
+    m_Meshes.Flush();
+}
+
+void WorldPainter::DrawContactShadows(const Camera& camera, const View& view)
+{
+    const float floor = Environment::Live().empty() ? 0 : Environment::Live().back()->m_FloorHeight;
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    DrawList patch;
+    for (const ContactShadow* shadow : ContactShadow::Live())
+    {
+        const Object& object = shadow->GetObject();
+        Vec3 center = object.ToWorld(shadow->m_Center);
+        const float lift = shadow->m_IsOnFloor ? center.y - floor : 0;
+        const float strength = shadow->m_Strength * (1 - Clamp01(std::abs(lift) / kContactFadeHeight));
+        center.y += (shadow->m_IsOnFloor ? kContactLift : kContactLift / 4) - lift;
+        const Vec3 scale = glm::abs(object.WorldScale());
+        const Vec2 size = shadow->m_Size * Vec2(scale.x, scale.z);
+        if (strength <= 0 || !view.Sees(center, glm::length(size) / 2 + shadow->m_Softness) ||
+            !IsShownBy(camera, object))
+            continue;
+
+        LayOutPatch(patch, size, shadow->m_Softness);
+        const Quat lying = Euler(90, EulerAngles(object.Rotation()).y, 0);
+        m_Flats.Add(patch, Compose(center, lying, Vec3(1)), kContactColor.WithAlpha(strength));
+    }
+    m_Flats.Flush();
+    glDepthMask(GL_TRUE);
+}
+
+// An outline is the silhouette moved every way, minus the silhouette itself. That works for any mesh, however sharp.
+void WorldPainter::DrawOutlines(const Stage& stage, const View& view)
+{
+    if (stage.outlined.empty())
+        return;
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 1);
+    glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (const MeshDraw& draw : stage.outlined)
+        m_Meshes.DrawSilhouettes(draw, std::array{Mat4(1)}, kWhite);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+    glStencilFunc(GL_EQUAL, 0, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    const float pull = view.HasPerspective() ? kOutlinePull : 0;
+    const Mat4 pulled = Compose(view.position * pull, kNoRotation, Vec3(1 - pull));
+    for (const MeshDraw& draw : stage.outlined)
+    {
+        const Material& material = *OutlineOf(*draw.visual);
+        const float width = Clamp(material.m_Outline, kOutlineWidths.x, kOutlineWidths.y) / kOutlineScreenHeight;
+        std::array<Mat4, kOutlineCopies> moves;
+        for (int i = 0; i < kOutlineCopies; ++i)
+        {
+            const Vec3 way = view.rotation * Euler(0, 0, 360.0f * i / kOutlineCopies) * kUp;
+            // A shear, so that near and far parts move by the same number of pixels.
+            const Vec4 depthRow = glm::transpose(view.m_ViewProjection)[3];
+            const Vec4 step(way * (2 * width / view.m_Projection[1][1]), 0);
+            moves[i] = (Mat4(1) + glm::outerProduct(step, depthRow)) * pulled;
+        }
+        m_Meshes.DrawSilhouettes(draw, moves, material.m_OutlineColor.WithAlpha(1));
+    }
+    glDisable(GL_STENCIL_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+void WorldPainter::DrawSeeThrough(Stage& stage)
+{
+    std::ranges::stable_sort(stage.seeThrough, std::greater(), &MeshDraw::depth);
+    std::ranges::stable_sort(stage.flats, std::greater(), &FlatDraw::depth);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    // A label that lies on a surface wins over it.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -4);
+
+    auto mesh = stage.seeThrough.begin();
+    const auto drawMeshesBeyond = [&](float depth) {
+        for (; mesh != stage.seeThrough.end() && mesh->depth > depth; ++mesh)
+        {
+            m_Flats.Flush();
+            m_Meshes.Add(*mesh);
+        }
+        m_Meshes.Flush();
+    };
+    for (const auto& [flat, list, inAtlas, depth] : stage.flats)
+    {
+        drawMeshesBeyond(depth);
+        const Mat4& matrix = flat->GetObject().WorldMatrix();
+        if (inAtlas)
+            m_Flats.AddQuad(list->bounds, matrix, flat->m_Tint, &m_Atlas.Picture(), *inAtlas);
+        else
+            m_Flats.Add(*list, matrix, flat->m_Tint);
+    }
+    m_Flats.Flush();
+    drawMeshesBeyond(-kInfinity);
+
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+}
+
+} // namespace foil::gl

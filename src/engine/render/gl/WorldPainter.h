@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/gl/FlatAtlas.h"
+#include "engine/render/gl/Lighting.h"
+
+namespace foil::gl
+{
+
+// Draws what a camera sees: finds what is in view, then paints the world and after it the foreground.
+class WorldPainter
+{
+public:
+    // The picture holds premultiplied colours, and lasts until the next call with that `canvas`.
+    struct Canvas
+    {
+        Target samples{Target::Kind::Scene};
+        Target picture{Target::Kind::Picture};
+    };
+
+    void Draw(const Camera& camera, Int2 size, Canvas& canvas);
+
+private:
+    struct FlatDraw
+    {
+        const FlatDrawable* flat;
+        const DrawList* list;
+        std::optional<Rect> inAtlas;
+        float depth;
+    };
+
+    struct Stage
+    {
+        std::vector<MeshDraw> solid;
+        std::vector<MeshDraw> seeThrough;
+        std::vector<MeshDraw> outlined;
+        std::vector<FlatDraw> flats;
+
+        bool IsEmpty() const { return solid.empty() && seeThrough.empty() && flats.empty(); }
+        void Clear();
+    };
+
+    void FindVisuals(const Camera& camera, const View& view);
+    void FindFlat(FlatDrawable& flat, const View& view);
+    void DrawSolids(Stage& stage);
+    void DrawContactShadows(const Camera& camera, const View& view);
+    void DrawOutlines(const Stage& stage, const View& view);
+    void DrawSeeThrough(Stage& stage);
+
+    Stage m_World;
+    Stage m_Foreground;
+    Lighting m_Lighting;
+    MeshPainter m_Meshes;
+    FlatPainter m_Flats;
+    FlatAtlas m_Atlas;
+};
+
+} // namespace foil::gl

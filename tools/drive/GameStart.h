@@ -1,0 +1,14 @@
+#pragma once
+
+#include "drive/Driver.h"
+
+namespace foil
+{
+
+// The names that StartGame knows.
+std::vector<std::string> StartPoints();
+
+// Starts the real game in a fresh engine and plays it up to the named point.
+void StartGame(Driver& driver, std::string_view startPoint);
+
+} // namespace foil
