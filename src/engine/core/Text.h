@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace foil
+{
+
+// The text with every `placeholder` in it replaced. What is put in is not searched again.
+std::string Replace(std::string text, std::string_view placeholder, std::string_view replacement);
+
+// The length of UTF-8 text in characters rather than bytes.
+int CountCharacters(std::string_view text);
+
+} // namespace foil

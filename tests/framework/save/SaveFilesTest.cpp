@@ -1,0 +1,201 @@
+#include "engine/core/Random.h"
+#include "engine/storage/DataFiles.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/Nrbf.h"
+#include "framework/save/CSaveLoad.h"
+#include "framework/save/CardLists.h"
+#include "framework/state/CPlayerData.h"
+#include "framework/state/GameInstance.h"
+#include "support/EngineTest.h"
+#include "support/NrbfWalker.h"
+
+namespace foil
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* kBinary = "savedGames_Release0.gd";
+constexpr const char* kJson = "savedGames_Release0.json";
+
+class SaveFilesTest : public EngineTest
+{
+protected:
+    void SaveOnDay(int day, int slot = 0)
+    {
+        m_Game.m_CurrentDay = day;
+        m_Game.m_LastLocalExitTime = {day};
+        CGameData::SaveGameData(slot);
+    }
+
+    static int DayOf(const std::optional<CGameData>& game) { return game ? game->m_CurrentDay : -1; }
+
+    static void LoadJson(std::string_view text)
+    {
+        DataFiles::Write(kJson, text);
+        CGameData::PropagateLoadData(CSaveLoad::Load(0).value());
+    }
+
+    CGameData& m_Game = CPlayerData::Data();
+};
+
+// Gives every member a value of its own, and every list and optional something to hold.
+void Scramble(const StoredType& type, void* value, RandomSource& random)
+{
+    using Kind = StoredType::Kind;
+    if (type.kind == Kind::Bool)
+        *static_cast<bool*>(value) = random.Int(0, 2);
+    if (const int number = random.Int(-1000, 1000); type.kind == Kind::Int || type.kind == Kind::Enum)
+        std::memcpy(value, &number, sizeof number);
+    if (type.kind == Kind::Float)
+        *static_cast<float*>(value) = random.Float(-80, 200);
+    if (type.kind == Kind::Text)
+        *static_cast<std::string*>(value) = fmt::format("店 {}", random.Int(0, 1000));
+    for (const StoredType::Member& member : type.members)
+        Scramble(*member.type, member.In(value), random);
+    if (type.append)
+        Scramble(*type.element, type.append(value), random);
+}
+
+TEST_F(SaveFilesTest, AFullGameSurvivesBothFormsBitForBit)
+{
+    RandomSource random;
+    CGameData game = CGameData::NewGame();
+    Scramble(StoredTypeOf<CGameData>(), &game, random);
+    for (const CardLists& set : kCardLists)
+        for (MarketPrice& market : game.*set.market)
+            while (Count(market.pastPricePercentChangeList) < CGameData::kHistoryDays)
+                market.pastPricePercentChangeList.push_back(random.Float(-80, 200));
+
+    CSaveLoad::Save(game, 0);
+    const std::string bytes = DataFiles::Read(kBinary).value();
+    EXPECT_TRUE(Nrbf::Write(Nrbf::Read<CGameData>(bytes)) == bytes);
+    EXPECT_TRUE(Nrbf::Write(Json::Read<CGameData>(DataFiles::Read(kJson).value())) == bytes);
+    EXPECT_TRUE(WalkNrbf(bytes).starts_with("CGameData{m_SaveIndex="));
+    EXPECT_EQ(StoredTypeOf<CGameData>().members.size(), 101u);
+}
+
+TEST_F(SaveFilesTest, TheCounterPicksTheBackupFileAndWraps)
+{
+    m_Game.m_SaveIndex = 17;
+    SaveOnDay(1);
+    EXPECT_EQ(Nrbf::Read<CGameData>(DataFiles::Read("savedGames_ReleaseBackupFile0.gd").value()).m_SaveIndex, 18);
+    EXPECT_THAT(Log::TakeLines(), testing::Contains(testing::EndsWith("Null Data Present SetLoadData5")));
+
+    m_Game.m_SaveIndex = 999'999'999;
+    SaveOnDay(2);
+    EXPECT_THAT(DataFiles::Read(kJson).value().substr(0, 50), HasSubstr(R"("m_SaveIndex":0,"m_SaveCycle":1,)"));
+}
+
+TEST_F(SaveFilesTest, LoadingFallsBackToTheJsonCopyAndThenToTheNewestReadableBackup)
+{
+    m_Game.m_SaveIndex = 6; // the backups go to the files 7, 8, 0 and 1
+    for (int day = 1; day <= 4; ++day)
+        SaveOnDay(day);
+    DataFiles::Write(kJson, R"({"m_CurrentDay":9})");
+    EXPECT_EQ(DayOf(CSaveLoad::Load(0)), 4);
+    DataFiles::Write(kBinary, "");
+    EXPECT_EQ(DayOf(CSaveLoad::Load(0)), 9);
+    DataFiles::Write(kJson, "{");
+    EXPECT_EQ(DayOf(CSaveLoad::Load(0)), -1);
+    EXPECT_FALSE(CSaveLoad::GetLoadSavedSlotData(0).hasSaveData);
+
+    DataFiles::Write("savedGames_ReleaseBackupFile1.gd", "spoilt");
+    EXPECT_EQ(DayOf(CSaveLoad::LoadBackup(0)), 3);
+    EXPECT_EQ(DayOf(CSaveLoad::LoadBackup(2)), -1) << "an empty slot must not load another slot's game";
+}
+
+TEST_F(SaveFilesTest, TheAutomaticGameIsKeptInAFreeSlotWhicheverFileHoldsIt)
+{
+    DataFiles::Write("savedGames_Release1.json", R"({"m_CurrentDay":1})");
+    SaveOnDay(2);
+    CSaveLoad::AutoSaveMoveToEmptySaveSlot();
+    SaveOnDay(3);
+    DataFiles::Remove(kBinary);
+    CSaveLoad::AutoSaveMoveToEmptySaveSlot();
+    SaveOnDay(4);
+    CSaveLoad::AutoSaveMoveToEmptySaveSlot(); // every slot is taken now
+    for (int slot = 1; slot < CSaveLoad::kSlotCount; ++slot)
+        EXPECT_EQ(CSaveLoad::GetLoadSavedSlotData(slot).daysPassed, slot);
+
+    DataFiles::Remove("savedGames_Release1.json");
+    DataFiles::Write(kBinary, "spoilt");
+    CSaveLoad::AutoSaveMoveToEmptySaveSlot();
+    EXPECT_EQ(CSaveLoad::GetLoadSavedSlotData(1).daysPassed, 4);
+}
+
+TEST_F(SaveFilesTest, ShortAndMissingListsAreMadeSafeToIndex)
+{
+    LoadJson(fmt::format(R"({{"m_ShopExpPoint":9000,"m_CardCollectedList":[5],"m_SetItemPriceList":[],
+        "m_AverageItemCostList":[2],"m_IsWorkerHired":null,"m_IsItemLicenseUnlocked":[true],"m_CardPriceSetList":[1],
+        "m_CollectionSortingMethodIndexList":[0],"m_ItemPricePercentPastChangeList":[null],
+        "m_GenCardMarketPriceListMecha":[{{"pastPricePercentChangeList":[1,{}]}}]}})",
+                         fmt::join(std::vector(30, 2), ",")));
+    EXPECT_EQ(m_Game.m_CoinAmount, 1000);
+    EXPECT_EQ(m_Game.m_ShopLevel, 0);
+    EXPECT_EQ(m_Game.m_CardCollectedList.size(), 2000u);
+    EXPECT_EQ(m_Game.m_CardCollectedList[0], 5);
+    EXPECT_EQ(m_Game.m_CardCollectedListMecha.size(), 2100u);
+    EXPECT_THAT(m_Game.m_CollectionSortingMethodIndexList, ElementsAre(0, 2, 2, 2, 2, 2));
+    EXPECT_EQ(m_Game.m_GenCardMarketPriceListMecha[0].pastPricePercentChangeList, std::vector<float>(30, 2));
+
+    // Each of these would throw on a list that is too short.
+    CPlayerData::GetItemPrice(EItemType::Playmat14, true);
+    CPlayerData::GetIsItemLicenseUnlocked(100);
+    CPlayerData::GetIsWorkerHired(99);
+    CPlayerData::UpdateItemPricePercentChange();
+    CPlayerData::GetCardPriceUsingIndex(1999, ECardExpansionType::Brinzolt, false);
+    CPlayerData::GetCardAlbumTotalValue(ECardExpansionType::Mecha, false);
+}
+
+TEST_F(SaveFilesTest, CardPricesAreTakenOnlyIfTheFirstListIsThere)
+{
+    LoadJson(R"({"m_CardPriceSetListMecha":[7]})");
+    EXPECT_EQ(m_Game.m_CardPriceSetListMecha[0], 0);
+    LoadJson(R"({"m_CardPriceSetListMecha":[7],"m_CardPriceSetList":[0]})");
+    EXPECT_EQ(m_Game.m_CardPriceSetListMecha[0], 7);
+}
+
+TEST_F(SaveFilesTest, StrayNumbersAreRepairedWhereNothingIsLost)
+{
+    LoadJson(R"({"m_GameEventFormat":12,"m_PendingGameEventFormat":3,"m_WorkbenchCardExpansionType":-1,
+        "m_WorkbenchMinimumCardLimit":-2,"m_UnlockRoomCount":21,"m_HoldItemTypeList":[84,23,-1],
+        "m_HoldCardDataList":[{"monsterType":122},{"monsterType":1},{"monsterType":1,"borderType":6}],
+        "m_CardShelfSaveDataList":[{"objectType":10,"cardDataList":[{"monsterType":1,"expansionType":9}]}]})");
+    EXPECT_EQ(m_Game.m_GameEventFormat, EGameEventFormat::Standard);
+    EXPECT_EQ(m_Game.m_PendingGameEventFormat, EGameEventFormat::EarthCup);
+    EXPECT_EQ(m_Game.m_WorkbenchCardExpansionType, ECardExpansionType::Brinzolt);
+    EXPECT_EQ(m_Game.m_WorkbenchMinimumCardLimit, 4);
+    EXPECT_EQ(m_Game.m_UnlockRoomCount, 20);
+    EXPECT_THAT(m_Game.m_HoldItemTypeList, ElementsAre(EItemType::Deodorant));
+    EXPECT_THAT(m_Game.m_HoldCardDataList, ElementsAre(CardData{.monsterType = EMonsterType::PiggyA}));
+    EXPECT_THAT(m_Game.m_CardShelfSaveDataList.at(0).cardDataList, ElementsAre(std::nullopt));
+    EXPECT_FALSE(GameInstance::Flags().m_HasLoadingError);
+}
+
+TEST_F(SaveFilesTest, UnknownFurnitureOrStockFailsTheLoad)
+{
+    for (const char* text : {R"({"m_WorkbenchSaveDataList":[{"objectType":34}]})",
+                             R"({"m_ShelfSaveDataList":[{"objectType":6,"itemTypeAmountList":[{"itemType":84}]}]})",
+                             R"({"m_PackageBoxItemSaveDataList":[{"itemTypeAmount":{"itemType":-2}}]})"})
+    {
+        LoadJson(text);
+        ExpectError("Error: Loading game data error");
+        EXPECT_TRUE(GameInstance::Flags().m_HasLoadingError);
+    }
+}
+
+TEST_F(SaveFilesTest, KeyBindingsOutlastTheRunUnlessTheyNameNoKey)
+{
+    EXPECT_FALSE(CSaveLoad::LoadSetting());
+    CSaveLoad::SaveSetting({{{EGameBaseKey::W, Key::Z}}, {{EGameBaseKey::F, EGamepadControlBtn::L1}}});
+    Restart();
+    EXPECT_EQ(CSaveLoad::LoadSetting().value().m_KeybindBaseKeyList.at(0).bindKey, Key::Z);
+    CSaveLoad::SaveSetting({{{EGameBaseKey::W, static_cast<Key>(9000)}}});
+    EXPECT_FALSE(CSaveLoad::LoadSetting());
+}
+
+} // namespace
+} // namespace foil
