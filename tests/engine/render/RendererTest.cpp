@@ -230,6 +230,7 @@ TEST_F(RendererTest, CachedSignsShareADrawAndRepaintWhenChanged)
     EXPECT_EQ(Renderer::LastStats().drawCalls, 2); // and the pass that puts the picture on the screen
 
     signs[0]->m_List.batches[0].texture = nullptr;
+    signs[0]->m_List.bounds.max = {}; // what overhangs must not spill onto a neighbour
     ++signs[0]->m_List.revision;
     EXPECT_THAT(SeenAt({-0.25f, 0.25f, 0}), Looks(kWhite));
     EXPECT_THAT(SeenAt({1.25f, 0.25f, 0}), Looks(kRed));

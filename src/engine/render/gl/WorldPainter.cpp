@@ -266,7 +266,7 @@ void WorldPainter::DrawSeeThrough(Stage& stage, const Canvas& canvas)
         drawMeshesBeyond(depth);
         const Mat4& matrix = flat->GetObject().WorldMatrix();
         if (inAtlas)
-            m_Flats.AddQuad(list->bounds, matrix, flat->m_Tint, &m_Atlas.Picture(), *inAtlas);
+            m_Flats.AddQuad(inAtlas->extent, matrix, flat->m_Tint, &m_Atlas.Picture(), inAtlas->uv);
         else
             m_Flats.Add(*list, matrix, flat->m_Tint);
     }

@@ -27,7 +27,7 @@ private:
     {
         const FlatDrawable* flat;
         const DrawList* list;
-        std::optional<Rect> inAtlas;
+        std::optional<FlatAtlas::Copy> inAtlas;
         float depth;
     };
 
