@@ -92,9 +92,9 @@ std::string Labels(const Json& table, const Json& row, const Sample& sample)
     const std::string rarity = row.at("Rarity");
     return svg + Description(row) + Label(sample.edition, {0, -106}, 18, 800) +
            Picture(previous == "None" ? "cards/marks/Basic" : FindCreature(table, previous).at("Icon"), {-184, 288},
-                   {56, 56}) +
+                   {46, 46}) +
            Picture("cards/rarity/" + rarity, {-190, -134}, {30, 30}) + Label(rarity, {-170, -134}, 17, 600, "start") +
-           Label("001", {206, -134}, 17, 600, "end") +
+           Label("001", {196, -134}, 17, 600, "end") +
            Label("Illus. " + row.at("ArtistName").get<std::string>(), {0, -308}, 14);
 }
 
