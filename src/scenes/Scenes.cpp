@@ -1,11 +1,21 @@
 #include "scenes/Scenes.h"
 
+#include "framework/flow/CGameManager.h"
+#include "framework/tables/DataTables.h"
+#include "scenes/shop/ShopScene.h"
+#include "scenes/splash/SplashScene.h"
+#include "scenes/title/TitleScene.h"
+
 namespace foil
 {
 
 void RegisterScenes()
 {
-    // TODO(framework): register the splash, "Title" and "Start"
+    DataTables::Get(); // a broken table stops the game here, before a save can be touched
+
+    Scene::Register({"Splash", BuildSplashScene});
+    Scene::Register({CGameManager::kTitleScene, BuildTitleScene});
+    Scene::Register({CGameManager::kShopScene, BuildShopScene, ShopPreloads()});
 }
 
 } // namespace foil

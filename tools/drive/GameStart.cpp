@@ -1,21 +1,76 @@
 #include "drive/GameStart.h"
 
-#include "engine/scene/Scene.h"
+#include "framework/flow/CGameManager.h"
+#include "framework/flow/LoadingScreen.h"
 #include "scenes/Scenes.h"
 
 namespace foil
 {
 
-std::vector<std::string> StartPoints()
+namespace
 {
-    return {"splash"};
-}
 
-void StartGame(Driver& driver, std::string_view)
+constexpr float kLongestLoad = 60;
+
+void StartSplash(Driver& driver)
 {
-    RegisterScenes();
     Scene::Load(0);
     driver.Step();
+}
+
+void StartTitle(Driver& driver)
+{
+    StartSplash(driver);
+    driver.WaitUntil([] { return Scene::CurrentName() == CGameManager::kTitleScene; }, kLongestLoad, "the title");
+    WaitForLoadingScreen(driver);
+}
+
+void StartNew(Driver& driver)
+{
+    StartTitle(driver);
+    driver.Press("New Game");
+    if (Driver::IsShown("Start a new shop?"))
+        driver.Press("Start");
+    WaitForLoadingScreen(driver);
+}
+
+void StartContinue(Driver& driver)
+{
+    StartTitle(driver);
+    driver.Press("Continue");
+    WaitForLoadingScreen(driver);
+}
+
+constexpr std::pair<std::string_view, void (*)(Driver&)> kStarts[] = {
+    {"splash", StartSplash},
+    {"title", StartTitle},
+    {"new", StartNew},
+    {"continue", StartContinue},
+};
+
+} // namespace
+
+std::vector<std::string> StartPoints()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, start] : kStarts)
+        names.emplace_back(name);
+    return names;
+}
+
+void StartGame(Driver& driver, std::string_view startPoint)
+{
+    RegisterScenes();
+    for (const auto& [name, start] : kStarts)
+        if (name == startPoint)
+            return start(driver);
+    throw std::invalid_argument(fmt::format("there is no start named {}", startPoint));
+}
+
+void WaitForLoadingScreen(Driver& driver)
+{
+    driver.WaitUntil([] { return !LoadingScreen::IsShown(); }, kLongestLoad, "the loading screen to go");
+    driver.Step(2); // the news of it reaches the listeners
 }
 
 } // namespace foil

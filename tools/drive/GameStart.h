@@ -11,4 +11,7 @@ std::vector<std::string> StartPoints();
 // Starts the real game in a fresh engine and plays it up to the named point.
 void StartGame(Driver& driver, std::string_view startPoint);
 
+// Runs frames until the loading screen has gone.
+void WaitForLoadingScreen(Driver& driver);
+
 } // namespace foil

@@ -16,7 +16,10 @@ using Kind = StoredType::Kind;
 class JsonWriter
 {
 public:
-    explicit JsonWriter(Json::Layout layout) : m_IsPretty(layout == Json::Layout::Pretty) {}
+    explicit JsonWriter(Json::Layout layout) : m_IsPretty(layout == Json::Layout::Pretty)
+    {
+        m_Text.reserve(kWriteBufferSize);
+    }
 
     std::string TakeText() { return std::move(m_Text); }
 

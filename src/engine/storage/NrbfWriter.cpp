@@ -107,6 +107,7 @@ class Writer
 public:
     std::string WriteFile(const StoredType& type, const void* record)
     {
+        m_Bytes.reserve(kWriteBufferSize);
         Put(RecordTag::SerializedStreamHeader, kRootId, kNoHeaders, kMajorVersion, kMinorVersion);
         Put(RecordTag::BinaryLibrary, kLibraryId);
         PutText(kOwnLibrary);

@@ -63,6 +63,9 @@ struct StoredType
     void* (*append)(void* list) = nullptr;
 };
 
+// What a writer sets aside at the start. Untouched room is free, while growing into a large save means copying it.
+inline constexpr size_t kWriteBufferSize = 8 << 20;
+
 // The memory that reading one file may claim, so that a small hostile file cannot ask for a huge record.
 class ReadBudget
 {

@@ -280,7 +280,8 @@ Vec2 Box::AnchorPoint() const
 // Measuring shapes text, so it waits until the result is needed; until then a fitted side stays as it is.
 void Box::FollowAnchors(bool mayMeasure)
 {
-    const Vec2 span = glm::clamp(AnchorArea().Size(), Vec2(0), m_MaxSize);
+    // Insets may cross: the box then shows nothing, but children that reach out of it again come out right.
+    const Vec2 span = glm::min(AnchorArea().Size(), m_MaxSize);
     Vec2 size = m_Size;
     if (Stretches(0))
         size.x = span.x;

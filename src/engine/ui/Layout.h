@@ -28,6 +28,9 @@ class Layout final : public Widget
 public:
     explicit Layout(Flow flow, float gap = 0, Insets padding = {});
 
+    Flow GetFlow() const { return m_Flow; }
+    int Columns() const { return m_Columns; }
+
     Layout& SetGap(float gap);
     Layout& SetPadding(Insets padding);
     Layout& AlignAlong(Align align);  // Start by default

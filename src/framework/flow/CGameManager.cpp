@@ -5,7 +5,9 @@
 #include "engine/storage/DataFiles.h"
 #include "engine/storage/StoredSettings.h"
 #include "framework/events/CEventManager.h"
+#include "framework/flow/LoadingScreen.h"
 #include "framework/save/CSaveLoad.h"
+#include "framework/sound/SoundManager.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/state/GameInstance.h"
 
@@ -125,26 +127,26 @@ bool CGameManager::CanChangeScene() const
 
 Sequence CGameManager::ChangeScene(std::string sceneName)
 {
-    // TODO(framework): LoadingScreen::OpenScreen()
+    LoadingScreen::OpenScreen();
     co_await Seconds(kLoadingScreenFadeTime);
     Scene::LoadInBackground(sceneName);
     while (Scene::IsLoading())
     {
         const int percent = TruncateToInt(Scene::LoadProgress() * 100 / kProgressWhenLoaded);
         Log::Info("percentDone {}%", percent);
-        // TODO(framework): LoadingScreen::SetPercentDone(percent)
+        LoadingScreen::SetPercentDone(percent);
         co_await NextFrame();
     }
 }
 
 void CGameManager::OnLevelFinishedLoading(const std::string& sceneName)
 {
-    // TODO(framework): LoadingScreen::CloseScreen()
+    LoadingScreen::CloseScreen();
     m_IsGameLevel = sceneName != kTitleScene;
     if (!m_IsGameLevel)
     {
-        // TODO(framework): SoundManager blends to "BGM_Silence" at speed 1, linearly
-        // TODO(framework): LoadingScreen's FinishLoading()
+        SoundManager::BlendToMusic("BGM_Silence", 1, true);
+        LoadingScreen::Instance()->FinishLoading();
     }
     // TODO(shopfloor): InputManager's scene-loaded step
     if (m_InitLoaded || !m_IsGameLevel)
@@ -163,7 +165,7 @@ void CGameManager::StartNewGame()
     CPlayerData::CreateDefaultData();
     m_InitLoaded = true;
     CEventManager::QueueEvent(CEventPlayer_GameDataFinishLoaded{});
-    // TODO(framework): LoadingScreen's FinishLoading()
+    LoadingScreen::Instance()->FinishLoading();
     GameInstance::Flags().m_FinishedSavefileLoading = true;
 }
 

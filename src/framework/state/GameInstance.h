@@ -29,8 +29,7 @@ public:
     static float GetCurrencyRoundDivideAmount();
     static bool GetCurrencyHasDecimal(EMoneyCurrencyType currencyType);
 
-    // `decimalString` is "F" for plain or "N" for grouped digits, then the number of decimals. Below 1 it is always
-    // "F2".
+    // `decimalString` is "F" (plain) or "N" (grouped) and the number of decimals. Below 1 it is always "F2".
     static std::string GetPriceString(float price, bool useDashAsZero = false, bool useCurrencySymbol = true,
                                       bool useCentSymbol = false, std::string_view decimalString = "F2");
 

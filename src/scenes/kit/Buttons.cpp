@@ -62,7 +62,7 @@ Blank BlankButton(ui::Node parent, std::string name, const Action& action, float
     action.ListenTo(button.m_OnClick);
 
     const ui::Node face = Grown(node.AddChild("Face"));
-    face.Add<ui::Layout>(ui::Flow::Row, kGap - 2, ui::Insets(padding, 0)).AlignAlong(ui::Align::Center);
+    face.Add<ui::Layout>(ui::Flow::Row, kGap - 2, ui::Insets(padding, kLip)).AlignAlong(ui::Align::Center);
     face.Add<ui::Panel>(kTile, radius);
     return {button, face};
 }

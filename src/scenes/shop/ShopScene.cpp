@@ -1,0 +1,25 @@
+#include "scenes/shop/ShopScene.h"
+
+#include "framework/sound/SoundManager.h"
+#include "framework/state/CPlayerData.h"
+#include "framework/tables/InventoryBase.h"
+
+namespace foil
+{
+
+// Listeners hear an event in the order they were built, so the player's data comes first.
+void BuildShopScene()
+{
+    Object::Create("PlayerData").Add<CPlayerData>();
+    Object::Create("Inventory").Add<InventoryBase>();
+}
+
+std::vector<std::function<void()>> ShopPreloads()
+{
+    return {
+        [] { SoundManager::FindClip("BGM_ShopDay"); },
+        [] { SoundManager::FindClip("BGM_ShopNight"); },
+    };
+}
+
+} // namespace foil

@@ -1,0 +1,64 @@
+#include "scenes/title/TitleScene.h"
+
+#include "scenes/kit/Kit.h"
+#include "scenes/run/Branding.h"
+#include "scenes/run/RunServices.h"
+#include "ui/menus/TitleScreen.h"
+
+namespace foil
+{
+
+namespace
+{
+
+using kit::Style;
+
+constexpr float kMenuWidth = 360;
+
+// A question that is hidden until it is asked.
+ui::Node BuildQuestion(ui::Node canvas, const char* title, const char* question, const std::vector<kit::ButtonSpec>& answers)
+{
+    ui::Node screen = kit::Screen(canvas, title);
+    ui::Node dialog = kit::Dialog(screen, title);
+    kit::Text(dialog, question);
+    kit::ButtonRow(dialog, answers);
+    screen.GetObject().SetActive(false);
+    return screen;
+}
+
+void BuildMenu(ui::Node screen, TitleScreen& title)
+{
+    ui::Node column = kit::Column(screen, kit::kMargin, ui::Align::Center);
+    BuildLogo(column, 620);
+    ui::Node menu = kit::Column(column);
+    menu->SetWidth(kMenuWidth);
+    kit::MenuButton(menu, "New Game", {title, &TitleScreen::OnPressStartGame}, Style::Primary, Icon::Store);
+    kit::MenuButton(menu, "Continue", {title, &TitleScreen::OnPressLoadGame}, Style::Plain, Icon::Play);
+    kit::MenuButton(menu, "Quit", {title, &TitleScreen::QuitButtonClicked}, Style::Plain, Icon::Power);
+
+    title.m_VersionText = kit::Text(screen, {}, kit::Type::Light);
+    kit::Pin(*title.m_VersionText, ui::kBottomRight);
+}
+
+} // namespace
+
+void BuildTitleScene()
+{
+    BuildRunServices();
+
+    Object& root = Object::Create("Title");
+    TitleScreen& title = root.Add<TitleScreen>();
+    ui::Node canvas = kit::ScreenCanvas(root, "Canvas");
+    BuildMenu(BuildBrandBackdrop(canvas), title);
+
+    title.m_ConfirmOverwriteSaveScreen =
+        BuildQuestion(canvas, "Start a new shop?",
+                      "Your current shop moves to a free save slot. If there is none, it will be overwritten.",
+                      {{"Cancel", title, &TitleScreen::OnPressCloseOverwrite},
+                       {"Start", title, &TitleScreen::OnPressConfirmOverwrite, Style::Primary}});
+    title.quitPanel = BuildQuestion(canvas, "Quit the game?", "Your shop will be waiting for you.",
+                                    {{"No", title, &TitleScreen::QuitButtonNoClicked},
+                                     {"Yes", title, &TitleScreen::OnPressQuit, Style::Danger}});
+}
+
+} // namespace foil

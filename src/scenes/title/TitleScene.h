@@ -1,0 +1,8 @@
+#pragma once
+
+namespace foil
+{
+
+void BuildTitleScene();
+
+} // namespace foil
