@@ -101,10 +101,10 @@ std::string Labels(const Json& table, const Json& row, const Sample& sample)
 std::string Pictures(const Json& row, const Sample& sample)
 {
     if (sample.border.empty())
-        return Picture("cards/fronts/" + sample.front) + Picture(row.at("GhostIcon"), {0, 50}, {500, 500});
+        return Picture("cards/fronts/" + sample.front) + Picture(row.at("GhostIcon"), {0, 64}, {500, 500});
     const std::string border = Picture("cards/borders/" + sample.border);
     if (sample.border == "FullArt")
-        return Picture("cards/fullart/" + sample.front) + Picture(row.at("Icon"), {0, 50}, {500, 500}) + border;
+        return Picture("cards/fullart/" + sample.front) + Picture(row.at("Icon"), {0, 64}, {500, 500}) + border;
     return Picture("cards/fronts/" + sample.front) + R"(<svg x="-210" y="-250" width="420" height="356">)" +
            PictureElement(row.at("Icon"), {0, -32}, {420, 420}) + "</svg>" + border;
 }

@@ -52,7 +52,8 @@ void GenericSliderScreen::ScrollToUI(const Object& targetUI, bool instantSnapToP
 
 void GenericSliderScreen::ScrollToUIDelayed(Object& targetUI, bool instantSnapToPos, float offsetY)
 {
-    CallAfter(kScrollDelay, [=, this, target = Ref<Object>(targetUI)] { ScrollToUI(*target, instantSnapToPos, offsetY); });
+    CallAfter(kScrollDelay,
+              [=, this, target = Ref<Object>(targetUI)] { ScrollToUI(*target, instantSnapToPos, offsetY); });
 }
 
 void GenericSliderScreen::OnPressMinMaximize()
