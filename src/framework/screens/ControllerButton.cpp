@@ -37,7 +37,8 @@ void ControllerButton::OnPressConfirm()
         m_Button->Click();
     else
         ControllerScreenUIExtManager::StartVirtualKeyboard(
-            m_InitVirtualKeyboardWithInputString ? m_VirtualKeyboardInputText->Text() : "", *m_VirtualKeyboardInputText);
+            m_InitVirtualKeyboardWithInputString ? m_VirtualKeyboardInputText->Text() : "",
+            *m_VirtualKeyboardInputText);
 }
 
 bool ControllerButton::OnPressCancel()

@@ -11,10 +11,10 @@ namespace foil
 class GenericSliderScreen : public UIScreenBase
 {
 public:
-    Required<ui::Box> m_AnimGrp{*this, "m_AnimGrp"};                     // the list's panel
-    Required<Object> m_SliderGrp{*this, "m_SliderGrp"};                  // the moving content
+    Required<ui::Box> m_AnimGrp{*this, "m_AnimGrp"};                    // the list's panel
+    Required<Object> m_SliderGrp{*this, "m_SliderGrp"};                 // the moving content
     Required<Object> m_ScrollEndComparer{*this, "m_ScrollEndComparer"}; // at the bottom edge of the view
-    Required<Object> m_ScrollEndPos{*this, "m_ScrollEndPos"};            // the end marker
+    Required<Object> m_ScrollEndPos{*this, "m_ScrollEndPos"};           // the end marker
     // The last shown entry, which the derived screen sets, and the end marker's height on it.
     Ref<Object> m_ScrollEndPosParent;
     float m_ScrollEndPosOffsetYAmount = 0;

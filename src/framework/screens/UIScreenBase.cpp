@@ -76,7 +76,8 @@ void UIScreenBase::OnStart()
 void UIScreenBase::OnDisable()
 {
     CEventManager::RemoveListener<CEventPlayer_GameDataFinishLoaded>(*this, &UIScreenBase::OnGameDataFinishLoaded);
-    CEventManager::RemoveListener<CEventPlayer_FinishHideLoadingScreen>(*this, &UIScreenBase::OnFinishHideLoadingScreen);
+    CEventManager::RemoveListener<CEventPlayer_FinishHideLoadingScreen>(*this,
+                                                                        &UIScreenBase::OnFinishHideLoadingScreen);
 }
 
 void UIScreenBase::OnFrame()

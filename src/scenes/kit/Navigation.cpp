@@ -89,7 +89,8 @@ ControllerScreenUIExtension& PadGrid(ui::Node root, Ref<ui::Button> back)
     grid.m_SliderOffsetY = kSelectionHeight;
     for (const ControllerBtnList& row : grid.m_ControllerBtnColumnList)
         for (const Ref<ControllerButton>& stop : row.rowList)
-            stop->m_CanScrollerSlide = grid.m_SliderScreen && stop->GetObject().IsWithin(*grid.m_SliderScreen->m_SliderGrp);
+            stop->m_CanScrollerSlide =
+                grid.m_SliderScreen && stop->GetObject().IsWithin(*grid.m_SliderScreen->m_SliderGrp);
     return grid;
 }
 

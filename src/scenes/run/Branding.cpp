@@ -43,7 +43,8 @@ ui::Node BuildShufflingCards(ui::Node parent)
         hop.Position(name, {{start, Vec3(0)}, {top, kUp * kit::kMargin}, {start + kHopTime, Vec3(0)}});
         hop.Rotation(name, {{start, Vec3(0)}, {top, kForward * -12.0f}, {start + kHopTime, Vec3(0)}});
     }
-    row.Add<ClipPlayer>(std::vector<ClipPtr>{hop.Lasting(1.2f).Loop()}, ClipPlayer::Start::OnEnable).m_UsesRealTime = true;
+    row.Add<ClipPlayer>(std::vector<ClipPtr>{hop.Lasting(1.2f).Loop()}, ClipPlayer::Start::OnEnable).m_UsesRealTime =
+        true;
     return row;
 }
 

@@ -40,7 +40,8 @@ void BuildSplashScene()
     startUp.delayBetweenEnable = 2.8f;
 
     // The loading screen takes over with the logo in the same place.
-    ui::Node column = kit::Column(BuildBrandBackdrop(kit::ScreenCanvas(root, "Canvas")), kit::kMargin, ui::Align::Center);
+    ui::Node column =
+        kit::Column(BuildBrandBackdrop(kit::ScreenCanvas(root, "Canvas")), kit::kMargin, ui::Align::Center);
     BuildLogo(column, 620);
     BuildShufflingCards(column);
     ui::Node slogan = kit::Row(column);

@@ -16,7 +16,8 @@ using kit::Style;
 constexpr float kMenuWidth = 360;
 
 // A question that is hidden until it is asked.
-ui::Node BuildQuestion(ui::Node canvas, const char* title, const char* question, const std::vector<kit::ButtonSpec>& answers)
+ui::Node BuildQuestion(ui::Node canvas, const char* title, const char* question,
+                       const std::vector<kit::ButtonSpec>& answers)
 {
     ui::Node screen = kit::Screen(canvas, title);
     ui::Node dialog = kit::Dialog(screen, title);
@@ -56,9 +57,9 @@ void BuildTitleScene()
                       "Your current shop moves to a free save slot. If there is none, it will be overwritten.",
                       {{"Cancel", title, &TitleScreen::OnPressCloseOverwrite},
                        {"Start", title, &TitleScreen::OnPressConfirmOverwrite, Style::Primary}});
-    title.quitPanel = BuildQuestion(canvas, "Quit the game?", "Your shop will be waiting for you.",
-                                    {{"No", title, &TitleScreen::QuitButtonNoClicked},
-                                     {"Yes", title, &TitleScreen::OnPressQuit, Style::Danger}});
+    title.quitPanel = BuildQuestion(
+        canvas, "Quit the game?", "Your shop will be waiting for you.",
+        {{"No", title, &TitleScreen::QuitButtonNoClicked}, {"Yes", title, &TitleScreen::OnPressQuit, Style::Danger}});
 }
 
 } // namespace foil

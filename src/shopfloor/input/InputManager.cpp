@@ -29,7 +29,8 @@ bool InputManager::GetLeftAnalogDown(int axis, bool isPositive)
 {
     const float side = isPositive ? 1 : -1;
     float& latch = Instance()->m_LeftAnalogLatch[axis];
-    if (latch == side || Input::LeftStick()[axis] * side <= kAnalogAxisThresholdToRegisterAsDown || IsControllerDisabled())
+    if (latch == side || Input::LeftStick()[axis] * side <= kAnalogAxisThresholdToRegisterAsDown ||
+        IsControllerDisabled())
         return false;
     latch = side;
     return true;
@@ -157,7 +158,8 @@ bool InputManager::KeyAnswers(Key key, Edge edge) const
         return false;
     if (edge == Edge::Hold)
         return Input::IsHeld(key);
-    return edge == Edge::Down ? Input::WentDown(key) || key == pressedKeyDown : Input::WentUp(key) || key == pressedKeyUp;
+    return edge == Edge::Down ? Input::WentDown(key) || key == pressedKeyDown
+                              : Input::WentUp(key) || key == pressedKeyUp;
 }
 
 bool InputManager::PadAnswers(const KeybindBaseGamepadControl& row, Edge edge) const

@@ -126,7 +126,6 @@ private:
     bool m_IsPSController = false;
     bool m_IsSliderActive = false;
 
-
     Ref<KeybindSetting> m_CurrentKeybindSettingUI;
     EGameBaseKey m_CurrentKeybindGameBaseKey = EGameBaseKey::None;
     EGameBaseKey m_CurrentKeybindGameBaseKeySecondary = EGameBaseKey::None;

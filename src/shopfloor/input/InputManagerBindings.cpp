@@ -142,7 +142,8 @@ void InputManager::CaptureKey()
 
 void InputManager::CapturePadButton()
 {
-    const auto pressed = std::ranges::find_if(kPadControls, [](const PadControl& each) { return Input::WentDown(each.button); });
+    const auto pressed =
+        std::ranges::find_if(kPadControls, [](const PadControl& each) { return Input::WentDown(each.button); });
     if (pressed != std::end(kPadControls))
     {
         Bind(m_CurrentKeybindGameBaseKey, pressed->control);
