@@ -46,7 +46,7 @@ TexturePtr Planks()
         const float shade = RandomSource(row * 31 + FloorToInt(along) % 2).Float(0, 1);
         const float grain = std::sin(uv.x * 620 + std::sin(along * 2 * kPi + shade * 9) * 2.5f) * 0.02f;
         const bool isSeam = glm::fract(uv.x * kRows) < 0.035f || glm::fract(along) < 0.006f;
-        return Lerp(Rgb(0xB98150), Rgb(0xD3A06A), shade).Scaled(isSeam ? 0.68f : 1 + grain);
+        return Lerp(Rgb(0xA5754C), Rgb(0xBE9164), shade).Scaled(isSeam ? 0.68f : 1 + grain);
     });
 }
 
@@ -155,7 +155,7 @@ Bounds BuildTable()
     Place("Table", {}, table).Add<ContactShadow>(Vec2(1.45f, 0.85f), 0.35f, 0.35f);
 
     MeshBuilder rug;
-    rug.Sides(40).Paint(Rgb(0xB5483F)).Cylinder({}, {0, 0.006f, 0}, 1.55f);
+    rug.Sides(40).Paint(Rgb(0xA04A44)).Cylinder({}, {0, 0.006f, 0}, 1.55f);
     rug.Paint(kCream).Lathe({0, 0.008f, 0}, {{1.42f, 0}, {1.36f, 0}});
     Place("Rug", {}, rug);
     return {{-0.8f, 0, -0.475f}, {0.8f, 0.78f, 0.475f}};
@@ -244,10 +244,10 @@ void BuildLights()
     pendant.Paint(kTeal).Gloss(0.8f).Lathe({}, {{0.28f, 0}, {0.25f, 0.1f}, {0.15f, 0.19f}, {0.04f, 0.23f}, {0, 0.28f}});
     pendant.Paint(kLampLight).Glow(1).Lathe({}, {{0, 0.18f}, {0.28f, 0}}).Sphere({0, 0.03f, 0}, 0.08f);
     Object& lamp = Place("Lamp", {0, 2.4f, 0}, pendant);
-    Light& pool = lamp.Add<Light>(Light::Kind::Lamp, kLampLight, 0.35f);
+    Light& pool = lamp.Add<Light>(Light::Kind::Lamp, kLampLight, 0.22f);
     pool.m_Room = kIndoors;
 
-    Light& bounce = lamp.Add<Light>(Light::Kind::Area, Rgb(0xFFF0DC), 0.45f);
+    Light& bounce = lamp.Add<Light>(Light::Kind::Area, Rgb(0xFFF4E4), 0.62f);
     bounce.m_Size = Vec2(kHalf * 2 + 3);
     bounce.m_Range = 3;
     bounce.m_Room = kIndoors;

@@ -1,7 +1,9 @@
 #include "drive/GameStart.h"
 
+#include "engine/storage/Json.h"
 #include "framework/flow/CGameManager.h"
 #include "framework/flow/LoadingScreen.h"
+#include "framework/state/CPlayerData.h"
 #include "scenes/Scenes.h"
 
 namespace foil
@@ -65,6 +67,11 @@ void StartGame(Driver& driver, std::string_view startPoint)
         if (name == startPoint)
             return start(driver);
     throw std::invalid_argument(fmt::format("there is no start named {}", startPoint));
+}
+
+std::string SaveAsJson()
+{
+    return Json::Write(CPlayerData::Data());
 }
 
 void WaitForLoadingScreen(Driver& driver)

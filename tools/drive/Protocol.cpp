@@ -152,7 +152,7 @@ constexpr Command kCommands[] = {
     {"walk", "NAME", 1, 1, [](Call& c) { c.driver.Walk(Driver::FindNearest(c.Word(0))); }},
     {"texts", "", 0, 0, ListTexts},
     {"objects", "CLASS", 1, 1, ListObjects},
-    // TODO(framework): {"state", "", 0, 0, ...}, what the JSON save would hold now
+    {"state", "", 0, 0, [](Call& c) { c.reply["state"] = Reply::parse(SaveAsJson()); }},
     {"log", "", 0, 0, [](Call& c) { c.reply["log"] = Log::TakeLines(); }},
     {"shot", "FILE", 1, 1, [](Call& c) { c.driver.Shot(c.Word(0)); }},
     {"stats", "", 0, 0, ReportStats},

@@ -123,7 +123,9 @@ void Clip::FireEvents(Object& animated, float from, float to) const
     const bool wraps = m_IsLooping && m_Length > 0;
     const auto [early, late] = std::minmax(from, to);
     const int lastRound = wraps ? FloorToInt(late / m_Length) : 0;
-    for (int round = wraps ? FloorToInt(early / m_Length) - 1 : 0; round <= lastRound; ++round)
+    // An event at the very end of the round before counts too, if there was such a round.
+    const int firstRound = wraps ? FloorToInt(early / m_Length) - (early != 0) : 0;
+    for (int round = firstRound; round <= lastRound; ++round)
         for (const auto& [time, call] : m_Events)
         {
             const float moment = time + static_cast<float>(round) * m_Length;

@@ -90,7 +90,8 @@ void ClipPlayer::OnAnimate()
     const bool wraps = clip->IsLooping() && clip->Length() > 0;
     if (!wraps)
         to = Clamp(to, 0, clip->Length());
-    m_Time = wraps ? Repeat(to, clip->Length()) : to;
+    // A loop's time is kept small, but never goes back to 0, which means the very beginning.
+    m_Time = wraps && to > 2 * clip->Length() ? clip->Length() + Repeat(to, clip->Length()) : to;
 
     // First, because a track or an event may well start another clip.
     if (!clip->IsLooping() && (speed < 0 ? to <= 0 : to >= clip->Length()))

@@ -36,11 +36,13 @@ public:
 private:
     void DrawIntoTexture(const Camera& camera);
     const Target& DrawBloom(const Target& picture);
+    void Finish(const PostProcess* post);
     void DrawScreenFlats();
 
     gl::WorldPainter m_World;
-    gl::WorldPainter::Canvas m_MainCanvas;
-    gl::WorldPainter::Canvas m_SideCanvas;
+    // With several samples a software rasteriser shades hidden surfaces too, which doubles the cost of a frame.
+    gl::WorldPainter::Canvas m_MainCanvas{.isMultisampled = !gl::IsSoftwareRasteriser()};
+    gl::WorldPainter::Canvas m_SideCanvas{.isMultisampled = true};
     gl::FlatPainter m_Flats;
     Target m_Bloom[2] = {Target(Target::Kind::Picture), Target(Target::Kind::Picture)};
     gl::Name m_TextureFramebuffer{glGenFramebuffers, glDeleteFramebuffers};
@@ -94,16 +96,9 @@ void Painter::DrawFrame(GLuint framebuffer, Int2 size)
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
-    if (post)
+    if (camera)
     {
-        m_MainCanvas.picture.BindTexture(gl::kTextureUnit);
-        gl::Device::Get().Use(gl::kFinishShader, 0, {{post->m_Bloom, post->m_Saturation, post->m_Vignette, 0}});
-        gl::Device::Get().DrawFullScreen();
-    }
-    else if (camera)
-    {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_MainCanvas.picture.Framebuffer());
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        Finish(post);
     }
     else
     {
@@ -148,6 +143,15 @@ const Target& Painter::DrawBloom(const Target& picture)
     for (const float step : kBloomSteps)
         blur(step, 0);
     return *source;
+}
+
+void Painter::Finish(const PostProcess* post)
+{
+    const unsigned options = (post ? gl::kFinishGraded : 0u) | (m_MainCanvas.isMultisampled ? 0u : gl::kFinishSmoothed);
+    const Vec4 grade = post ? Vec4(post->m_Bloom, post->m_Saturation, post->m_Vignette, 0) : Vec4(0);
+    m_MainCanvas.picture.BindTexture(gl::kTextureUnit);
+    gl::Device::Get().Use(gl::kFinishShader, options, {grade, {1.0f / Vec2(m_MainCanvas.picture.Size()), 0, 0}});
+    gl::Device::Get().DrawFullScreen();
 }
 
 void Painter::DrawScreenFlats()

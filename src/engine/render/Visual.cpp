@@ -59,12 +59,18 @@ void Visual::OnEnable()
     m_ForegroundRevision = -1;
 }
 
+void Visual::OnMoved()
+{
+    m_IsStale = true;
+    m_MoveFrame = Time::FrameCount();
+}
+
 void Visual::Refresh()
 {
     m_IsStale = false;
     const Mat4& matrix = GetObject().WorldMatrix();
     if (m_Placement.radius >= 0 && matrix != m_Placement.matrix)
-        m_Placement.lastMoveFrame = Time::FrameCount();
+        m_Placement.lastMoveFrame = std::max(m_MoveFrame, m_Placement.lastMoveFrame + 1);
     m_Placement.matrix = matrix;
     m_Placement.isMirrored = glm::determinant(glm::mat3(matrix)) < 0;
 

@@ -62,7 +62,7 @@ protected:
     void ShapeChanged() { m_IsStale = true; }
 
     void OnEnable() override;
-    void OnMoved() override { m_IsStale = true; }
+    void OnMoved() override;
     void OnRearranged() override { m_ForegroundRevision = -1; }
 
 private:
@@ -70,6 +70,7 @@ private:
 
     bool m_IsStale = true;
     int m_ForegroundRevision = -1;
+    std::int64_t m_MoveFrame = 0;
     Placement m_Placement;
     std::vector<MaterialPtr> m_Materials;
     std::vector<MaterialPtr> m_OwnMaterials;

@@ -12,22 +12,24 @@ constexpr Vec2 kStage{356, 304}; // what the card's window and border leave free
 constexpr float kGround = 150;
 constexpr float kSink = 0.7f; // a small creature stands this far from the middle toward the front edge
 constexpr float kSceneryPan = 70;
-constexpr float kSkyTint = 0.14f;
+constexpr float kSkyTint = 0.06f;
 
 constexpr float kInkReach = 3.4f;
 constexpr float kStickerReach = 7;
 constexpr Color kGroundShadow = kInk.WithAlpha(0.55f);
 
 constexpr Color kGhostTones[] = {Rgb(0x241A66), Rgb(0x5B54D6), Rgb(0x6FB6F5), Rgb(0xA8F5EE), kWhite};
+constexpr float kGhostLift = 0.72f; // dark creatures must still show on a black card
 constexpr Color kGhostAura = Rgb(0x7FE8FF, 0.2f);
 constexpr float kGhostAuraReaches[] = {20, 14, 9};
 
 constexpr float kEdgeFade = 0.07f;
-constexpr float kFeetFade = 0.3f;
+constexpr float kFeetFade = 0.24f;
 
 Color Spectral(Color color)
 {
-    const float step = (0.3f * color.r + 0.55f * color.g + 0.15f * color.b) * (Count(kGhostTones) - 1);
+    const float brightness = 0.3f * color.r + 0.55f * color.g + 0.15f * color.b;
+    const float step = std::pow(brightness, kGhostLift) * (Count(kGhostTones) - 1);
     const int below = std::min(FloorToInt(step), Count(kGhostTones) - 2);
     return Lerp(kGhostTones[below], kGhostTones[below + 1], step - below).WithAlpha(color.a);
 }

@@ -19,11 +19,13 @@ struct Output
 {
     fs::path art;
     fs::path prints;
+    fs::file_time_type bakerBuilt; // a new baker may draw the same document differently
 
     void Write(const std::string& name, const std::string& svg, void (*finish)(Bitmap&) = nullptr) const
     {
         const fs::path picture = art / (name + ".png");
-        const std::string print = std::to_string(std::hash<std::string>()(svg));
+        const std::string print =
+            fmt::format("{} {}", std::hash<std::string>()(svg), bakerBuilt.time_since_epoch().count());
         if (fs::exists(picture) && fs::exists(prints / name) && ReadSourceFile(prints / name) == print)
             return;
         Bitmap bitmap = RasterizeSvg(svg, kPictureSize);
@@ -79,7 +81,7 @@ int main(int argc, char** argv)
     {
         if (argc != 4)
             throw std::runtime_error("usage: bake-creatures-tool DATA ART PRINTS");
-        BakeAll(argv[1], {argv[2], argv[3]});
+        BakeAll(argv[1], {argv[2], argv[3], fs::last_write_time(argv[0])});
         return 0;
     }
     catch (const std::exception& error)

@@ -25,6 +25,14 @@ int LongerSideFor(float pixels)
     return side;
 }
 
+Rect ExtentOf(const DrawList& list)
+{
+    Rect extent = list.bounds;
+    for (const FlatVertex& vertex : list.vertices)
+        extent = {glm::min(extent.min, vertex.position), glm::max(extent.max, vertex.position)};
+    return extent;
+}
+
 } // namespace
 
 void FlatAtlas::Begin()
@@ -37,26 +45,27 @@ void FlatAtlas::Begin()
     m_UsedHeight = 0;
 }
 
-std::optional<Rect> FlatAtlas::Reserve(const FlatDrawable& owner, const DrawList& list, float pixelsOnScreen)
+std::optional<FlatAtlas::Copy> FlatAtlas::Reserve(const FlatDrawable& owner, const DrawList& list, float pixelsOnScreen)
 {
     Cell& cell = m_Cells[owner.GetId().slot];
+    const bool hasChanged = cell.owner != owner.GetId() || cell.revision != list.revision;
+    const Rect extent = hasChanged ? ExtentOf(list) : cell.extent;
     const float stretch = pixelsOnScreen / static_cast<float>(std::max(cell.longerSide, 1));
     const bool isAboutRight = cell.longerSide > 0 && stretch < kMostStretch && stretch > kMostShrink;
     const int longerSide = isAboutRight ? cell.longerSide : LongerSideFor(pixelsOnScreen);
-    const Vec2 shape = list.bounds.Size() / std::max(list.bounds.Size().x, list.bounds.Size().y);
+    const Vec2 shape = extent.Size() / std::max(extent.Size().x, extent.Size().y);
     const Int2 size = glm::ceil(shape * static_cast<float>(longerSide));
 
     const bool needsRoom = size != cell.size;
-    const bool needsPaint = needsRoom || cell.owner != owner.GetId() || cell.revision != list.revision;
     const std::optional<Int2> corner = needsRoom ? Allocate(size + 2 * kGutter) : cell.corner;
     if (!corner)
         return std::nullopt;
-    cell = {owner.GetId(), list.revision, longerSide, size, *corner};
+    cell = {owner.GetId(), list.revision, extent, longerSide, size, *corner};
 
     const Rect area{*corner + kGutter, *corner + kGutter + size};
-    if (needsPaint)
-        m_Pending.push_back({&list, area});
-    return Rect{area.min / float{kSize}, area.max / float{kSize}};
+    if (needsRoom || hasChanged)
+        m_Pending.push_back({&list, extent, area});
+    return Copy{extent, {area.min / float{kSize}, area.max / float{kSize}}};
 }
 
 std::optional<Int2> FlatAtlas::Allocate(Int2 size)
@@ -83,7 +92,7 @@ void FlatAtlas::PaintPending(FlatPainter& painter)
     painter.Begin(glm::ortho(0.0f, float{kSize}, 0.0f, float{kSize}));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    for (const auto& [list, area] : m_Pending)
+    for (const auto& [list, extent, area] : m_Pending)
         painter.AddQuad({area.min - float{kGutter}, area.max + float{kGutter}}, Mat4(1), kClear, nullptr);
     painter.Flush();
 
@@ -96,10 +105,10 @@ void FlatAtlas::PaintPending(FlatPainter& painter)
             const FlatBatch& batch = pending.list->batches[step];
             return std::pair(batch.texture.get(), batch.mask.get());
         });
-        for (const auto& [list, area] : m_Pending)
+        for (const auto& [list, extent, area] : m_Pending)
         {
-            const Vec2 scale = area.Size() / list->bounds.Size();
-            const Mat4 placement = Compose({area.min - list->bounds.min * scale, 0}, kNoRotation, {scale, 1});
+            const Vec2 scale = area.Size() / extent.Size();
+            const Mat4 placement = Compose({area.min - extent.min * scale, 0}, kNoRotation, {scale, 1});
             painter.Add(*list, list->batches[step], placement, kWhite);
         }
     }

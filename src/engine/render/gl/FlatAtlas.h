@@ -13,10 +13,16 @@ namespace foil::gl
 class FlatAtlas
 {
 public:
+    struct Copy
+    {
+        Rect extent; // of the list's triangles, which may overhang its bounds
+        Rect uv;
+    };
+
     // Starts afresh if the last picture ran out of room.
     void Begin();
     // Where the list is, or will be after PaintPending. Nothing if there is no room.
-    std::optional<Rect> Reserve(const FlatDrawable& owner, const DrawList& list, float pixelsOnScreen);
+    std::optional<Copy> Reserve(const FlatDrawable& owner, const DrawList& list, float pixelsOnScreen);
     void PaintPending(FlatPainter& painter);
 
     const Target& Picture() const { return m_Target; }
@@ -26,6 +32,7 @@ private:
     {
         Tracked::Id owner;
         int revision = 0;
+        Rect extent;
         int longerSide = 0;
         Int2 size{0};
         Int2 corner{0};
@@ -34,6 +41,7 @@ private:
     struct Pending
     {
         const DrawList* list;
+        Rect extent;
         Rect area;
     };
 

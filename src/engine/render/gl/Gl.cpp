@@ -67,11 +67,11 @@ void AttachStage(GLuint program, GLenum stage, const std::string& body)
         throw std::runtime_error(fmt::format("a shader does not compile: {}", report));
 }
 
-Name AttachSamples(Int2 size, GLenum format, GLenum attachment)
+Name AttachSamples(Int2 size, int samples, GLenum format, GLenum attachment)
 {
     Name buffer(glGenRenderbuffers, glDeleteRenderbuffers);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     return buffer;
 }
@@ -105,6 +105,12 @@ void Switch(GLenum capability, bool isOn)
         glEnable(capability);
     else
         glDisable(capability);
+}
+
+bool IsSoftwareRasteriser()
+{
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
 void ClampWithoutMips()
@@ -142,8 +148,12 @@ void Target::Allocate()
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         break;
     case Kind::Scene:
-        m_Color = AttachSamples(m_Size, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-        m_Depth = AttachSamples(m_Size, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+        AttachTexture(GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        m_Depth = AttachSamples(m_Size, 0, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+        break;
+    case Kind::Multisampled:
+        m_Color = AttachSamples(m_Size, kSamples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        m_Depth = AttachSamples(m_Size, kSamples, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
         break;
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)

@@ -68,9 +68,10 @@ class Target
 public:
     enum class Kind
     {
-        Picture, // colours that can be sampled
-        Depth,   // depths that can be compared against
-        Scene,   // multisampled colour, depth and stencil, to be copied into a Picture
+        Picture,      // colours that can be sampled
+        Depth,        // depths that can be compared against
+        Scene,        // a Picture with depth and stencil
+        Multisampled, // colour, depth and stencil, to be copied into a Picture
     };
 
     explicit Target(Kind kind) : m_Kind(kind) {}
@@ -130,6 +131,7 @@ private:
     Name m_NoAttributes{glGenVertexArrays, glDeleteVertexArrays};
 };
 
+bool IsSoftwareRasteriser();
 void Switch(GLenum capability, bool isOn);
 // Sets how the bound texture is sampled.
 void ClampWithoutMips();

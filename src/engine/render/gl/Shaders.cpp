@@ -121,7 +121,7 @@ void main()
 
     // Lamps hang overhead. The sideways term keeps neighbouring faces of a box apart.
     float sideways = 1.0 + 0.13 * (abs(normal.z) - abs(normal.x));
-    vec3 soft = mix(uGroundLight.rgb, uSkyLight.rgb, normal.y * 0.5 + 0.5) + lamps * (0.74 + 0.26 * normal.y);
+    vec3 soft = mix(uGroundLight.rgb, uSkyLight.rgb, normal.y * 0.5 + 0.5) + lamps * (0.82 + 0.18 * normal.y);
     float nearFloor = clamp(1.0 - (vPosition.y - uEye.w) * 1.6, 0.0, 1.0);
     soft *= sideways - 0.45 * nearFloor * nearFloor * (1.0 - max(normal.y, 0.0));
     vec3 light = soft + sun + uFillLight.rgb * max(dot(normal, uToFill.xyz), 0.0);
@@ -214,16 +214,57 @@ void main()
 #endif
 )"};
 
+constexpr const char* kFinishOptions[] = {"GRADED", "SMOOTHED"};
+
 const Shader kFinishShader{FOIL_FULL_SCREEN_PASS R"(
+float Luma(vec3 color)
+{
+    return dot(color, vec3(0.3, 0.55, 0.15));
+}
+
+vec3 Near(vec2 pixels)
+{
+    return textureLod(uTexture, vUv + pixels * uParameters[1].xy, 0.0).rgb;
+}
+
+// Finds which way an edge runs from the pixel's four corners, and blurs along it but never across.
+vec3 Smoothed(vec4 center)
+{
+    vec4 corners = vec4(Luma(Near(vec2(-0.5, -0.5))), Luma(Near(vec2(0.5, -0.5))),
+                        Luma(Near(vec2(-0.5, 0.5))), Luma(Near(vec2(0.5, 0.5))));
+    float darkest = min(min(corners.x, corners.y), min(corners.z, corners.w));
+    float lightest = max(max(corners.x, corners.y), max(corners.z, corners.w));
+    if (lightest - darkest < 0.025)
+        return center.rgb;
+
+    vec2 along = vec2(dot(corners, vec4(-1.0, -1.0, 1.0, 1.0)), dot(corners, vec4(1.0, -1.0, 1.0, -1.0)));
+    along = normalize(along + 1e-5);
+    vec2 reach = along * min(0.75 / (min(abs(along.x), abs(along.y)) + 0.01), 2.4);
+    vec3 inner = 0.5 * (Near(along * 0.6) + Near(along * -0.6));
+    vec3 wide = 0.5 * inner + 0.25 * (Near(reach) + Near(-reach));
+    float own = Luma(center.rgb);
+    bool hasStrayed = Luma(wide) < min(darkest, own) || Luma(wide) > max(lightest, own);
+    return mix(center.rgb, hasStrayed ? inner : wide, center.a);
+}
+
 void main()
 {
-    vec3 color = texelFetch(uTexture, ivec2(gl_FragCoord.xy), 0).rgb;
+    vec4 center = texelFetch(uTexture, ivec2(gl_FragCoord.xy), 0);
+#ifdef SMOOTHED
+    vec3 color = Smoothed(center);
+#else
+    vec3 color = center.rgb;
+#endif
+#ifdef GRADED
     color += texture(uSecond, vUv).rgb * uParameters[0].x * (1.2 - color);
-    color = mix(vec3(dot(color, vec3(0.3, 0.55, 0.15))), color, uParameters[0].y);
+    color = mix(vec3(Luma(color)), color, uParameters[0].y);
     float corner = 2.0 * dot(vUv - 0.5, vUv - 0.5);
-    oColor = vec4(color * (1.0 - uParameters[0].z * corner * corner), 1.0);
+    color *= 1.0 - uParameters[0].z * corner * corner;
+#endif
+    oColor = vec4(color, 1.0);
 }
 #endif
-)"};
+)",
+                           kFinishOptions};
 
 } // namespace foil::gl

@@ -28,7 +28,14 @@ extern const Shader kMeshShader;
 extern const Shader kSkyShader;
 // 0: the step between taps, and the brightness below which nothing passes.
 extern const Shader kBlurShader;
-// 0: bloom, saturation, vignette.
+
+enum FinishOption : unsigned
+{
+    kFinishGraded = 1 << 0,
+    kFinishSmoothed = 1 << 1,
+};
+
+// 0: bloom, saturation, vignette. 1: the size of a pixel.
 extern const Shader kFinishShader;
 
 } // namespace foil::gl

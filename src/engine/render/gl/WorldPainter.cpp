@@ -78,7 +78,7 @@ void WorldPainter::Draw(const Camera& camera, Int2 size, Canvas& canvas)
     m_Atlas.PaintPending(m_Flats);
     m_Lighting.Prepare(view, camera.m_UsesStudioLight, m_Meshes);
 
-    canvas.samples.Begin(size);
+    (canvas.isMultisampled ? canvas.samples : canvas.picture).Begin(size);
     const Color background = camera.m_Background.Scaled(camera.m_Background.a);
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -92,15 +92,17 @@ void WorldPainter::Draw(const Camera& camera, Int2 size, Canvas& canvas)
     if (!camera.m_UsesStudioLight)
         DrawContactShadows(camera, view);
     DrawOutlines(m_World, view);
-    DrawSeeThrough(m_World);
+    DrawSeeThrough(m_World, canvas);
     if (!m_Foreground.IsEmpty())
     {
         glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         DrawSolids(m_Foreground);
         DrawOutlines(m_Foreground, view);
-        DrawSeeThrough(m_Foreground);
+        DrawSeeThrough(m_Foreground, canvas);
     }
     glDisable(GL_DEPTH_TEST);
+    if (!canvas.isMultisampled)
+        return;
 
     canvas.picture.Begin(size);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas.samples.Framebuffer());
@@ -238,12 +240,14 @@ void WorldPainter::DrawOutlines(const Stage& stage, const View& view)
     glDepthMask(GL_TRUE);
 }
 
-void WorldPainter::DrawSeeThrough(Stage& stage)
+void WorldPainter::DrawSeeThrough(Stage& stage, const Canvas& canvas)
 {
     std::ranges::stable_sort(stage.seeThrough, std::greater(), &MeshDraw::depth);
     std::ranges::stable_sort(stage.flats, std::greater(), &FlatDraw::depth);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
+    if (!canvas.isMultisampled)
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
     // A label that lies on a surface wins over it.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -4);
@@ -262,13 +266,14 @@ void WorldPainter::DrawSeeThrough(Stage& stage)
         drawMeshesBeyond(depth);
         const Mat4& matrix = flat->GetObject().WorldMatrix();
         if (inAtlas)
-            m_Flats.AddQuad(list->bounds, matrix, flat->m_Tint, &m_Atlas.Picture(), *inAtlas);
+            m_Flats.AddQuad(inAtlas->extent, matrix, flat->m_Tint, &m_Atlas.Picture(), inAtlas->uv);
         else
             m_Flats.Add(*list, matrix, flat->m_Tint);
     }
     m_Flats.Flush();
     drawMeshesBeyond(-kInfinity);
 
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
 }

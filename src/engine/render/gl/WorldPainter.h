@@ -11,11 +11,13 @@ namespace foil::gl
 class WorldPainter
 {
 public:
-    // The picture holds premultiplied colours, and lasts until the next call with that `canvas`.
+    // A multisampled picture holds premultiplied colours. The edges of any other are still to be smoothed, and its
+    // alpha says where: not on flat pictures, whose lettering must stay crisp.
     struct Canvas
     {
-        Target samples{Target::Kind::Scene};
-        Target picture{Target::Kind::Picture};
+        bool isMultisampled;
+        Target samples{Target::Kind::Multisampled};
+        Target picture{isMultisampled ? Target::Kind::Picture : Target::Kind::Scene};
     };
 
     void Draw(const Camera& camera, Int2 size, Canvas& canvas);
@@ -25,7 +27,7 @@ private:
     {
         const FlatDrawable* flat;
         const DrawList* list;
-        std::optional<Rect> inAtlas;
+        std::optional<FlatAtlas::Copy> inAtlas;
         float depth;
     };
 
@@ -45,7 +47,7 @@ private:
     void DrawSolids(Stage& stage);
     void DrawContactShadows(const Camera& camera, const View& view);
     void DrawOutlines(const Stage& stage, const View& view);
-    void DrawSeeThrough(Stage& stage);
+    void DrawSeeThrough(Stage& stage, const Canvas& canvas);
 
     Stage m_World;
     Stage m_Foreground;

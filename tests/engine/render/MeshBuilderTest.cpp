@@ -1,0 +1,104 @@
+#include "engine/render/MeshBuilder.h"
+
+#include <gtest/gtest.h>
+
+namespace foil
+{
+namespace
+{
+
+// Measured from an odd point, so that a hole or a face turned inside out changes the result.
+float Volume(const Mesh& mesh)
+{
+    float volume = 0;
+    for (const MeshPart& part : mesh.parts)
+        for (size_t i = 0; i < part.indices.size(); i += 3)
+        {
+            const auto corner = [&](int k) { return part.vertices[part.indices[i + k]].position - Vec3(7, 5, 3); };
+            volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
+        }
+    return volume;
+}
+
+TEST(MeshBuilder, SolidsAreClosedAndFaceOutward)
+{
+    using B = MeshBuilder;
+    const Outline clockwiseL{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
+    const float bevelled = 6 - 4 * (0.8f + 1.8f + 2.8f) * 0.005f - 8 * 0.001f * 5 / 6;
+    const std::tuple<const char*, std::function<void(B&)>, float> cases[] = {
+        {"box",
+         [](B& b) {
+             b.Box({}, {1, 2, 3});
+         },
+         6},
+        {"bevelled box",
+         [](B& b) {
+             b.Box({}, {1, 2, 3}, 0.1f);
+         },
+         bevelled},
+        {"printed box",
+         [](B& b) {
+             b.Tiled(1).Box({}, {1, 2, 3}, 0.1f, {.top = kWholeTexture});
+         },
+         bevelled},
+        {"cylinder, downward",
+         [](B& b) {
+             b.Cylinder({0, 2, 0}, {}, 1);
+         },
+         2 * kPi},
+        {"cone",
+         [](B& b) {
+             b.Cone({}, {3, 0, 0}, 1, 0);
+         },
+         kPi},
+        {"ellipsoid",
+         [](B& b) {
+             b.Faceted().Ellipsoid({}, {1, 3, 1});
+         },
+         4 * kPi},
+        {"capsule",
+         [](B& b) {
+             b.Capsule({}, {0, 0, 2}, 1);
+         },
+         kPi * 10 / 3},
+        {"tube",
+         [](B& b) {
+             b.Tube({{}, {0, 1, 0}, {0, 2, 0}}, 1);
+         },
+         2 * kPi},
+        {"concave extrusion", [&](B& b) { b.Extrude({}, clockwiseL, 2); }, 6},
+        {"pill",
+         [](B& b) {
+             b.Extrude({}, RoundedOutline({4, 2}, 1, 16), 1, 0.02f);
+         },
+         4 + kPi},
+        {"mirrored", [](B& b) { b.Mirrored([&] {
+                                    b.Box({2, 0, 0}, Vec3(1));
+                                }); }, 2},
+        {"bent", [](B& b) { b.Bent([](Vec3 p) { return p * Vec3(-2, 1, 1); }, [&] { b.Box({}, Vec3(1)); }); }, 2},
+    };
+    for (const auto& [name, build, volume] : cases)
+    {
+        MeshBuilder builder;
+        build(builder.Sides(96));
+        EXPECT_NEAR(Volume(*builder.Build()), volume, volume * 0.004f) << name;
+    }
+}
+
+TEST(MeshBuilder, GroupsNestAndPutTheBrushBack)
+{
+    MeshBuilder builder;
+    builder.At({10, 0, 0}, Euler(0, 90, 0), [&] {
+        builder.Part(1).Paint(kBlack).At({0, 0, 2}, [&] { builder.Quad({}, Vec2(1)); });
+    });
+    const MeshPtr mesh = builder.Quad({}, Vec2(1)).Build();
+
+    ASSERT_EQ(Count(mesh->parts), 2);
+    EXPECT_EQ(mesh->parts[0].vertices[0].color, ToPixel(kWhite));
+    EXPECT_EQ(mesh->parts[0].vertices[0].position, Vec3(-0.5f, -0.5f, 0));
+    EXPECT_NEAR(mesh->parts[1].vertices[0].position.x, 12, 1e-5);
+    EXPECT_NEAR(mesh->parts[1].vertices[0].normal.x, -1, 1e-5);
+}
+
+} // namespace
+} // namespace foil

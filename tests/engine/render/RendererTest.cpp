@@ -1,0 +1,289 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FlatDrawable.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Skeleton.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "support/EngineTest.h"
+
+namespace foil
+{
+namespace
+{
+
+constexpr Color kRed = Rgb(0xFF0000);
+constexpr Color kGreen = Rgb(0x00FF00);
+constexpr Color kBlue = Rgb(0x0000FF);
+
+MATCHER_P(Looks, color, "looks " + ToHex(color))
+{
+    *result_listener << "it is " << ToHex(arg);
+    const Vec4 error = glm::abs(Vec4(arg.r - color.r, arg.g - color.g, arg.b - color.b, arg.a - color.a));
+    return std::max({error.r, error.g, error.b, error.a}) < 0.06f;
+}
+
+// Red at its top left, and green elsewhere.
+TexturePtr MarkedTexture()
+{
+    Bitmap picture(32, 32, ToPixel(kGreen));
+    const TexturePtr texture = Texture::FromBitmap(picture);
+    texture->Patch({}, Bitmap(16, 16, ToPixel(kRed)));
+    return texture;
+}
+
+class Sign : public FlatDrawable
+{
+public:
+    Sign(Space space, Rect area, TexturePtr texture)
+    {
+        m_Space = space;
+        for (const Vec2& at : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(1, 0)})
+            m_List.vertices.push_back({area.min + area.Size() * at, {at.x, 1 - at.y}, {}, ToPixel(kWhite)});
+        m_List.batches = {{.texture = std::move(texture), .vertexCount = 6}};
+        m_List.bounds = area;
+    }
+
+    Bounds WorldBounds() override
+    {
+        return Bounds{{m_List.bounds.min, 0}, {m_List.bounds.max, 0}}.Transformed(GetObject().WorldMatrix());
+    }
+    const DrawList& Paint() override { return m_List; }
+
+    DrawList m_List;
+};
+
+// The camera stands at z = -5 and looks at the origin.
+class RendererTest : public EngineTest
+{
+protected:
+    RendererTest()
+    {
+        Application::SetScreenSize({320, 240});
+        m_Camera.m_Background = kBlack;
+    }
+
+    static Object& At(Vec3 position)
+    {
+        Object& object = Object::Create("Thing");
+        object.SetPosition(position);
+        return object;
+    }
+
+    MeshRenderer& Cube(Vec3 position, MaterialPtr material) { return At(position).Add<MeshRenderer>(m_Cube, material); }
+
+    Color SeenAt(Vec3 point)
+    {
+        const Bitmap picture = Renderer::Capture();
+        const Int2 pixel = m_Camera.WorldToScreen(point);
+        return ToColor(picture.At(pixel.x, picture.height - 1 - pixel.y));
+    }
+
+    Camera& m_Camera = At({0, 0, -5}).Add<Camera>();
+    MeshPtr m_Cube = MeshBuilder().Box({}, Vec3(1), 0, {.front = kWholeTexture}).Build();
+};
+
+TEST_F(RendererTest, RaysAndScreenPointsAgreeWithThePicture)
+{
+    m_Camera.GetObject().SetPose({2, 3, -4}, Euler(25, -15, 5));
+    const Vec3 spot{-1, 1, 1};
+    Cube(spot, Material::Unlit(kRed)).GetObject().SetLocalScale(Vec3(0.2f));
+
+    EXPECT_THAT(SeenAt(spot), Looks(kRed));
+    const Ray ray = m_Camera.RayThrough(m_Camera.WorldToScreen(spot));
+    EXPECT_LT(Distance(ray.At(Distance(ray.origin, spot)), spot), 1e-3f);
+    EXPECT_LT(m_Camera.WorldToScreen({2, 3, -9}).z, 0);
+}
+
+TEST_F(RendererTest, PicturesAreUprightOnMeshesScreensAndTargets)
+{
+    const TexturePtr texture = MarkedTexture();
+    MeshRenderer& cube = Cube({}, Material::Unlit(kWhite, texture));
+    EXPECT_THAT(SeenAt({-0.25f, 0.25f, -0.5f}), Looks(kRed));
+    texture->Patch({16, 16}, Bitmap(16, 16, ToPixel(kBlue)));
+    EXPECT_THAT(SeenAt({0.25f, -0.25f, -0.5f}), Looks(kBlue));
+
+    // A second camera films the cube, and the film is shown in the screen's lower left.
+    Camera& filming = At({}).Add<Camera>();
+    filming.m_Target = Texture::Blank({64, 64});
+    filming.Frame(cube.WorldBounds());
+    At({}).Add<Sign>(Sign::Space::Screen, Rect{{0, 0}, {40, 40}}, filming.m_Target);
+    const Bitmap doubled = Renderer::Capture(2);
+    ASSERT_EQ(doubled.Size(), Int2(640, 480));
+    EXPECT_THAT(ToColor(doubled.At(20, 420)), Looks(kRed));
+    EXPECT_THAT(ToColor(doubled.At(60, 460)), Looks(kBlue));
+}
+
+TEST_F(RendererTest, CopiesShareADrawAndWhatIsUnseenOrFarCostsLess)
+{
+    const MeshPtr ball = MeshBuilder().Sphere({}, 0.3f).Far(MeshBuilder().Quad({}, Vec2(0.5f)).Build()).Build();
+    Renderer::Capture();
+    const Renderer::Stats empty = Renderer::LastStats();
+    for (const float z : {-20.0f, 0.0f, 1.0f, 20.0f, 200.0f}) // behind, near, near, far, a speck
+        At({0, 0, z}).Add<MeshRenderer>(ball).OwnMaterial()->SetColor("_Color", z == 0 ? kRed : kGreen);
+
+    EXPECT_GT(SeenAt({}).r, 0.6f);
+    EXPECT_EQ(Renderer::LastStats().drawCalls - empty.drawCalls, 2);
+    EXPECT_EQ(Renderer::LastStats().triangles - empty.triangles, ball->TriangleCount() * 2 + 2);
+    EXPECT_EQ(At({}).Add<MeshRenderer>(ball).GetMaterial()->GetColor("_Color"), kWhite);
+}
+
+TEST_F(RendererTest, MergingAndMirroringKeepThePicture)
+{
+    Object& root = At({0.5f, 0, 0});
+    const MaterialPtr material = Material::Lit(kWhite, MarkedTexture());
+    for (const float x : {-1.0f, 1.0f})
+    {
+        Object& child = root.AddChild("Cube", {x, 0, 0}, Euler(20, 30, 0));
+        child.SetLocalScale({x, 2, 1});
+        child.Add<MeshRenderer>(m_Cube, material);
+    }
+    const Color left = SeenAt({-0.6f, 0.4f, 0}), right = SeenAt({1.3f, -0.4f, 0});
+
+    EXPECT_EQ(Count(MergeStatic(root).GetMesh()->parts), 1);
+    EXPECT_EQ(Count(Visual::Live()), 1);
+    EXPECT_THAT(SeenAt({-0.6f, 0.4f, 0}), Looks(left));
+    EXPECT_THAT(SeenAt({1.3f, -0.4f, 0}), Looks(right));
+    EXPECT_GT(right.g, 0.5f);
+}
+
+TEST_F(RendererTest, ShadowsFollowWhatMovesRestsAndVanishes)
+{
+    At({0, 0, 2}).Add<MeshRenderer>(MeshBuilder().Quad({}, Vec2(12)).Build());
+    Object& sun = At({});
+    sun.SetRotation(Euler(45, 0, 0));
+    sun.Add<Light>(Light::Kind::Sun).m_Shadows = Shadows::Soft;
+    Object& caster = Cube({-2, 1, 0}, Material::Lit()).GetObject();
+    const auto shadows = [&] {
+        std::string seen;
+        for (const float x : {-2.0f, 0.0f, 2.0f})
+            seen += SeenAt({x, -1, 2}).r < 0.2f ? '#' : '.';
+        return seen;
+    };
+
+    EXPECT_EQ(shadows(), "#..");
+    caster.SetPosition({0, 1, 0});
+    EXPECT_EQ(shadows(), ".#.");
+    caster.SetPosition({2, 1, 0});
+    EXPECT_EQ(shadows(), "..#");
+    RunSeconds(3);
+    EXPECT_EQ(shadows(), "..#");
+    caster.SetActive(false);
+    EXPECT_EQ(shadows(), "...");
+}
+
+TEST_F(RendererTest, LampsLightOnlyTheirRoomAndCanBeDimmed)
+{
+    At({}).Add<MeshRenderer>(MeshBuilder().Quad({}, Vec2(12)).Build());
+    Light& lamp = At({0, 2, -1}).Add<Light>(Light::Kind::Lamp);
+    lamp.m_Room = Rect{{-9, -9}, {0.5f, 9}};
+
+    const float full = SeenAt({-1, 0, 0}).r;
+    EXPECT_GT(full, 0.6f);
+    EXPECT_THAT(SeenAt({1, 0, 0}), Looks(kBlack));
+    lamp.m_Intensity = 0.25f;
+    EXPECT_NEAR(SeenAt({-1, 0, 0}).r, full / 2, 0.03f);
+}
+
+TEST_F(RendererTest, OutlinesSurroundOnlyTheirOwner)
+{
+    const MaterialPtr shared = Material::Unlit(kBlue);
+    Cube({0, 2, 0}, shared);
+    const MaterialPtr own = Cube({}, shared).OwnMaterial();
+    own->SetFloat("_Outline", 8);
+    own->SetColor("_OutlineColor", kRed);
+    Application::SetScreenSize({720, 720});
+
+    EXPECT_THAT(SeenAt({0.47f, 0, -0.5f}), Looks(kBlue));
+    EXPECT_THAT(SeenAt({0.53f, 0, -0.5f}), Looks(kRed));
+    EXPECT_THAT(SeenAt({0.53f, 2, -0.5f}), Looks(kBlack));
+}
+
+TEST_F(RendererTest, SeeThroughThingsAreSortedAndTheForegroundIsOverAll)
+{
+    At({0, 0, -2}).Add<Sign>(Sign::Space::World, Rect{Vec2(-1), Vec2(1)}, nullptr).m_Tint = kBlack.WithAlpha(0.5f);
+    At({}).Add<LineRenderer>(LineRenderer::Space::World, 0.5f, Material::Additive(kGreen)).SetPoints({-kRight, kRight});
+    Cube({0, 0, 1}, Material::Unlit(kRed));
+    Object& held = Cube({0, 0, 3}, Material::Unlit(kBlue)).GetObject();
+    EXPECT_THAT(SeenAt({}), Looks(Rgb(0x808000)));
+
+    held.SetParent(At({}).Add<Foreground>().GetObject());
+    EXPECT_THAT(SeenAt({}), Looks(kBlue));
+    held.SetParent({});
+    EXPECT_THAT(SeenAt({}), Looks(Rgb(0x808000)));
+}
+
+TEST_F(RendererTest, CachedSignsShareADrawAndRepaintWhenChanged)
+{
+    RefList<Sign> signs;
+    for (const float x : {0.0f, 1.5f, -1.5f})
+    {
+        signs.push_back(At({x, 0, 0}).Add<Sign>(Sign::Space::World, Rect{Vec2(-0.5f), Vec2(0.5f)}, MarkedTexture()));
+        signs.back()->m_CachedPixels = 128;
+    }
+    EXPECT_THAT(SeenAt({-0.25f, 0.25f, 0}), Looks(kRed));
+    EXPECT_THAT(SeenAt({0.25f, -0.25f, 0}), Looks(kGreen));
+    EXPECT_EQ(Renderer::LastStats().drawCalls, 2); // and the pass that puts the picture on the screen
+
+    signs[0]->m_List.batches[0].texture = nullptr;
+    signs[0]->m_List.bounds.max = {}; // what overhangs must not spill onto a neighbour
+    ++signs[0]->m_List.revision;
+    EXPECT_THAT(SeenAt({-0.25f, 0.25f, 0}), Looks(kWhite));
+    EXPECT_THAT(SeenAt({1.25f, 0.25f, 0}), Looks(kRed));
+    signs[0]->GetObject().SetRotation(Euler(0, 180, 0));
+    EXPECT_THAT(SeenAt({-0.25f, 0.25f, 0}), Looks(kBlack));
+}
+
+TEST_F(RendererTest, SkinFollowsBonesShapesAndTints)
+{
+    const Skeleton skeleton{{{"Root", "", {}}, {"Arm", "Root", kUp}}};
+    MeshBuilder builder;
+    builder.Rig(skeleton).Bones({"Root", "Arm"}).Box({}, Vec3(0.4f)).Tint(TintSlot::R).Box({0, 2, 0}, Vec3(0.4f));
+    builder.BlendShape("Long", [](Vec3 point) { return point.y > 1 ? kUp * 2.0f : Vec3(0); });
+    Object& figure = At({});
+    auto& skin = figure.Add<SkinnedMeshRenderer>(builder.Build(), Material::Unlit());
+    skin.BindTo(skeleton.Spawn(figure));
+    skin.OwnMaterial()->SetColor("_Tint", kBlue);
+    skin.OwnMaterial()->SetColor("_Tint_R", kRed);
+    figure.FindDescendant("Arm")->SetLocalRotation(Euler(0, 0, -90));
+    skin.SetBlendShapeWeight(skin.FindBlendShape("Long"), 50);
+
+    EXPECT_THAT(SeenAt({}), Looks(kBlue));
+    EXPECT_THAT(SeenAt({2, 1, 0}), Looks(kRed));
+    skin.m_Bones[1] = {};
+    EXPECT_THAT(SeenAt({0, 2.85f, 0.2f}), Looks(kRed));
+}
+
+TEST_F(RendererTest, AnIconShowsItsSubjectOnAClearBackground)
+{
+    Cube({0, 0, -2}, Material::Unlit(kBlue));
+    m_Camera.m_Subject = Cube({}, Material::Transparent(kRed.WithAlpha(0.5f))).GetObject();
+    m_Camera.m_Background = kClear;
+    const Bitmap icon = Renderer::Capture(m_Camera, {64, 64});
+
+    EXPECT_THAT(ToColor(icon.At(32, 32)), Looks(kRed.WithAlpha(0.5f)));
+    EXPECT_EQ(icon.At(1, 1).a, 0);
+}
+
+TEST_F(RendererTest, ParticlesStreamShowAndDieOut)
+{
+    auto& sparks = At({}).Add<ParticleSystem>(
+        ParticleEffect{.burst = 5, .rate = 20, .speed = Vec2(0), .life = Vec2(1), .size = Vec2(1), .colors = {kRed}});
+    sparks.Play();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(sparks.ParticleCount(), 15, 1);
+    EXPECT_THAT(SeenAt({}), Looks(kRed));
+
+    sparks.Stop();
+    EXPECT_TRUE(sparks.IsPlaying());
+    RunSeconds(1.1f);
+    EXPECT_FALSE(sparks.IsPlaying());
+    EXPECT_THAT(SeenAt({}), Looks(kBlack));
+}
+
+} // namespace
+} // namespace foil
