@@ -88,7 +88,7 @@ struct Reader
         if (bytes.size() < sizeof(T))
             throw AssetError("the mesh file is cut short");
         T value;
-        std::memcpy(&value, bytes.data(), sizeof(T));
+        std::memcpy(static_cast<void*>(&value), bytes.data(), sizeof(T));
         bytes.remove_prefix(sizeof(T));
         return value;
     }
