@@ -53,8 +53,8 @@ void LightManager::ResetShopLightOnTime()
 
 float LightManager::GetPercentTillDayEnd() const
 {
-    const float minutes =
-        (static_cast<float>(m_State.m_TimeHour) - kOpeningHour) * kMinutesPerHour + static_cast<float>(m_State.m_TimeMin);
+    const float minutes = (static_cast<float>(m_State.m_TimeHour) - kOpeningHour) * kMinutesPerHour +
+                          static_cast<float>(m_State.m_TimeMin);
     return minutes / ((kClosingHour - kOpeningHour) * kMinutesPerHour);
 }
 

@@ -58,7 +58,7 @@ public:
     Required<Object> m_Sunlight{*this, "m_Sunlight"};
     Required<Object> m_SunlightLerpStartPos{*this, "m_SunlightLerpStartPos"};
     Required<Object> m_SunlightLerpEndPos{*this, "m_SunlightLerpEndPos"};
-    RefList<Light> m_SunlightList;                                        // the first casts the shadows
+    RefList<Light> m_SunlightList;                                         // the first casts the shadows
     std::array<float, 2> m_TargetSunlightIntensityPercentList{0.5f, 0.2f}; // by evening, and further by night
     bool m_BlendoutSunShadow = true;
 
