@@ -1,5 +1,6 @@
 #include "drive/GameStart.h"
 
+#include "drive/SavedShops.h"
 #include "engine/storage/Json.h"
 #include "framework/flow/CGameManager.h"
 #include "framework/flow/LoadingScreen.h"
@@ -43,11 +44,26 @@ void StartContinue(Driver& driver)
     WaitForLoadingScreen(driver);
 }
 
+// Prepares a new game, saves it as going to the background does, and continues it from the title.
+template <void (*SetUp)()>
+void StartPrepared(Driver& driver)
+{
+    StartNew(driver);
+    SetUp();
+    driver.GetEngine().SetInBackground(true);
+    driver.GetEngine().SetInBackground(false);
+    CGameManager::Instance()->LoadMainLevelAsync(CGameManager::kTitleScene, CGameManager::kNewGame);
+    WaitForLoadingScreen(driver);
+    driver.Press("Continue");
+    WaitForLoadingScreen(driver);
+}
+
 constexpr std::pair<std::string_view, void (*)(Driver&)> kStarts[] = {
     {"splash", StartSplash},
     {"title", StartTitle},
     {"new", StartNew},
     {"continue", StartContinue},
+    {"early", StartPrepared<SetUpEarlyShop>},
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/state/GameInstance.h"
+#include "shopfloor/objects/ShelfManager.h"
 
 namespace foil
 {
@@ -160,7 +161,7 @@ void CGameManager::OnLevelFinishedLoading(const std::string& sceneName)
 
 void CGameManager::StartNewGame()
 {
-    // TODO(shopfloor): set ShelfManager's m_FinishLoadingObjectData
+    ShelfManager::Existing()->m_FinishLoadingObjectData = true;
     CPlayerData::CreateDefaultData();
     m_InitLoaded = true;
     CEventManager::QueueEvent(CEventPlayer_GameDataFinishLoaded{});
@@ -252,7 +253,9 @@ Sequence CGameManager::DelaySaveGame()
 
 void CGameManager::SaveBeforeLeaving()
 {
-    // TODO(shopfloor): in the game level, ShelfManager's SaveInteractableObjectData(false), or goods vanish and double
+    // Live money and hands saved beside an older shop would make goods vanish and double.
+    if (m_IsGameLevel)
+        ShelfManager::Existing()->SaveInteractableObjectData();
     SaveGameData(true);
 }
 

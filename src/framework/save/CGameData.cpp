@@ -7,6 +7,7 @@
 #include "framework/save/SaveRepair.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/state/GameInstance.h"
+#include "shopfloor/objects/ShelfManager.h"
 
 namespace foil
 {
@@ -100,7 +101,7 @@ void CGameData::SaveGameData(int slot)
 void CGameData::PropagateLoadData(CGameData gameData)
 {
     GameInstance::Flags().m_HasLoadingError = true;
-    // TODO(shopfloor): start ShelfManager's watchdog here, so that a record beyond repair also leads back to the title
+    ShelfManager::Existing()->CheckLoadCorrect(); // first, so that a record beyond repair also leads back to the title
     try
     {
         CGameData& live = CPlayerData::Data();
@@ -111,7 +112,7 @@ void CGameData::PropagateLoadData(CGameData gameData)
 
         CEventManager::QueueEvent(CEventPlayer_SetCoin{live.m_CoinAmount});
         CEventManager::QueueEvent(CEventPlayer_SetFame{live.m_FamePoint});
-        // TODO(shopfloor): ShelfManager's LoadInteractableObjectData(), which ends the loading once the shop stands
+        ShelfManager::Existing()->LoadInteractableObjectData();
         GameInstance::Flags().m_HasLoadingError = false;
     }
     catch (const std::exception& failure)

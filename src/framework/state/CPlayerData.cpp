@@ -1,6 +1,7 @@
 #include "framework/state/CPlayerData.h"
 
 #include "framework/events/CEventManager.h"
+#include "shopfloor/objects/ShelfManager.h"
 
 namespace foil
 {
@@ -70,7 +71,8 @@ void CPlayerData::CreateDefaultData()
 
     CEventManager::QueueEvent(CEventPlayer_SetCoin{game.m_CoinAmount});
     CEventManager::QueueEvent(CEventPlayer_SetFame{game.m_FamePoint});
-    // TODO(shopfloor): ShelfManager's SaveInteractableObjectData(true)
+    if (const Ref<ShelfManager> furniture = ShelfManager::Existing())
+        furniture->SaveInteractableObjectData(true);
 }
 
 void CPlayerData::ResetData()

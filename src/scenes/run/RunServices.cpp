@@ -4,6 +4,7 @@
 #include "framework/flow/CGameManager.h"
 #include "framework/flow/LoadingScreen.h"
 #include "framework/sound/SoundManager.h"
+#include "scenes/InputServices.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/run/Branding.h"
 
@@ -75,6 +76,7 @@ void BuildRunServices()
     Object::Create("GameManager").Add<CGameManager>();
     BuildSoundManager(Object::Create("SoundManager"));
     BuildLoadingScreen(Object::Create("LoadingScreen"));
+    BuildInputServices(Object::Create("InputServices"));
 }
 
 } // namespace foil

@@ -4,6 +4,7 @@
 #include "framework/state/CPlayerData.h"
 #include "framework/tables/InventoryBase.h"
 #include "scenes/shop/place/Place.h"
+#include "scenes/shop/stock/StockManagers.h"
 
 namespace foil
 {
@@ -13,6 +14,7 @@ void BuildShopScene()
 {
     Object::Create("PlayerData").Add<CPlayerData>();
     Object::Create("Inventory").Add<InventoryBase>();
+    BuildStockManagers();
     BuildPlace();
 }
 

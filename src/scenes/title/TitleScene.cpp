@@ -1,6 +1,6 @@
 #include "scenes/title/TitleScene.h"
 
-#include "scenes/kit/Kit.h"
+#include "scenes/kit/Screens.h"
 #include "scenes/run/Branding.h"
 #include "scenes/run/RunServices.h"
 #include "ui/menus/TitleScreen.h"
@@ -15,14 +15,14 @@ using kit::Style;
 
 constexpr float kMenuWidth = 360;
 
-// A question that is hidden until it is asked.
+// A question that is hidden until it is asked. The first answer backs out.
 ui::Node BuildQuestion(ui::Node canvas, const char* title, const char* question,
                        const std::vector<kit::ButtonSpec>& answers)
 {
     ui::Node screen = kit::Screen(canvas, title);
     ui::Node dialog = kit::Dialog(screen, title);
     kit::Text(dialog, question);
-    kit::ButtonRow(dialog, answers);
+    kit::PadGrid(screen, kit::ButtonRow(dialog, answers).front());
     screen.GetObject().SetActive(false);
     return screen;
 }
@@ -36,6 +36,8 @@ void BuildMenu(ui::Node screen, TitleScreen& title)
     kit::MenuButton(menu, "New Game", {title, &TitleScreen::OnPressStartGame}, Style::Primary, Icon::Store);
     kit::MenuButton(menu, "Continue", {title, &TitleScreen::OnPressLoadGame}, Style::Plain, Icon::Play);
     kit::MenuButton(menu, "Quit", {title, &TitleScreen::QuitButtonClicked}, Style::Plain, Icon::Power);
+
+    title.m_ControllerScreenUIExtension = kit::PadGrid(menu);
 
     title.m_VersionText = kit::Text(screen, {}, kit::Type::Light);
     kit::Pin(*title.m_VersionText, ui::kBottomRight);

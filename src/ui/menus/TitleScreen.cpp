@@ -4,13 +4,31 @@
 #include "engine/storage/StoredSettings.h"
 #include "framework/flow/CGameManager.h"
 #include "framework/save/CSaveLoad.h"
+#include "framework/screens/ControllerScreenUIExtManager.h"
 #include "framework/sound/SoundManager.h"
 
 namespace foil
 {
 
+namespace
+{
+
+void ShowPanel(Object& panel, bool isShown)
+{
+    if (panel.IsActive() == isShown)
+        return;
+    panel.SetActive(isShown);
+    if (isShown)
+        ControllerScreenUIExtManager::OnOpenScreen(panel.Get<ControllerScreenUIExtension>());
+    else
+        ControllerScreenUIExtManager::OnCloseScreen(panel.Get<ControllerScreenUIExtension>());
+}
+
+} // namespace
+
 void TitleScreen::OnStart()
 {
+    ControllerScreenUIExtManager::OnOpenScreen(m_ControllerScreenUIExtension);
     m_VersionText->SetText(fmt::format("v{}", Application::Version()));
 }
 
@@ -21,7 +39,7 @@ void TitleScreen::OnPressStartGame()
     SoundManager::GenericLightTap();
     if (CSaveLoad::HasSaveFile(CSaveLoad::kAutoSlot))
     {
-        m_ConfirmOverwriteSaveScreen->SetActive(true);
+        ShowPanel(*m_ConfirmOverwriteSaveScreen, true);
         Log::Info("Has save file, prompt if want to overwrite");
         return;
     }
@@ -41,7 +59,7 @@ void TitleScreen::OnPressConfirmOverwrite()
 void TitleScreen::OnPressCloseOverwrite()
 {
     SoundManager::GenericLightTap();
-    m_ConfirmOverwriteSaveScreen->SetActive(false);
+    ShowPanel(*m_ConfirmOverwriteSaveScreen, false);
 }
 
 void TitleScreen::OnPressLoadGame()
@@ -55,12 +73,12 @@ void TitleScreen::OnPressLoadGame()
 
 void TitleScreen::QuitButtonClicked()
 {
-    quitPanel->SetActive(true);
+    ShowPanel(*quitPanel, true);
 }
 
 void TitleScreen::QuitButtonNoClicked()
 {
-    quitPanel->SetActive(false);
+    ShowPanel(*quitPanel, false);
 }
 
 void TitleScreen::OnPressQuit()
@@ -79,6 +97,8 @@ void TitleScreen::StartNewGame()
 void TitleScreen::OpenLevel(int loadGameIndex)
 {
     m_IsOpeningLevel = true;
+    ShowPanel(*m_ConfirmOverwriteSaveScreen, false);
+    ControllerScreenUIExtManager::OnCloseScreen(m_ControllerScreenUIExtension);
     CGameManager::Instance()->LoadMainLevelAsync(CGameManager::kShopScene, loadGameIndex);
 }
 

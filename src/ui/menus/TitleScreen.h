@@ -5,6 +5,8 @@
 namespace foil
 {
 
+class ControllerScreenUIExtension;
+
 // The title's menu: start a new game, asking first if that would replace one, or continue.
 class TitleScreen : public Component
 {
@@ -19,6 +21,8 @@ public:
     void OnPressQuit();
     // TODO(ui): OpenLoadGameSlotScreen with m_LoadGameButton, OnPressSetting and OnPressCommunityBtn
 
+    Required<ControllerScreenUIExtension> m_ControllerScreenUIExtension{*this, "m_ControllerScreenUIExtension"};
+    // Each of these two has its own gamepad grid on it.
     Required<Object> m_ConfirmOverwriteSaveScreen{*this, "m_ConfirmOverwriteSaveScreen"};
     Required<Object> quitPanel{*this, "quitPanel"};
     Required<ui::Label> m_VersionText{*this, "m_VersionText"};

@@ -13,7 +13,8 @@ namespace
 
 struct TagHighlight
 {
-    MeshPtr mesh = MeshBuilder().Extrude(kForward * 0.002f, RoundedOutline(kShelfTagSize + 0.014f, 0.014f), 0.002f).Build();
+    MeshPtr mesh =
+        MeshBuilder().Extrude(kForward * 0.002f, RoundedOutline(kShelfTagSize + 0.014f, 0.014f), 0.002f).Build();
     MaterialPtr material = Material::Unlit(kit::kGold);
 };
 

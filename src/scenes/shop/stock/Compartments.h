@@ -8,6 +8,7 @@ namespace foil
 
 inline constexpr Vec2 kShelfTagSize{0.23f, 0.075f};
 inline constexpr Vec2 kBoxTagSize{0.3f, 0.14f};
+inline constexpr Vec2 kCardTagSize{0.11f, 0.042f};
 
 // A bare grid of so many slot units that fills a box of `size` metres, standing on its object's origin.
 ShelfCompartment& BuildCompartment(Object& object, Vec3 slots, Vec3 size);

@@ -1,0 +1,20 @@
+#include "support/PlayTest.h"
+
+namespace foil
+{
+
+void PlayTest::Start(std::string_view startPoint)
+{
+    StartGame(m_Driver.emplace(*m_Engine), startPoint);
+}
+
+void PlayTest::QuitAndContinue()
+{
+    const Device device = Input::LastDevice();
+    m_Engine->Quit();
+    Restart();
+    Start("continue");
+    Play().PickUp(device);
+}
+
+} // namespace foil
