@@ -36,6 +36,7 @@ Box::Box()
 {
     WatchMoves();
     OnRearranged();
+    SetOffset(GetObject().LocalPosition());
 }
 
 void Box::OnRearranged()

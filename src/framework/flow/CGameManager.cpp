@@ -148,7 +148,6 @@ void CGameManager::OnLevelFinishedLoading(const std::string& sceneName)
         SoundManager::BlendToMusic("BGM_Silence", 1, true);
         LoadingScreen::Instance()->FinishLoading();
     }
-    // TODO(shopfloor): InputManager's scene-loaded step
     if (m_InitLoaded || !m_IsGameLevel)
         return;
 

@@ -162,7 +162,6 @@ void CSaveLoad::SaveSetting(const CSettingData& settingData)
     DataFiles::Write(kKeybindFile, Nrbf::Write(settingData));
 }
 
-// TODO(shopfloor): InputManager takes m_KeybindBaseKeyList from this at start, unless that list is empty
 std::optional<CSettingData> CSaveLoad::LoadSetting()
 {
     const std::optional<CSettingData> settings = ReadFile(kKeybindFile, CSettingData());

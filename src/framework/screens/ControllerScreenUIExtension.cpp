@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "framework/screens/ControllerScreenUIExtManager.h"
 #include "framework/screens/GenericSliderScreen.h"
+#include "framework/sound/SoundManager.h"
 #include "shopfloor/input/InputManager.h"
 
 namespace foil
@@ -15,6 +16,7 @@ using enum ECtrlBtnXChangeMethod;
 
 constexpr float kJoystickRapidFireStartTime = 0.5f;
 constexpr float kJoystickRapidFireTime = 0.08f;
+constexpr float kMoveVolume = 0.5f;
 
 } // namespace
 
@@ -137,7 +139,7 @@ void ControllerScreenUIExtension::LetGo()
 
 void ControllerScreenUIExtension::Confirm()
 {
-    // TODO(framework): SoundManager::GenericConfirm
+    SoundManager::GenericConfirm();
     if (m_CurrentControllerButton)
         m_CurrentControllerButton->OnPressConfirm();
 }
@@ -147,7 +149,7 @@ void ControllerScreenUIExtension::Back()
     if (!m_CloseScreenBtn)
         return;
     InputManager::SpendPadPress(EGameAction::MenuBack);
-    // TODO(framework): SoundManager::GenericCancel
+    SoundManager::GenericCancel();
     if (!m_CurrentControllerButton || !m_CurrentControllerButton->OnPressCancel())
         m_CloseScreenBtn->Click();
 }
@@ -156,7 +158,7 @@ void ControllerScreenUIExtension::Move(Int2 direction)
 {
     if (ControllerScreenUIExtManager::IsLJoystickLocked() || RowCount() == 0)
         return;
-    // TODO(framework): SoundManager::GenericPop at volume 0.5, pitch 1
+    SoundManager::GenericPop(kMoveVolume);
     if (direction.x != 0)
         MoveColumn(direction.x);
     else

@@ -2,7 +2,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
-#include "framework/state/GameInstance.h"
 #include "shopfloor/input/TouchManager.h"
 
 namespace foil
@@ -87,19 +86,16 @@ void GenericSliderScreen::OnOpenScreen()
         m_PosX = m_LerpPosX = 0;
     PlaceContent(m_LerpPosX);
     Run(DelayMeasuring());
-    CANDRAG = false;
 }
 
 void GenericSliderScreen::OnCloseScreen()
 {
     UIScreenBase::OnCloseScreen();
     m_CanEvaluateMaxScrollPos = false;
-    CANDRAG = true;
 }
 
 void GenericSliderScreen::RunUpdate()
 {
-    CANDRAG = false;
     MeasureEnd();
     Drag();
 }
@@ -143,7 +139,8 @@ void GenericSliderScreen::RefineEnd()
         if (gap < 0)
         {
             PlaceContent(m_SliderGrp->LocalPosition().y - m_ScrollSpeedMultiplier);
-            m_MaxPosX -= m_ScrollSpeedMultiplier;
+            // Counting down instead would pass the real end when refining takes several frames.
+            m_MaxPosX = std::min(m_MaxPosX, m_SliderGrp->LocalPosition().y);
         }
         if (IsLinedUp(gap))
         {

@@ -36,10 +36,9 @@ struct ListCheck
     std::string_view name;
     const std::vector<Row>& rows;
 
-    // TODO(framework): refuse an empty list too, once the item and text tables have their rows
     const ListCheck& HasRows(int count) const
     {
-        if (!rows.empty() && Count(rows) != count)
+        if (Count(rows) != count)
             throw AssetError(fmt::format("{}: {}: needs {} rows, has {}", file, name, count, rows.size()));
         return *this;
     }

@@ -67,7 +67,11 @@ Rows CollectRows(const Object& object, const Ref<ui::Button>& leftOut)
 Ref<Object> AddStickHint(const ui::Slider& slider)
 {
     const ui::Node knob = slider.m_Track->GetObject().Child(0);
-    return Pin(Symbol(knob, Icon::SwapHorizontal, kFrameColor), ui::kTop, -kIconSize + kSmallGap);
+    const ui::Node hint = knob.AddChild("StickHint");
+    hint->Fill(-kFrameWidth);
+    hint.Add<ui::Panel>(kFrameColor, ui::kRound);
+    Symbol(hint, Icon::SwapHorizontal, kWhite);
+    return hint;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/tables/InventoryBase.h"
+#include "scenes/shop/place/Place.h"
 
 namespace foil
 {
@@ -12,6 +13,7 @@ void BuildShopScene()
 {
     Object::Create("PlayerData").Add<CPlayerData>();
     Object::Create("Inventory").Add<InventoryBase>();
+    BuildPlace();
 }
 
 std::vector<std::function<void()>> ShopPreloads()

@@ -1,0 +1,117 @@
+#include "shopfloor/boxes/InteractablePackagingBox.h"
+
+#include "engine/render/Camera.h"
+#include "framework/sound/SoundManager.h"
+#include "shopfloor/player/InteractionPlayerController.h"
+
+namespace foil
+{
+
+namespace
+{
+
+constexpr float kThrowForce = 450;
+constexpr float kHandlingVolume = 0.6f;
+constexpr float kSetDownVolume = 0.3f;
+
+} // namespace
+
+void InteractablePackagingBox::OnCreate()
+{
+    m_OriginalParent = GetObject().Parent();
+    ShowAtRest(false);
+}
+
+void InteractablePackagingBox::OnMouseButtonUp()
+{
+    StartHoldBox(true, *InteractionPlayerController::Instance()->m_HoldItemPos);
+}
+
+void InteractablePackagingBox::StartHoldBox(bool isPlayer, Object& holdItemPos)
+{
+    if (m_IsBeingHold)
+        return;
+    if (isPlayer)
+    {
+        // TODO(ui): TutorialHandler's ShelfPosition, if it exists
+        InteractionPlayerController::Instance()->OnEnterHoldBoxMode(*this);
+        SoundManager::PlayAudio("SFX_WhipSoft", kHandlingVolume);
+        m_ItemCompartment->SetIgnoreCull(true);
+    }
+    // A worker's lift must leave alone the hints of whatever else the player is aiming at.
+    if (isPlayer || m_IsRaycasted)
+        OnRaycastEnded();
+    SetPhysicsEnabled(false);
+    LerpToTransform(holdItemPos, holdItemPos);
+    m_IsBeingHold = true;
+}
+
+void InteractablePackagingBox::ThrowBox(bool isPlayer)
+{
+    DropBox(isPlayer);
+    m_Rigidbody->AddForce(GetObject().Forward() * kThrowForce);
+    if (isPlayer)
+        SoundManager::PlayAudio("SFX_Throw", kHandlingVolume);
+}
+
+void InteractablePackagingBox::DropBox(bool isPlayer)
+{
+    if (isPlayer)
+        InteractionPlayerController::Instance()->OnExitHoldBoxMode();
+    StopLerpToTransform();
+    GetObject().SetParent(m_OriginalParent);
+    GetObject().SetLocalScale(Vec3(1));
+    SetPhysicsEnabled(true);
+    m_IsBeingHold = false;
+    m_ItemCompartment->SetIgnoreCull(false);
+}
+
+void InteractablePackagingBox::SetPhysicsEnabled(bool isEnable) const
+{
+    m_BoxCollider->SetEnabled(isEnable);
+    m_Rigidbody->SetKinematic(!isEnable);
+}
+
+void InteractablePackagingBox::StartMoveObject()
+{
+    InteractionPlayerController& player = *InteractionPlayerController::Instance();
+    player.OnEnterMoveBoxMode(m_BoxPhysicsDimension);
+    BeginMoving();
+    SetPhysicsEnabled(false);
+    GetObject().SetRotation(Euler(EulerAngles(player.m_Cam->GetObject().Rotation()) * Vec3(0, 1, 1)));
+}
+
+// A box follows twice as eagerly as furniture, and may be set down anywhere.
+void InteractablePackagingBox::StepMove()
+{
+    FollowTargetPosition();
+    FollowTargetPosition();
+    m_IsMovingObjectValidState = true;
+}
+
+void InteractablePackagingBox::OnPlacedMovedObject()
+{
+    EndMoving();
+    SetPhysicsEnabled(true);
+}
+
+void InteractablePackagingBox::PlayPlaceMoveObjectSFX()
+{
+    SoundManager::PlayAudio("SFX_Throw", kSetDownVolume);
+}
+
+void InteractablePackagingBox::ShowFlapsMoving(bool isOpening) const
+{
+    m_StaticMesh->SetEnabled(false);
+    m_BoxAnim->GetObject().SetActive(true);
+    m_BoxAnim->Restart(isOpening ? "Open" : "Close");
+}
+
+void InteractablePackagingBox::ShowAtRest(bool isOpen) const
+{
+    m_BoxAnim->GetObject().SetActive(false);
+    m_StaticMesh->SetMesh(isOpen ? m_OpenBox : m_ClosedBox);
+    m_StaticMesh->SetEnabled(true);
+}
+
+} // namespace foil

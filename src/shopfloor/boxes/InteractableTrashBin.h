@@ -1,0 +1,17 @@
+#pragma once
+
+#include "shopfloor/objects/InteractableObject.h"
+
+namespace foil
+{
+
+class InteractablePackagingBox;
+
+class InteractableTrashBin : public InteractableObject
+{
+public:
+    // Destroys the box with whatever is in it.
+    void DiscardBox(InteractablePackagingBox& packagingBox, bool isPlayer);
+};
+
+} // namespace foil

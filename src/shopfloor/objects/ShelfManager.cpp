@@ -1,0 +1,195 @@
+#include "shopfloor/objects/ShelfManager.h"
+
+#include "engine/core/Random.h"
+#include "engine/physics/Walker.h"
+#include "engine/render/Camera.h"
+#include "framework/tables/InventoryBase.h"
+#include "shopfloor/boxes/InteractablePackagingBox_Shelf.h"
+#include "shopfloor/objects/RefLists.h"
+#include "shopfloor/player/DashedLine.h"
+#include "shopfloor/player/InteractionPlayerController.h"
+#include "shopfloor/shelves/Shelf.h"
+#include "shopfloor/shelves/WarehouseShelf.h"
+
+namespace foil
+{
+
+namespace
+{
+
+constexpr int kPreferredPercent = 80;
+constexpr float kThinningDistance = 6;
+constexpr float kThinningAlignment = 0.7f;
+constexpr float kPreviewGrowth = 0.001f;
+
+bool IsOpenForSale(const Shelf& shelf)
+{
+    return shelf.IsValidObject() && !shelf.m_ItemNotForSale;
+}
+
+// Usually one of the preferred pieces, and otherwise any candidate.
+template <class Piece>
+Ref<Piece> PickPreferring(const RefList<Piece>& preferred, const RefList<Piece>& candidates, int percent)
+{
+    return PickOrNone(!preferred.empty() && Random::Int(0, 100) < percent ? preferred : candidates);
+}
+
+} // namespace
+
+void ShelfManager::InitInteractableObject(InteractableObject& object)
+{
+    m_InteractableObjectList.emplace_back(object);
+}
+
+void ShelfManager::RemoveInteractableObject(const InteractableObject& object)
+{
+    std::erase(m_InteractableObjectList, &object);
+}
+
+void ShelfManager::InitShelf(Shelf& shelf)
+{
+    m_ShelfList.emplace_back(shelf);
+}
+
+void ShelfManager::RemoveShelf(const Shelf& shelf)
+{
+    std::erase(m_ShelfList, &shelf);
+}
+
+void ShelfManager::InitWarehouseShelf(WarehouseShelf& rack)
+{
+    m_WarehouseShelfList.emplace_back(rack);
+    RenumberRacks();
+}
+
+void ShelfManager::RemoveWarehouseShelf(const WarehouseShelf& rack)
+{
+    std::erase(m_WarehouseShelfList, &rack);
+    RenumberRacks();
+}
+
+void ShelfManager::RenumberRacks() const
+{
+    for (int index = 0; index < Count(m_WarehouseShelfList); ++index)
+        m_WarehouseShelfList[index]->SetIndex(index);
+}
+
+void ShelfManager::AddDashedLine(DashedLine& line)
+{
+    m_DashedLineList.emplace_back(line);
+}
+
+int ShelfManager::GetCashierCounterCount() const
+{
+    return Count(Where(m_InteractableObjectList, [](const InteractableObject& object) {
+        return object.m_ObjectType == EObjectType::CashCounter;
+    }));
+}
+
+RefList<Shelf> ShelfManager::GetShelfListToRestockItem(EItemType itemType, bool ignoreNoneType) const
+{
+    return Where(m_ShelfList, [&](const Shelf& shelf) {
+        return IsOpenForSale(shelf) && shelf.GetNonFullItemCompartment(itemType, ignoreNoneType);
+    });
+}
+
+Ref<Shelf> ShelfManager::GetShelfToRestockItem(EItemType itemType, bool ignoreNoneType) const
+{
+    return PickOrNone(GetShelfListToRestockItem(itemType, ignoreNoneType));
+}
+
+RefList<WarehouseShelf> ShelfManager::GetWarehouseShelfListToStoreItem(EItemType itemType, bool isBigBox,
+                                                                       bool ignoreNoneType) const
+{
+    return Where(m_WarehouseShelfList, [&](const WarehouseShelf& rack) {
+        return rack.IsValidObject() && rack.GetNonFullItemCompartment(itemType, isBigBox, ignoreNoneType);
+    });
+}
+
+Ref<Shelf> ShelfManager::GetShelfToBuyItem(const std::vector<EItemType>& targetBuyItemList,
+                                           int randomizeFindAnyShelfChanceOffset) const
+{
+    const RefList<Shelf> candidates = Where(m_ShelfList, IsOpenForSale);
+    const RefList<Shelf> stocked = Where(candidates, [&](const Shelf& shelf) {
+        return shelf.HasItemOnShelf() && shelf.HasItemTypeOnShelf(targetBuyItemList);
+    });
+    return PickPreferring(stocked, candidates, kPreferredPercent + randomizeFindAnyShelfChanceOffset);
+}
+
+InteractableObject& ShelfManager::SpawnInteractableObject(EObjectType objType)
+{
+    const Template<InteractableObject> spawnTemplate = InventoryBase::GetSpawnInteractableObjectTemplate(objType);
+    if (!spawnTemplate)
+        throw std::invalid_argument(fmt::format("there is no template for {}", objType));
+    InteractableObject& spawned = spawnTemplate.Spawn({}, kNoRotation, m_ShelfParentGrp);
+    spawned.GetObject().SetName(fmt::format("{}{}", objType, m_SpawnedObjectCount++));
+    return spawned;
+}
+
+InteractableObject& ShelfManager::SpawnInteractableObjectInPackageBox(EObjectType objType, Vec3 spawnPos, Quat spawnRot)
+{
+    InteractableObject& piece = SpawnInteractableObject(objType);
+    piece.Init();
+    piece.BoxUpObject(false);
+    piece.GetPackagingBoxShelf()->GetObject().SetPose(spawnPos, spawnRot);
+    return piece;
+}
+
+void ShelfManager::DestroyAllObject()
+{
+    m_SpawnedObjectCount = 0;
+    DestroyEach(m_InteractableObjectList);
+    DestroyEach(m_ShelfList);
+    DestroyEach(m_WarehouseShelfList);
+    // TODO(cards): DestroyEach of the play tables
+    // TODO(shopfloor): DestroyEach of the auto-cleansers
+    // TODO(cards): DestroyEach of the card shelves
+}
+
+void ShelfManager::ActivateMoveObjectPreviewMode(Object& targetParent, const MeshRenderer& targetMesh)
+{
+    Object& preview = m_MoveObjectPreviewRenderer->GetObject();
+    preview.MatchPose(targetMesh.GetObject());
+    preview.SetLocalScale(targetMesh.GetObject().WorldScale() + kPreviewGrowth);
+    preview.SetParent(targetParent);
+    m_MoveObjectPreviewRenderer->SetMesh(targetMesh.GetMesh());
+    preview.SetActive(true);
+    SetAllDashedLineVisibility(true);
+}
+
+void ShelfManager::DisableMoveObjectPreviewMode()
+{
+    Object& preview = m_MoveObjectPreviewRenderer->GetObject();
+    preview.SetActive(false);
+    preview.SetParent(GetObject());
+    SetAllDashedLineVisibility(false);
+}
+
+void ShelfManager::SetMoveObjectPreviewModelValidState(bool isValid) const
+{
+    m_MoveObjectPreviewRenderer->OwnMaterial()->SetColor("_Color",
+                                                         isValid ? m_PreviewMeshValidColor : m_PreviewMeshInvalidColor);
+}
+
+void ShelfManager::SetAllDashedLineVisibility(bool isVisible)
+{
+    std::erase(m_DashedLineList, nullptr);
+    for (const Ref<DashedLine>& line : m_DashedLineList)
+        line->GetObject().SetActive(isVisible);
+}
+
+// From afar and head-on, the rows of a full shelf hide each other, so half of them need not be drawn.
+void ShelfManager::OnFrame()
+{
+    const Ref<InteractionPlayerController> player = InteractionPlayerController::Existing();
+    if (!player)
+        return;
+    const Vec3 view = player->m_Cam->GetObject().Forward();
+    const Vec3 body = player->m_WalkerCtrl->GetObject().Position();
+    for (const Ref<Shelf>& shelf : m_ShelfList)
+        if (shelf)
+            shelf->SetThinned(Distance(shelf->GetObject().Position(), body) > kThinningDistance &&
+                              std::abs(glm::dot(view, shelf->GetObject().Forward())) > kThinningAlignment);
+}
+
+} // namespace foil

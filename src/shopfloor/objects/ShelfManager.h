@@ -1,0 +1,84 @@
+#pragma once
+
+#include "framework/singletons/CSingleton.h"
+#include "shopfloor/items/EItemType.h"
+#include "shopfloor/objects/InteractableObject.h"
+
+namespace foil
+{
+
+class DashedLine;
+class Shelf;
+class ShopRestore;
+class WarehouseShelf;
+
+// The registry of everything placed in the shop. It spawns furniture, finds pieces for customers and workers, shows
+// the placement preview, and writes and rebuilds the placed shop. Lists keep the order of creation; a query sees only
+// pieces that stand placed, and may find none.
+class ShelfManager : public CSingleton<ShelfManager>
+{
+public:
+    // Pieces announce and withdraw themselves.
+    void InitInteractableObject(InteractableObject& object);
+    void RemoveInteractableObject(const InteractableObject& object);
+    void InitShelf(Shelf& shelf);
+    void RemoveShelf(const Shelf& shelf);
+    void InitWarehouseShelf(WarehouseShelf& rack);
+    void RemoveWarehouseShelf(const WarehouseShelf& rack);
+    void AddDashedLine(DashedLine& line);
+
+    RefList<InteractableObject> m_InteractableObjectList; // generic objects, cash counters among them
+    RefList<Shelf> m_ShelfList;
+    RefList<WarehouseShelf> m_WarehouseShelfList;
+    // TODO(shopfloor): the lists of auto-cleansers and workbenches
+    // TODO(customers): m_CashierCounterList, GetCashierCounter, GetUnmannedCashierCounter,
+    // HasCustomerInCashCounterQueue
+    // TODO(cards): the lists of card shelves and play tables, their queries and OnPressGoNextDay
+
+    // Queries. With `ignoreNoneType`, only compartments that already have the kind count.
+    int GetCashierCounterCount() const; // boxed ones too
+    RefList<Shelf> GetShelfListToRestockItem(EItemType itemType, bool ignoreNoneType) const;
+    Ref<Shelf> GetShelfToRestockItem(EItemType itemType, bool ignoreNoneType) const;
+    RefList<WarehouseShelf> GetWarehouseShelfListToStoreItem(EItemType itemType, bool isBigBox,
+                                                             bool ignoreNoneType) const;
+    // Mostly one that stocks something on the list, which may be empty; the offset makes that likelier, in percent.
+    Ref<Shelf> GetShelfToBuyItem(const std::vector<EItemType>& targetBuyItemList,
+                                 int randomizeFindAnyShelfChanceOffset = 0) const;
+
+    // Spawning. Both throw for a kind that has no template.
+    InteractableObject& SpawnInteractableObject(EObjectType objType);
+    InteractableObject& SpawnInteractableObjectInPackageBox(EObjectType objType, Vec3 spawnPos, Quat spawnRot);
+    void DestroyAllObject();
+
+    // The tinted shell round a piece that is being moved, and the guide lines on the floor.
+    void ActivateMoveObjectPreviewMode(Object& targetParent, const MeshRenderer& targetMesh);
+    void DisableMoveObjectPreviewMode();
+    void SetMoveObjectPreviewModelValidState(bool isValid) const;
+
+    // Writes the placed shop, its customers and its workers into the player's data: the first stage of every save.
+    void SaveInteractableObjectData(bool ignoreFinishLoadingCheck = false);
+    // Replaces the scene's furniture with the saved shop, and ends the loading when that stands. Throws for a record
+    // that cannot be built.
+    void LoadInteractableObjectData();
+    // Leads back to the title, with saving blocked, unless the shop stands within a few seconds.
+    void CheckLoadCorrect();
+    bool m_FinishLoadingObjectData = false;
+
+    Required<Object> m_ShelfParentGrp{*this, "m_ShelfParentGrp"};
+    Required<Object> m_MoveObjectCustomerBlocker{*this, "m_MoveObjectCustomerBlocker"};
+    Required<MeshRenderer> m_MoveObjectPreviewRenderer{*this, "m_MoveObjectPreviewRenderer"};
+    Color m_PreviewMeshValidColor;
+    Color m_PreviewMeshInvalidColor;
+
+private:
+    void OnFrame() override;
+    void RenumberRacks() const;
+    void SetAllDashedLineVisibility(bool isVisible);
+    Sequence DelayLoad(ShopRestore restore);
+    Sequence WatchLoad();
+
+    RefList<DashedLine> m_DashedLineList;
+    int m_SpawnedObjectCount = 0;
+};
+
+} // namespace foil

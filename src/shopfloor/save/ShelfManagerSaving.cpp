@@ -1,0 +1,127 @@
+#include "shopfloor/objects/ShelfManager.h"
+
+#include "economy/restock/RestockManager.h"
+#include "framework/events/CEventManager.h"
+#include "framework/flow/CGameManager.h"
+#include "framework/flow/LoadingScreen.h"
+#include "framework/state/CPlayerData.h"
+#include "framework/state/GameInstance.h"
+#include "shopfloor/boxes/InteractablePackagingBox_Item.h"
+#include "shopfloor/boxes/InteractablePackagingBox_Shelf.h"
+#include "shopfloor/player/InteractionPlayerController.h"
+#include "shopfloor/save/ShopRestore.h"
+#include "shopfloor/shelves/Shelf.h"
+#include "shopfloor/shelves/WarehouseShelf.h"
+#include "ui/hud/NotEnoughResourceTextPopup.h"
+
+namespace foil
+{
+
+namespace
+{
+
+constexpr float kContentsDelay = 0.05f;
+constexpr float kStatesDelay = 0.5f;
+constexpr float kWatchdogTime = 7;
+constexpr float kWatchdogRealTime = 30;
+
+// A piece that is being moved comes back boxed, with its box where the piece was.
+void WritePlacement(const InteractableObject& piece, PlacedObjectSaveData& record)
+{
+    const Object& object = piece.GetObject();
+    record.objectType = piece.m_ObjectType;
+    record.pos.SetData(object.Position());
+    record.rot.SetData(object.Rotation());
+    record.isBoxed = piece.GetIsBoxedUp() || piece.GetIsMovingObject();
+    if (!record.isBoxed)
+        return;
+    const Object& box = piece.GetIsMovingObject() ? object : piece.GetPackagingBoxShelf()->GetObject();
+    record.boxedPackagePos.SetData(box.Position());
+    record.boxedPackageRot.SetData(box.Rotation());
+}
+
+// A kind of piece with contents writes them in its own SaveData.
+template <class Piece, class Record>
+void WriteAll(const RefList<Piece>& pieces, std::vector<Record>& records)
+{
+    std::vector<Record> written;
+    for (const Ref<Piece>& piece : pieces)
+    {
+        if (!piece)
+            continue;
+        Record& record = written.emplace_back();
+        if constexpr (!std::same_as<Piece, InteractableObject>)
+            piece->SaveData(record);
+        if constexpr (std::derived_from<Record, PlacedObjectSaveData>)
+            WritePlacement(*piece, record);
+    }
+    records = std::move(written);
+}
+
+} // namespace
+
+void ShelfManager::SaveInteractableObjectData(bool ignoreFinishLoadingCheck)
+{
+    if (!ignoreFinishLoadingCheck && !m_FinishLoadingObjectData)
+        return Log::Info("Dont SaveInteractableObjectData, havent finish load data");
+
+    // TODO(customers): CustomerManager's SaveCustomerData, then WorkerManager's SaveWorkerData
+    CGameData& data = CPlayerData::Data();
+    WriteAll(m_InteractableObjectList, data.m_InteractableObjectSaveDataList);
+    WriteAll(m_ShelfList, data.m_ShelfSaveDataList);
+    WriteAll(m_WarehouseShelfList, data.m_WarehouseShelfSaveDataList);
+    // TODO(cards): WriteAll of the card shelves and the play tables
+    // TODO(shopfloor): WriteAll of the auto-cleansers and the workbenches
+
+    // Boxes that are paid for and still on their way have no record of their own.
+    if (const Ref<RestockManager> deliveries = RestockManager::Existing())
+    {
+        deliveries->DeliverEverythingNow();
+        WriteAll(deliveries->m_ItemPackagingBoxList, data.m_PackageBoxItemSaveDataList);
+    }
+}
+
+void ShelfManager::LoadInteractableObjectData()
+{
+    m_FinishLoadingObjectData = false;
+    RestockManager::DestroyAllObject();
+    DestroyAllObject();
+    Run(DelayLoad(ShopRestore(CPlayerData::Data())));
+}
+
+Sequence ShelfManager::DelayLoad(ShopRestore restore)
+{
+    co_await Seconds(kContentsDelay);
+    restore.LoadContents();
+    co_await Seconds(kStatesDelay);
+    restore.ApplyStates();
+
+    m_FinishLoadingObjectData = true;
+    CEventManager::QueueEvent(CEventPlayer_GameDataFinishLoaded{});
+    LoadingScreen::Instance()->FinishLoading();
+    GameInstance::Flags().m_FinishedSavefileLoading = true;
+}
+
+void ShelfManager::CheckLoadCorrect()
+{
+    Run(WatchLoad());
+}
+
+Sequence ShelfManager::WatchLoad()
+{
+    if (Time::Scale() != 0)
+        co_await Seconds(kWatchdogTime);
+    else
+        co_await RealSeconds(kWatchdogRealTime);
+    if (m_FinishLoadingObjectData)
+        co_return;
+
+    Log::Info("Shelf data not loaded properly");
+    GameInstance::Flags().m_HasLoadingError = true;
+    InteractionPlayerController::Instance()->EnterUIMode();
+    NotEnoughResourceTextPopup::ShowText(ENotEnoughResourceText::ShelfDataNotLoadedCorrectly);
+    CGameManager::Instance()->LoadMainLevelAsync(CGameManager::kTitleScene, CGameManager::kNewGame);
+    LoadingScreen::Instance()->GetObject().SetActive(false);
+}
+
+} // namespace foil

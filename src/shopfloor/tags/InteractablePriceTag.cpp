@@ -1,0 +1,36 @@
+#include "shopfloor/tags/InteractablePriceTag.h"
+
+#include "shopfloor/player/InteractionPlayerController.h"
+#include "shopfloor/shelves/ShelfCompartment.h"
+
+namespace foil
+{
+
+void InteractablePriceTag::SetVisibility(bool isVisible) const
+{
+    GetObject().SetActive(isVisible);
+    if (m_PriceTagUI)
+        m_PriceTagUI->GetObject().SetActive(isVisible);
+}
+
+void InteractablePriceTag::ShowToolTip()
+{
+    const bool isInUse = m_ShelfCompartment && m_ShelfCompartment->GetItemCount() > 0;
+    for (const EGameAction action : m_GameActionInputDisplayList)
+        if (action != EGameAction::RemoveLabel || !isInUse)
+            InteractionPlayerController::AddToolTip(action);
+}
+
+void InteractablePriceTag::OnMouseButtonUp()
+{
+    // TODO(economy): SetItemPriceScreen::OpenScreen(m_PriceTagUI->GetItemType())
+    // TODO(ui): TutorialHandler's TuriningOffPriceArrow, if it exists
+}
+
+void InteractablePriceTag::OnRightMouseButtonUp()
+{
+    if (m_ShelfCompartment)
+        m_ShelfCompartment->RemoveLabel(true);
+}
+
+} // namespace foil
