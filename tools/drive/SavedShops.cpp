@@ -30,7 +30,7 @@ void SetUpEarlyShop()
 
     ShelfManager::Instance()->m_ShelfList.at(0)->m_ItemCompartmentList.at(0)->SpawnItem(kPacks, kPackCount, true);
     CPlayerData::UpdateAverageItemCost(kPacks, kPackCount, CPlayerData::GetItemCost(kPacks));
-    CPlayerData::SetItemPrice(kPacks, std::max(CPlayerData::GetItemMarketPrice(kPacks), 1.0f));
+    CPlayerData::SetItemPrice(kPacks, CPlayerData::GetItemMarketPrice(kPacks));
 }
 
 } // namespace foil

@@ -1,5 +1,7 @@
 #include "economy/restock/RestockManager.h"
 
+#include "economy/market/MarketGeneration.h"
+#include "framework/events/CEventManager.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/tables/InventoryBase.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Item.h"
@@ -43,6 +45,21 @@ void FetchBackIfStray(const InteractablePackagingBox& box, float warehouseStartZ
 }
 
 } // namespace
+
+void RestockManager::OnEnable()
+{
+    CEventManager::AddListener<CEventPlayer_GameDataFinishLoaded>(*this, &RestockManager::Init);
+}
+
+void RestockManager::OnDisable()
+{
+    CEventManager::RemoveListeners(*this);
+}
+
+void RestockManager::Init()
+{
+    GenerateMarketPrices();
+}
 
 int RestockManager::GetMaxItemCountInBox(EItemType itemType, bool isBigBox)
 {

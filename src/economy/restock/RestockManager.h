@@ -15,7 +15,7 @@ class InteractablePackagingBox_Item;
 class InteractablePackagingBox_Shelf;
 
 // Makes and keeps track of every box in the shop. It delivers orders a box at a time, and fetches back boxes that have
-// left the grounds.
+// left the grounds. On a load it has any missing prices drawn; CPlayerData answers for them.
 class RestockManager : public CSingleton<RestockManager>
 {
 public:
@@ -51,7 +51,10 @@ public:
     Required<Object> m_PackageBoxParentGrp{*this, "m_PackageBoxParentGrp"};
 
 private:
+    void OnEnable() override;
     void OnFrame() override;
+    void OnDisable() override;
+    void Init();
     void DeliverNextBox();
     void FetchBackStrays() const;
     void NameBox(const InteractablePackagingBox& box);

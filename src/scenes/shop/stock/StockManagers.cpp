@@ -1,5 +1,6 @@
 #include "scenes/shop/stock/StockManagers.h"
 
+#include "economy/market/PriceChangeManager.h"
 #include "economy/restock/RestockManager.h"
 #include "engine/nav/NavBox.h"
 #include "scenes/shop/place/FloorPlan.h"
@@ -70,6 +71,7 @@ void BuildStockManagers()
     BuildItemPool(Object::Create("ItemPool"));
     BuildRegistry(Object::Create("ShelfManager"));
     BuildDeliveries(Object::Create("RestockManager"));
+    Object::Create("Market").Add<PriceChangeManager>();
     BuildPriceTagSpawner(Object::Create("PriceTags"));
     BuildPricePopups(Object::Create("PricePopups"));
 }
