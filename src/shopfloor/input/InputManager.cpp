@@ -171,8 +171,7 @@ bool InputManager::KeyAnswers(Key key, Edge edge) const
         return false;
     if (edge == Edge::Hold)
         return Input::IsHeld(key);
-    return edge == Edge::Down ? Input::WentDown(key)
-                              : Input::WentUp(key);
+    return edge == Edge::Down ? Input::WentDown(key) : Input::WentUp(key);
 }
 
 bool InputManager::PadAnswers(const KeybindBaseGamepadControl& row, Edge edge) const

@@ -99,8 +99,9 @@ Object& BuildHands(InteractionPlayerController& player, Object& view)
     // These are in the world, where walls hide them.
     player.m_DeodorantSprayVFX =
         view.AddChild("SprayCloud", {0.1f, -0.08f, 0.62f}, Euler(0, -5, 0)).Add<ParticleSystem>(SprayCloud());
-    player.m_SellShelfVFX = view.AddChild("SaleSparkles", {0, -0.15f, 1})
-                                .Add<ParticleSystem>(SaleSparkles(), Material::Additive(kWhite, ParticleSystem::Sparkle()));
+    player.m_SellShelfVFX =
+        view.AddChild("SaleSparkles", {0, -0.15f, 1})
+            .Add<ParticleSystem>(SaleSparkles(), Material::Additive(kWhite, ParticleSystem::Sparkle()));
     return hands;
 }
 

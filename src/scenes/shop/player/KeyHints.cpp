@@ -32,7 +32,10 @@ InputTooltipUI& BuildHintRow(ui::Node list)
     const ui::Node row = kit::Plate(list);
     row.GetObject().SetName("Hint");
     row.GetObject().SetActive(false);
-    row.GetObject().Get<ui::Layout>()->SetPadding({kit::kGap - 2, 0, kit::kGap + kit::kSmallGap, 0}).SetGap(kit::kGap - 2);
+    row.GetObject()
+        .Get<ui::Layout>()
+        ->SetPadding({kit::kGap - 2, 0, kit::kGap + kit::kSmallGap, 0})
+        .SetGap(kit::kGap - 2);
 
     InputTooltipUI& hint = AddKeyPicture(row);
     hint.m_TouchIcon = kit::Symbol(row, Icon::None, kit::kGold, kit::kIconSize + kit::kSmallGap);

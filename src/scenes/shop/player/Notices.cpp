@@ -69,7 +69,8 @@ ClipPtr ToastClip()
 
 ArrowIndicatorUI& BuildArrow(Object& object)
 {
-    const Outline shape{{0, 0}, {0.16f, 0.2f}, {0.06f, 0.2f}, {0.06f, 0.4f}, {-0.06f, 0.4f}, {-0.06f, 0.2f}, {-0.16f, 0.2f}};
+    const Outline shape{{0, 0},         {0.16f, 0.2f},  {0.06f, 0.2f}, {0.06f, 0.4f},
+                        {-0.06f, 0.4f}, {-0.06f, 0.2f}, {-0.16f, 0.2f}};
     MeshBuilder model;
     model.Gradient(Rgb(0xFF9A2E), kit::kGold).Glow(0.6f).Extrude({}, shape, 0.06f, 0.012f);
 

@@ -31,9 +31,9 @@ ui::Label& BuildQuestion(ConfirmScreen& screen, const Question& question)
     const ui::Node column = kit::Dialog(screen, question.title, {}, question.icon);
     ui::Label& text = kit::CenteredText(column, question.text);
     text.GetBox().SetMinSize({0, kQuestionHeight});
-    const RefList<ui::Button> answers =
-        kit::ButtonRow(column, {{"Cancel", screen, &ConfirmScreen::OnPressCancelBtn},
-                                {question.answer, screen, &ConfirmScreen::OnPressConfirmBtn, question.style, Icon::Check}});
+    const RefList<ui::Button> answers = kit::ButtonRow(
+        column, {{"Cancel", screen, &ConfirmScreen::OnPressCancelBtn},
+                 {question.answer, screen, &ConfirmScreen::OnPressConfirmBtn, question.style, Icon::Check}});
     kit::PadGrid(screen, answers.front());
     return text;
 }
@@ -44,7 +44,8 @@ void BuildConfirmDialogs(Object& parent, InteractionPlayerController& player)
 {
     const ui::Node canvas = kit::ScreenCanvas(parent, "ConfirmDialogs", kit::kDialogOrder);
     player.m_ConfirmTrashScreen = kit::AddScreen<ConfirmTrashScreen>(canvas, "ConfirmTrash");
-    BuildQuestion(*player.m_ConfirmTrashScreen, {"Throw Box Away", Icon::Delete, "There are still items in this box. They will be lost with it.",
+    BuildQuestion(*player.m_ConfirmTrashScreen,
+                  {"Throw Box Away", Icon::Delete, "There are still items in this box. They will be lost with it.",
                    "Discard", kit::Style::Danger});
 
     auto& sale = kit::AddScreen<ConfirmSellShelfScreen>(canvas, "ConfirmSell");
@@ -52,7 +53,8 @@ void BuildConfirmDialogs(Object& parent, InteractionPlayerController& player)
     player.m_ConfirmSellShelfScreen = sale;
 
     player.m_ConfirmGoNextDayScreen = kit::AddScreen<ConfirmGoNextDayScreen>(canvas, "ConfirmGoNextDay");
-    BuildQuestion(*player.m_ConfirmGoNextDayScreen, {"End the Day", Icon::WeatherNight, "Customers are still waiting to pay. End the day anyway?",
+    BuildQuestion(*player.m_ConfirmGoNextDayScreen,
+                  {"End the Day", Icon::WeatherNight, "Customers are still waiting to pay. End the day anyway?",
                    "End Day", kit::Style::Primary});
 }
 

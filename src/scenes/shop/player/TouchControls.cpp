@@ -22,7 +22,7 @@ constexpr float kIconShare = 0.52f;
 constexpr float kCaptionSize = 15;
 constexpr float kHudHeight = 92; // the clock is above the menu buttons
 
-ui::Node Layer(ui::Node parent, std::string name)
+ui::Node FullLayer(ui::Node parent, std::string name)
 {
     const ui::Node layer = parent.AddChild(std::move(name));
     layer->Fill();
@@ -103,7 +103,7 @@ ui::Node ActionButton(ui::Node parent, EGameAction action, float size)
 void BuildTouchControls(Object& parent, InteractionPlayerController& player)
 {
     const ui::Node canvas = kit::ScreenCanvas(parent, "TouchControls", kit::kControlsOrder);
-    const ui::Node controls = Layer(canvas, "Controls");
+    const ui::Node controls = FullLayer(canvas, "Controls");
     const Object& hints = player.m_InputTooltipListDisplay->GetObject();
     auto& groups = canvas.Add<UIAssetsHolder>();
     auto& holder = canvas.Add<MobileControlsHolder>();
@@ -112,9 +112,9 @@ void BuildTouchControls(Object& parent, InteractionPlayerController& player)
 
     player.m_CameraController->m_TouchPad = kit::TouchPad(controls);
     groups.touchPad = player.m_CameraController->m_TouchPad->GetObject();
-    groups.gameUiScreenButtons = Layer(controls, "GameButtons");
+    groups.gameUiScreenButtons = FullLayer(controls, "GameButtons");
     BuildGameButtons(*groups.gameUiScreenButtons, player);
-    groups.jStaticButton = Hidden(Layer(controls, "RestingJoystick"));
+    groups.jStaticButton = Hidden(FullLayer(controls, "RestingJoystick"));
     kit::Joystick(*groups.jStaticButton).SetInteractable(false);
     BuildOccasionalButtons(controls, groups, holder);
 
