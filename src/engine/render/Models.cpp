@@ -23,8 +23,11 @@ struct MaterialRow
     std::string texture; // may be empty
     float gloss = 0;
     float foil = 0;
+    bool isTiled = false;
+    bool isSeeThrough = false;
+    Color color;
 
-    FOIL_RECORD(MaterialRow, name, texture, gloss, foil);
+    FOIL_RECORD(MaterialRow, name, texture, gloss, foil, isTiled, isSeeThrough, color);
 };
 
 struct MaterialTable
@@ -146,7 +149,10 @@ MaterialPtr LoadMaterial(std::string_view name)
     if (row == table.materials.end())
         throw AssetError(fmt::format("{} has no material {}", kMaterialFile, name));
 
-    MaterialPtr material = Material::Lit(kWhite, row->texture.empty() ? nullptr : Texture::Load(row->texture));
+    MaterialPtr material = Material::Lit(row->color);
+    if (!row->texture.empty())
+        material->m_Texture = Texture::Load(row->texture, row->isTiled ? Tiling::Repeat : Tiling::Clamp);
+    material->m_Blend = row->isSeeThrough ? Blend::Transparent : Blend::Opaque;
     material->m_Gloss = row->gloss;
     material->m_Foil = row->foil;
     return loaded.emplace(name, std::move(material)).first->second;
