@@ -101,7 +101,9 @@ void CGameData::SaveGameData(int slot)
 void CGameData::PropagateLoadData(CGameData gameData)
 {
     GameInstance::Flags().m_HasLoadingError = true;
-    ShelfManager::Existing()->CheckLoadCorrect(); // first, so that a record beyond repair also leads back to the title
+    const Ref<ShelfManager> furniture = ShelfManager::Existing();
+    if (furniture)
+        furniture->CheckLoadCorrect(); // first, so that a record beyond repair also leads back to the title
     try
     {
         CGameData& live = CPlayerData::Data();
@@ -112,7 +114,8 @@ void CGameData::PropagateLoadData(CGameData gameData)
 
         CEventManager::QueueEvent(CEventPlayer_SetCoin{live.m_CoinAmount});
         CEventManager::QueueEvent(CEventPlayer_SetFame{live.m_FamePoint});
-        ShelfManager::Existing()->LoadInteractableObjectData();
+        if (furniture)
+            furniture->LoadInteractableObjectData();
         GameInstance::Flags().m_HasLoadingError = false;
     }
     catch (const std::exception& failure)

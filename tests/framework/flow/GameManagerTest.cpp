@@ -5,24 +5,17 @@
 #include "framework/save/CSaveLoad.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/state/GameInstance.h"
-#include "support/EngineTest.h"
+#include "support/PlayTest.h"
 
 namespace foil
 {
 namespace
 {
 
-// Bare scenes. Enter() does the one thing for the shop floor that saving depends on.
-class GameManagerTest : public EngineTest
+class GameManagerTest : public PlayTest
 {
 protected:
-    GameManagerTest()
-    {
-        Scene::Register({"Title", [] { Object::Create("Manager").Add<CGameManager>(); }});
-        Scene::Register({"Start", [] { Object::Create("Player").Add<CPlayerData>(); }});
-        Scene::Load("Title");
-        RunFrames(2);
-    }
+    GameManagerTest() { Start("title"); }
 
     static CGameManager& Manager() { return *CGameManager::Instance(); }
     static int DayInSlot(int slot)
@@ -47,16 +40,13 @@ protected:
     void Enter(int loadGameIndex)
     {
         Manager().LoadMainLevelAsync("Start", loadGameIndex);
-        RunSeconds(3);
-        m_Game.m_InteractableObjectSaveDataList.resize(1);
-        if (loadGameIndex != CGameManager::kNewGame)
-            GameInstance::Flags().m_FinishedSavefileLoading = true;
+        WaitForLoadingScreen(Play());
     }
 
     void LeaveForTitle()
     {
         Manager().LoadMainLevelAsync("Title", CGameManager::kNewGame);
-        RunSeconds(3);
+        WaitForLoadingScreen(Play());
     }
 
     CGameData& m_Game = CPlayerData::Data();
@@ -119,7 +109,7 @@ TEST_F(GameManagerTest, LoadingFromThePauseMenuLoadsAndSavesNothingMeanwhile)
     RunSeconds(1);
     m_Engine->SetInBackground(true);
     m_Engine->SetInBackground(false);
-    RunSeconds(2);
+    WaitForLoadingScreen(Play());
     EXPECT_EQ(m_Game.m_CurrentDay, 40);
     EXPECT_EQ(m_Game.m_CoinAmount, 77);
     EXPECT_EQ(DayInSlot(0), -1);
@@ -141,12 +131,18 @@ TEST_F(GameManagerTest, ADamagedSlotFallsBackToABackupAndThenToANewGame)
     EXPECT_TRUE(Manager().SaveGameData());
 }
 
-TEST_F(GameManagerTest, AFailedLoadBlocksSavingEvenInANewGame)
+TEST_F(GameManagerTest, AFailedLoadLeadsBackToTheTitleAndBlocksSavingEvenInANewGame)
 {
-    DataFiles::Write("savedGames_Release0.json", R"({"m_CurrentDay":8,"m_ShelfSaveDataList":[{"objectType":99}]})");
-    Enter(CGameManager::kSavedGame);
-    ExpectError("Loading game data error");
-    LeaveForTitle();
+    // A kind that does not exist, a rack listed as a sales shelf, and a shelf listed as a generic object.
+    for (const char* damage :
+         {R"("m_ShelfSaveDataList":[{"objectType":99}])", R"("m_ShelfSaveDataList":[{"objectType":8}])",
+          R"("m_InteractableObjectSaveDataList":[{"objectType":6}])"})
+    {
+        DataFiles::Write("savedGames_Release0.json", fmt::format(R"({{"m_CurrentDay":8,{}}})", damage));
+        Enter(CGameManager::kSavedGame);
+        ExpectError("Loading game data error");
+        EXPECT_EQ(Scene::CurrentName(), "Title") << damage;
+    }
     Enter(CGameManager::kNewGame);
     m_Engine->Quit();
     EXPECT_EQ(DayInSlot(0), 8);

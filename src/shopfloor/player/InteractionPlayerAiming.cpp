@@ -1,0 +1,242 @@
+#include "shopfloor/player/InteractionPlayerController.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "shopfloor/Layers.h"
+#include "shopfloor/boxes/InteractablePackagingBox_Item.h"
+#include "shopfloor/boxes/InteractableTrashBin.h"
+#include "shopfloor/hints/InputTooltipListDisplay.h"
+#include "shopfloor/input/InputManager.h"
+#include "shopfloor/player/Aiming.h"
+#include "shopfloor/shelves/InteractableStorageCompartment.h"
+#include "shopfloor/shelves/ShelfCompartment.h"
+
+// What the player aims at, the hints that go with it, and the mode of empty hands.
+namespace foil
+{
+
+namespace
+{
+
+constexpr LayerMask kContainerLayers{layers::kShopModel, layers::kPhysics, layers::kItemCompartment,
+                                     layers::kObstacles};
+constexpr LayerMask kObjectLayers{layers::kShopModel, layers::kPhysics, Layer::UI, layers::kObstacles};
+constexpr bool kHold = true;
+
+bool HasGoods(const Ref<ShelfCompartment>& compartment)
+{
+    return compartment && compartment->m_CanPutItem && compartment->m_ItemAmount > 0;
+}
+
+} // namespace
+
+void InteractionPlayerController::AddToolTip(EGameAction action, bool isHold, bool singleKeyOnly)
+{
+    RemoveToolTip(action);
+    if (const auto player = Existing())
+        player->m_InputTooltipListDisplay->ShowTooltip(action, isHold, singleKeyOnly);
+}
+
+void InteractionPlayerController::RemoveToolTip(EGameAction action)
+{
+    if (const auto player = Existing())
+        player->m_InputTooltipListDisplay->RemoveTooltip(action);
+}
+
+void InteractionPlayerController::ClearToolTip()
+{
+    if (const auto player = Existing())
+        player->m_InputTooltipListDisplay->ClearTooltip();
+}
+
+void InteractionPlayerController::RestoreHiddenToolTip()
+{
+    if (const auto player = Existing())
+        player->SetCurrentGameState(player->m_CurrentGameState);
+}
+
+void InteractionPlayerController::SetCurrentGameState(EGameState state)
+{
+    m_CurrentGameState = state;
+    m_InputTooltipListDisplay->SetCurrentGameState(state, FrontItemAction());
+    m_AimHints.clear();
+    if (state == EGameState::DefaultState && m_CurrentRaycastObject)
+        for (const EGameAction action : m_CurrentRaycastObject->m_GameActionInputDisplayList)
+            AddToolTip(action);
+    RefreshAimHints();
+}
+
+void InteractionPlayerController::SetCurrentInteractableObject(Ref<InteractableObject> obj)
+{
+    if (const auto player = Existing())
+        player->m_CurrentRaycastObject = obj;
+}
+
+Ref<ShelfCompartment> InteractionPlayerController::GetCurrentItemCompartment()
+{
+    const auto player = Existing();
+    return player ? player->m_CurrentItemCompartment : Ref<ShelfCompartment>();
+}
+
+std::optional<RayHit> InteractionPlayerController::CastRay(LayerMask layers, float distance) const
+{
+    return Physics::Raycast({m_Cam->GetObject().Position(), m_Cam->GetObject().Forward()}, distance, layers);
+}
+
+void InteractionPlayerController::AimAt(Ref<InteractableObject> object)
+{
+    MoveHighlight(m_CurrentRaycastObject, object);
+}
+
+// What a box or an item can be put into.
+void InteractionPlayerController::AimAtCarryTargets(const std::optional<RayHit>& hit)
+{
+    m_CurrentItemCompartment = Struck<ShelfCompartment>(hit);
+    m_CurrentTrashBin = Struck<InteractableTrashBin>(hit);
+    m_CurrentRaycastedPackageBoxItem = Struck<InteractablePackagingBox_Item>(hit);
+    // TODO(shopfloor): m_CurrentAutoCleanser and m_CurrentWorkbench
+
+    const bool isReceiver =
+        m_CurrentTrashBin || m_CurrentRaycastedPackageBoxItem || m_CurrentAutoCleanser || m_CurrentWorkbench;
+    const Ref<InteractableObject> receiver = isReceiver ? Struck<InteractableObject>(hit) : nullptr;
+    if (!MoveHighlight(m_CurrentRaycastObject, receiver) || !receiver)
+        return;
+    // Its own hints are for empty hands.
+    for (const EGameAction action : receiver->m_GameActionInputDisplayList)
+        RemoveToolTip(action);
+}
+
+void InteractionPlayerController::DropTargets()
+{
+    if (!m_IsMovingObjectMode && !m_IsMovingBoxMode)
+        AimAt({});
+    m_CurrentItemCompartment = {};
+    m_CurrentStorageCompartment = {};
+    m_CurrentRaycastedPackageBoxItem = {};
+    m_CurrentTrashBin = {};
+    m_CurrentAutoCleanser = {};
+    m_CurrentWorkbench = {};
+}
+
+std::vector<InteractionPlayerController::AimHint> InteractionPlayerController::WantedAimHints() const
+{
+    std::vector<AimHint> hints;
+    if (m_CurrentGameState == EGameState::DefaultState)
+        AddEmptyHandedHints(hints);
+    else if (m_CurrentGameState == EGameState::HoldingBoxState || m_CurrentGameState == EGameState::HoldingItemState)
+        AddCarryingHints(hints);
+    // TODO(cards): in HoldingCardState, PutCard and TakeCard while a card slot is aimed at
+    return hints;
+}
+
+void InteractionPlayerController::AddEmptyHandedHints(std::vector<AimHint>& hints) const
+{
+    const Ref<InteractablePackagingBox_Item>& box = m_CurrentRaycastedPackageBoxItem;
+    if (box || (m_CurrentStorageCompartment && m_CurrentStorageCompartment->m_ShelfCompartment->m_ItemAmount > 0))
+        hints.push_back({EGameAction::TakeBox});
+    if (HasGoods(m_CurrentItemCompartment))
+        hints.push_back({EGameAction::TakeItem, kHold});
+    else if (box && HasGoods(box->m_ItemCompartment))
+        hints.push_back({EGameAction::TakeItem});
+    // TODO(shopfloor): TurnOff or TurnOn
+    // TODO(cards): TakeCard or PutCard for an aimed card slot; ManageEvent for an aimed play table
+    // TODO(customers): InteractLeft for an aimed worker
+}
+
+void InteractionPlayerController::AddCarryingHints(std::vector<AimHint>& hints) const
+{
+    const bool holdsBox = m_CurrentGameState == EGameState::HoldingBoxState;
+    if (!holdsBox && FrontItemAction() != EGameAction::None)
+        hints.push_back({FrontItemAction()});
+    if (m_CurrentTrashBin)
+        hints.push_back({EGameAction::TrashDispose});
+    if (holdsBox && !m_CurrentHoldingItemBox)
+        return; // boxed furniture goes into nothing else
+
+    const Ref<InteractablePackagingBox_Item>& box = m_CurrentRaycastedPackageBoxItem;
+    const Ref<ShelfCompartment> compartment = box ? box->m_ItemCompartment : m_CurrentItemCompartment;
+    if (holdsBox && compartment && compartment->m_CanPutBox)
+        hints.push_back({EGameAction::StoreBox});
+    else if (compartment || m_CurrentWorkbench)
+        hints.push_back({EGameAction::PutItem, kHold});
+    if (HasGoods(compartment))
+        hints.push_back({EGameAction::TakeItem, kHold});
+    if (m_CurrentAutoCleanser)
+        hints.push_back({EGameAction::Refill});
+}
+
+// On a touch screen the hints are the buttons, so they follow every change: the aim, the stock and the front item.
+void InteractionPlayerController::RefreshAimHints()
+{
+    std::vector<AimHint> wanted = WantedAimHints();
+    for (const AimHint& hint : m_AimHints)
+        if (std::ranges::find(wanted, hint.action, &AimHint::action) == wanted.end())
+            RemoveToolTip(hint.action);
+    m_AimHints = std::move(wanted);
+    if (m_IsInUIMode)
+        return; // a screen may have hints of its own
+    for (const AimHint& hint : m_AimHints)
+        if (!m_InputTooltipListDisplay->IsShown(hint.action))
+            AddToolTip(hint.action, hint.isHold);
+}
+
+void InteractionPlayerController::RunDefaultMode()
+{
+    AimEmptyHanded();
+    if (m_LeftButton.WasClicked() && HandleDefaultLeftClick())
+        return;
+    // A click that the aimed object hears also takes an item, a frame later.
+    if (m_RightButton.WasClicked() && HandleDefaultRightClick())
+        return;
+
+    if (m_RightButton.Fire(m_MouseHoldAutoFireRate) != InteractButton::Firing::None)
+        EvaluateTakeItemFromShelf();
+    else if (InputManager::GetKeyUpAction(EGameAction::OpenCardAlbum))
+        EnterViewCardAlbumMode();
+    else if (InputManager::GetKeyUpAction(EGameAction::StartMoveObject) && m_CurrentRaycastObject)
+        m_CurrentRaycastObject->StartMoveObject();
+    // TODO(economy): on the release of OpenPhone, PhoneManager::EnterPhoneMode()
+}
+
+void InteractionPlayerController::AimEmptyHanded()
+{
+    const std::optional<RayHit> container = CastRay(kContainerLayers, m_RayDistance);
+    m_CurrentStorageCompartment = Struck<InteractableStorageCompartment>(container);
+    m_CurrentItemCompartment = Struck<ShelfCompartment>(container);
+    m_CurrentRaycastedPackageBoxItem = Struck<InteractablePackagingBox_Item>(container);
+    // TODO(shopfloor): m_CurrentAutoCleanser and m_CurrentWorkbench, empty-handed
+    // TODO(cards): m_CurrentCardCompartment and m_CurrentPlayTable, likewise; DropTargets forgets them
+    // TODO(customers): m_HitWorkerCollider, likewise
+
+    // Before the aimed object adds its hints, some of which are the same.
+    RefreshAimHints();
+    AimAt(Struck<InteractableObject>(CastRay(kObjectLayers, m_RayDistance)));
+}
+
+bool InteractionPlayerController::HandleDefaultLeftClick()
+{
+    if (m_CurrentStorageCompartment)
+    {
+        m_CurrentStorageCompartment->OnMouseButtonUp();
+        return true;
+    }
+    // TODO(cards): an empty card slot: EnterViewCardAlbumMode; only if that opened it, remember the slot and set the
+    // flag
+    // TODO(economy): a play table: Run(PhoneManager::DelayOpenManageEventScreen())
+    // TODO(customers): a worker: OnMousePress of its WorkerCollider
+    if (!m_CurrentRaycastObject)
+        return false;
+    m_CurrentRaycastObject->OnMouseButtonUp();
+    return true;
+}
+
+bool InteractionPlayerController::HandleDefaultRightClick()
+{
+    // TODO(cards): an aimed card slot's OnRightMouseButtonUp comes first
+    if (!m_CurrentRaycastObject)
+        return false;
+    m_CurrentRaycastObject->OnRightMouseButtonUp();
+    return true;
+}
+
+} // namespace foil

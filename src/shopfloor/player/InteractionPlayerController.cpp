@@ -1,0 +1,366 @@
+#include "shopfloor/player/InteractionPlayerController.h"
+
+#include "engine/anim/ClipPlayer.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Walker.h"
+#include "engine/render/Camera.h"
+#include "framework/events/CEventManager.h"
+#include "framework/flow/CGameManager.h"
+#include "framework/flow/LoadingScreen.h"
+#include "framework/state/CPlayerData.h"
+#include "shopfloor/input/InputManager.h"
+#include "shopfloor/objects/ShelfManager.h"
+#include "shopfloor/player/LookCameraController.h"
+#include "shopfloor/player/PointerRule.h"
+#include "ui/dialogs/ConfirmGoNextDayScreen.h"
+
+// The frame step, the locks and the camera turns.
+namespace foil
+{
+
+namespace
+{
+
+constexpr float kStartYaw = -35;
+constexpr float kLowestHeight = -0.5f;
+constexpr float kGreatestHeight = 5;
+constexpr float kUIModeExitDelay = 0.05f;
+constexpr float kPhoneExitDelay = 0.1f;
+
+bool HasDayEnded()
+{
+    return false; // TODO(shopfloor): LightManager::GetHasDayEnded()
+}
+
+} // namespace
+
+void InteractionPlayerController::OnEnable()
+{
+    using Self = InteractionPlayerController;
+    CEventManager::AddListener<CEventPlayer_GameDataFinishLoaded>(*this, &Self::OnGameDataFinishLoaded);
+    CEventManager::AddListener<CEventPlayer_FinishHideLoadingScreen>(*this, &Self::OnFinishHideLoadingScreen);
+    CEventManager::AddListener<CEventPlayer_OnSettingUpdated>(*this, &Self::ApplySettings);
+}
+
+void InteractionPlayerController::OnStart()
+{
+    m_OpenCardBoxInnerMesh->GetObject().SetActive(false);
+    HideCursor();
+}
+
+void InteractionPlayerController::OnDisable()
+{
+    CEventManager::RemoveListeners(*this);
+    StopSpraying(); // the sound outlives the level
+}
+
+void InteractionPlayerController::OnGameDataFinishLoaded()
+{
+    m_CameraController->SetRotationAngles(0, kStartYaw);
+    ShowCursor();
+
+    CGameData& game = CPlayerData::Data();
+    game.m_HoldCardDataList.resize(std::min(Count(game.m_HoldCardDataList), kHandPlaces));
+    game.m_HoldItemTypeList.resize(std::min(Count(game.m_HoldItemTypeList), kHandPlaces));
+    // TODO(cards): rebuild the cards of m_HoldCardDataList at m_HoldCardPosList, then EnterHoldCardMode
+    if (game.m_HoldCardDataList.empty())
+        RestoreHand();
+}
+
+void InteractionPlayerController::OnFinishHideLoadingScreen()
+{
+    m_CameraController->SetRotationAngles(0, kStartYaw);
+    HideCursor();
+}
+
+void InteractionPlayerController::ApplySettings()
+{
+    m_CameraController->m_Input.isVerticalInverted = CGameManager::Instance()->m_InvertedMouse;
+}
+
+void InteractionPlayerController::OnFrame()
+{
+    m_LeftButton.ForgetIfIdle();
+    m_RightButton.ForgetIfIdle();
+    RecordShopOnSaveKeys();
+    if (HandlePause())
+        return;
+    TurnCardFan();
+    TurnCamera();
+    GuardAgainstFalling();
+    if (IsShopFloorBlocked())
+        return;
+    if (m_IsPhoneScreenMode)
+        return HandlePhone();
+    // TODO(ui): stop here while SettingScreen is shown
+    if (HandleNextDay())
+        return;
+
+    m_LeftButton.BeginFrame();
+    m_RightButton.BeginFrame();
+    RunMode();
+    m_LeftButton.EndFrame();
+    m_RightButton.EndFrame();
+}
+
+void InteractionPlayerController::RecordShopOnSaveKeys() const
+{
+    if (Input::WentDown(Key::Backspace) || Input::WentDown(Key::LeftAlt) || Input::WentDown(Key::RightAlt))
+        ShelfManager::Instance()->SaveInteractableObjectData(false);
+}
+
+bool InteractionPlayerController::HandlePause()
+{
+    if (m_IsInUIMode || m_IsPhoneScreenMode)
+        return false;
+    // TODO(ui): SettingScreen::ManualUpdate, unless the next line is reached; not that line while SettingScreen is
+    // shown
+    if (!InputManager::GetKeyDownAction(EGameAction::PauseGame) || InputManager::IsChangingKeybind())
+        return false;
+    // TODO(ui): PauseScreen::OpenScreen()
+    return true;
+}
+
+void InteractionPlayerController::TurnCamera()
+{
+    Object& view = m_CameraController->GetObject();
+    if (m_LookAtTarget && m_LookAtDelayTime > 0)
+        m_LookAtDelayTime -= Time::Delta();
+    else if (m_LookAtTarget)
+    {
+        m_IsLerpingCameraRot = true;
+        m_LerpCameraTargetRot = LookRotation(m_LookAtTarget->Position() - view.Position());
+    }
+    if (m_IsLerpingCameraRot)
+        view.SetRotation(Lerp(view.Rotation(), m_LerpCameraTargetRot, Time::Delta() * m_LerpCameraRotSpeed));
+}
+
+void InteractionPlayerController::GuardAgainstFalling()
+{
+    const float height = m_PlayerCollider->GetObject().Position().y;
+    if (height > kLowestHeight && height < kGreatestHeight)
+        return;
+    Log::Info("HI there");
+    m_WalkerCtrl->GetObject().SetPosition(GetObject().Position());
+}
+
+// The pause screen, like every menu and advert, holds the pointer open.
+bool InteractionPlayerController::IsShopFloorBlocked() const
+{
+    const CGameData& game = CPlayerData::Data();
+    const bool isBeforeFirstStep = game.m_TutorialIndex <= 0 && game.m_ShopLevel <= 0;
+    return m_IsInUIMode || PointerRule::IsHeldOpen() || LoadingScreen::IsShown() || isBeforeFirstStep;
+}
+
+void InteractionPlayerController::HandlePhone()
+{
+    // TODO(economy): on the release of ClosePhone or Escape, PhoneManager::ExitPhoneMode
+    // TODO(ui): not that while TutorialHandler's isTutorial; SettingScreen::ManualUpdate instead while it is shown
+}
+
+bool InteractionPlayerController::HandleNextDay()
+{
+    const bool isAsked = InputManager::GetKeyDownAction(EGameAction::GoNextDay) || Input::WentDown(Key::KeypadEnter);
+    if (!isAsked || !HasDayEnded())
+        return false;
+    if (ShelfManager::HasCustomerInCashCounterQueue() && m_ConfirmGoNextDayScreen->CanOpenScreen())
+    {
+        m_ConfirmGoNextDayScreen->OpenScreen();
+        return true;
+    }
+    ShowGoNextDayScreen();
+    return false;
+}
+
+void InteractionPlayerController::ShowGoNextDayScreen()
+{
+    if (!HasDayEnded())
+        return;
+    if (m_IsCashCounterMode)
+        OnExitCashCounterMode();
+    ShelfManager::OnPressGoNextDay();
+    // TODO(economy): EndOfDayReportScreen::OpenScreen()
+}
+
+InteractionPlayerController::ModeHandler InteractionPlayerController::CurrentMode() const
+{
+    using Self = InteractionPlayerController;
+    const std::pair<bool, ModeHandler> byRank[] = {
+        {m_IsHoldBoxMode, &Self::RunHoldBoxMode},     {m_IsHoldItemMode, &Self::RunHoldItemMode},
+        {m_IsHoldSprayMode, &Self::RunHoldSprayMode}, {m_IsWorkerInteractMode, &Self::RunWorkerMode},
+        {m_IsHoldCardMode, &Self::RunHoldCardMode},   {m_IsMovingObjectMode, &Self::RunMoveObjectMode},
+        {m_IsMovingBoxMode, &Self::RunMoveBoxMode},   {m_IsCashCounterMode, &Self::RunCashCounterMode},
+        {m_IsViewCardAlbumMode, &Self::RunAlbumMode},
+    };
+    for (const auto& [isOn, handler] : byRank)
+        if (isOn)
+            return handler;
+    return &Self::RunDefaultMode;
+}
+
+void InteractionPlayerController::RunMode()
+{
+    // Each mode aims at its own kinds of things, and would leave the last one's outlined.
+    const ModeHandler mode = CurrentMode();
+    if (std::exchange(m_LastMode, mode) != mode)
+        DropTargets();
+    (this->*mode)();
+    RefreshAimHints();
+}
+
+void InteractionPlayerController::IgnoreBothPresses()
+{
+    m_LeftButton.IgnorePress();
+    m_RightButton.IgnorePress();
+}
+
+void InteractionPlayerController::EnterUIMode()
+{
+    EnterLockMoveMode_CounterTutorial();
+    ResetMousePress();
+}
+
+void InteractionPlayerController::ExitUIMode()
+{
+    if (std::exchange(m_IsLerpingCameraRot, false))
+    {
+        const Vec3 angles = EulerAngles(m_CameraController->GetObject().LocalRotation());
+        m_CameraController->SetRotationAngles(DeltaAngle(0, angles.x), DeltaAngle(0, angles.y));
+    }
+    HideCursor();
+    m_UIModeExit.Stop();
+    m_UIModeExit = Run(DelayExitUIMode());
+    ResetMousePress();
+}
+
+Sequence InteractionPlayerController::DelayExitUIMode()
+{
+    co_await Seconds(kUIModeExitDelay);
+    m_IsInUIMode = false;
+}
+
+void InteractionPlayerController::EnterLockMoveMode()
+{
+    SetStopMovement(true);
+    EnterLockMoveMode_CounterTutorial();
+}
+
+void InteractionPlayerController::ExitLockMoveMode()
+{
+    SetStopMovement(false);
+    ExitLockMove_ForTutorialCounter();
+}
+
+void InteractionPlayerController::EnterLockMoveMode_CounterTutorial()
+{
+    ShowCursor();
+    m_UIModeExit.Stop(); // of a screen that has only just closed
+    m_IsInUIMode = true;
+}
+
+void InteractionPlayerController::ExitLockMove_ForTutorialCounter()
+{
+    HideCursor();
+    m_IsInUIMode = false;
+}
+
+void InteractionPlayerController::SetStopMovement(bool isStopped)
+{
+    m_WalkerCtrl->m_IsStopped = isStopped;
+}
+
+void InteractionPlayerController::ShowCursor()
+{
+    m_CameraController->SetEnabled(false);
+}
+
+void InteractionPlayerController::HideCursor()
+{
+    m_CameraController->SetEnabled(true);
+}
+
+bool InteractionPlayerController::CanJump() const
+{
+    using enum EGameState;
+    constexpr EGameState kJumpingStates[] = {DefaultState, HoldingBoxState, HoldingCardState, HoldingItemState,
+                                             HoldSprayState};
+    return std::ranges::count(kJumpingStates, m_CurrentGameState) > 0;
+}
+
+void InteractionPlayerController::ForceLookAt(const Object& target, float lerpSpeed)
+{
+    m_IsLerpingCameraRot = true;
+    m_LerpCameraTargetRot = target.Rotation();
+    m_LerpCameraRotSpeed = lerpSpeed;
+}
+
+void InteractionPlayerController::StartAimLookAt(Object& lookTarget, float lerpSpeed, float delay)
+{
+    m_LookAtTarget = lookTarget;
+    m_LerpCameraRotSpeed = lerpSpeed;
+    m_LookAtDelayTime = delay;
+}
+
+void InteractionPlayerController::SetPlayerPos(Vec3 position)
+{
+    if (const auto player = Existing())
+        player->m_WalkerCtrl->GetObject().SetPosition(position);
+}
+
+void InteractionPlayerController::OnEnterPhoneScreenMode()
+{
+    ShowCursor();
+    SetStopMovement(true);
+    m_IsPhoneScreenMode = true;
+    // TODO(ui): GameUIScreen::HideEnterGoNextDayIndicatorVisible()
+    SetCurrentGameState(EGameState::PhoneState);
+}
+
+void InteractionPlayerController::OnExitPhoneScreenMode()
+{
+    HideCursor();
+    SetStopMovement(false);
+    Run(DelayExitPhoneScreenMode());
+    // TODO(ui): GameUIScreen::ResetEnterGoNextDayIndicatorVisible()
+    // TODO(mobile): AdCallingGamePlayMenu's ExitPhoneScreen, if it exists
+    SetCurrentGameState(EGameState::DefaultState);
+}
+
+Sequence InteractionPlayerController::DelayExitPhoneScreenMode()
+{
+    co_await Seconds(kPhoneExitDelay);
+    if (m_CurrentGameState == EGameState::PhoneState)
+        co_return; // it was raised again meanwhile
+    DropTargets();
+    m_IsPhoneScreenMode = false;
+}
+
+void InteractionPlayerController::EnterWorkerInteractMode()
+{
+    SetCurrentGameState(EGameState::WorkerInteractState);
+    m_IsWorkerInteractMode = true;
+}
+
+void InteractionPlayerController::ExitWorkerInteractMode()
+{
+    SetCurrentGameState(EGameState::DefaultState);
+    m_IsWorkerInteractMode = false;
+}
+
+void InteractionPlayerController::OnEnterWorkbenchMode()
+{
+    m_PlayerCollider->SetTrigger(true);
+    SetStopMovement(true);
+    // TODO(ui): GameUIScreen::SetGameUIVisible(false)
+}
+
+void InteractionPlayerController::OnExitWorkbenchMode()
+{
+    m_PlayerCollider->SetTrigger(false);
+    SetStopMovement(false);
+    DropTargets();
+    // TODO(ui): GameUIScreen::SetGameUIVisible(true)
+    ExitUIMode();
+}
+
+} // namespace foil

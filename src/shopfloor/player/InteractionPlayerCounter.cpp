@@ -1,0 +1,70 @@
+#include "shopfloor/player/InteractionPlayerController.h"
+
+#include "shopfloor/Layers.h"
+#include "shopfloor/input/InputManager.h"
+#include "shopfloor/player/Aiming.h"
+#include "shopfloor/touch/CounterUiManager.h"
+#include "shopfloor/touch/UIAssetsHolder.h"
+
+// Standing at a cash counter.
+namespace foil
+{
+
+void InteractionPlayerController::OnEnterCashCounterMode(InteractableObject& cashierCounter, Ref<Object> drawer,
+                                                         Ref<Object> cashViewPoint)
+{
+    DropTargets();
+    m_PlayerCollider->SetTrigger(true);
+    m_CurrentCashierCounter = cashierCounter;
+    if (const Ref<CounterUiManager> panel = CounterUiManager::Existing())
+        panel->AssignCashDrawerCounter(drawer, cashViewPoint);
+    SetStopMovement(true);
+    SetCurrentGameState(EGameState::CashCounterState);
+    m_IsCashCounterMode = true;
+}
+
+void InteractionPlayerController::RunCashCounterMode()
+{
+    const auto struck = Struck<InteractableObject>(CastRay({layers::kItem, Layer::UI}, m_RayDistance));
+    AimAt(struck && struck->m_CanScanByCounter ? struck : nullptr);
+
+    // The timers also run with nothing aimed at, so that an old click cannot scan what comes into view later.
+    if (m_LeftButton.Fire(m_MouseHoldAutoFireRate) != InteractButton::Firing::None && m_CurrentRaycastObject)
+        m_CurrentRaycastObject->OnMouseButtonUp();
+    if (m_RightButton.Fire(m_MouseHoldAutoFireRate) != InteractButton::Firing::None && m_CurrentRaycastObject)
+        m_CurrentRaycastObject->OnRightMouseButtonUp();
+
+    if (m_CurrentCashierCounter && InputManager::GetKeyUpAction(EGameAction::ExitCounter))
+        m_CurrentCashierCounter->OnPressEsc();
+    if (InputManager::GetKeyUpAction(EGameAction::DoneCounter))
+        CashCounterSpaceBar();
+}
+
+void InteractionPlayerController::CashCounterSpaceBar()
+{
+    if (m_CurrentCashierCounter)
+        m_CurrentCashierCounter->OnPressSpaceBar();
+}
+
+void InteractionPlayerController::OnExitCashCounterMode()
+{
+    m_PlayerCollider->SetTrigger(false);
+    m_CurrentCashierCounter = {};
+    SetStopMovement(false);
+    if (const Ref<CounterUiManager> panel = CounterUiManager::Existing())
+    {
+        // Left up, the panel would keep the player locked with no counter behind its Done button.
+        if (panel->IsShown())
+            panel->HideCounterUi();
+        panel->AssignCashDrawerCounter({}, {});
+    }
+    // TODO(mobile): AdCallingGamePlayMenu's ExitCashireCounter, if it exists
+    if (const Ref<UIAssetsHolder> controls = UIAssetsHolder::Existing())
+        controls->ShowGameUiButton();
+    DropTargets();
+    SetCurrentGameState(EGameState::DefaultState);
+    m_IsCashCounterMode = false;
+    // TODO(ui): GameUIScreen::SetGameUIVisible(true)
+}
+
+} // namespace foil

@@ -1,0 +1,155 @@
+#include "shopfloor/player/InteractionPlayerController.h"
+
+#include "engine/anim/ClipPlayer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "framework/sound/SoundManager.h"
+#include "shopfloor/input/InputManager.h"
+#include "shopfloor/items/Item.h"
+
+// What the front item of the hand can be used for: spraying, and opening packs and card boxes.
+namespace foil
+{
+
+namespace
+{
+
+constexpr float kFreeSpraySeconds = 0.2f;
+constexpr float kSprayPerPuff = Time::kFixedStep / 2.5f;
+constexpr float kOpenCardBoxVolume = 0.6f;
+constexpr float kFirstPackDelay = 1.25f;
+constexpr float kNextPackDelay = 0.05f;
+
+} // namespace
+
+EGameAction InteractionPlayerController::FrontItemAction() const
+{
+    if (m_IsOpeningCardBox)
+        return EGameAction::None;
+    if (CanOpenPack())
+        return EGameAction::InitiateOpenPack;
+    if (CanOpenCardBox())
+        return EGameAction::OpenCardBox;
+    return IsHoldingSpray() ? EGameAction::InitiateSpray : EGameAction::None;
+}
+
+void InteractionPlayerController::ReadySpray()
+{
+    m_CurrentHoldSprayItem = m_HoldItemList.front();
+    RemoveHoldItem(*m_CurrentHoldSprayItem);
+    m_CurrentHoldSprayItem->SmoothLerpToTransform(*m_HoldDeodorantPos, *m_HoldDeodorantPos, true);
+    m_IsHoldSprayMode = true;
+    m_IsHoldItemMode = false;
+    SetCurrentGameState(EGameState::HoldSprayState);
+    // TODO(ui): show GameUIScreen's m_DeodorantBarGrp, with the can's fill on m_DeodorantBar
+}
+
+void InteractionPlayerController::RunHoldSprayMode()
+{
+    if (m_LeftButton.IsHeld())
+    {
+        m_MouseDownTimeTotal += Time::Delta();
+        if (m_LeftButton.Fire(m_MouseHoldAutoFireRate) == InteractButton::Firing::Repeat)
+            Spray();
+    }
+    else
+    {
+        m_LeftButton.ResetTimer();
+        m_MouseDownTimeTotal = 0;
+        StopSpraying();
+    }
+    if (InputManager::GetKeyUpAction(EGameAction::InitiateOpenPack))
+        PutSprayAway();
+}
+
+void InteractionPlayerController::Spray()
+{
+    if (m_CurrentHoldSprayItem->GetContentFill() <= 0)
+        return StopSpraying();
+    m_DeodorantSprayVFX->Play();
+    SoundManager::SetEnableSound_SprayLoop(true);
+    if (m_MouseDownTimeTotal <= kFreeSpraySeconds)
+        return;
+    m_CurrentHoldSprayItem->DepleteContent(kSprayPerPuff);
+    // TODO(ui): show the can's fill on GameUIScreen's m_DeodorantBar
+    // TODO(customers): DeodorantSprayCheck(the can's position, 2.5, 1) of everyone in CustomerManager's m_CustomerList
+}
+
+void InteractionPlayerController::StopSpraying()
+{
+    m_DeodorantSprayVFX->Stop();
+    SoundManager::SetEnableSound_SprayLoop(false);
+}
+
+void InteractionPlayerController::PutSprayAway()
+{
+    m_RightButton.IgnorePress();
+    m_LeftButton.ResetTimer();
+    StopSpraying();
+    m_IsHoldSprayMode = false;
+    AppendToHand(*std::exchange(m_CurrentHoldSprayItem, {}), true);
+    // TODO(ui): hide GameUIScreen's m_DeodorantBarGrp
+}
+
+bool InteractionPlayerController::CanOpenPack() const
+{
+    const EItemType kind = FrontItemType();
+    return IsItemKind(kind) && kind <= EItemType::WorkCatsPack && !CanOpenCardBox();
+}
+
+EItemType InteractionPlayerController::CardBoxToCardPack(EItemType cardBoxItemType)
+{
+    const bool isCardBox = cardBoxItemType <= EItemType::DestinyLegendaryCardBox && ToInt(cardBoxItemType) % 2 == 1;
+    return isCardBox ? static_cast<EItemType>(ToInt(cardBoxItemType) - 1) : EItemType::None;
+}
+
+void InteractionPlayerController::EvaluateOpenCardPack()
+{
+    // TODO(cards): when CanOpenPack, RemoveHoldItem the pack, ReadyingCardPack it and IgnoreBothPresses
+    // The packs need the whole hand.
+    if (CanOpenCardBox() && GetHoldItemCount() == 1)
+        OpenCardBox();
+}
+
+void InteractionPlayerController::OnExitOpenPackState()
+{
+    if (!m_HoldItemList.empty())
+        return SetCurrentGameState(EGameState::HoldingItemState);
+    SetCurrentGameState(EGameState::DefaultState);
+    IgnoreBothPresses();
+}
+
+void InteractionPlayerController::OpenCardBox()
+{
+    Item& cardBox = *m_HoldItemList.front();
+    const EItemType packKind = CardBoxToCardPack(cardBox.GetItemType());
+    m_IsOpeningCardBox = true;
+    m_OpenCardBoxMesh->SetMesh(cardBox.m_Mesh->GetMesh());
+    m_OpenCardBoxMesh->SetMaterials(cardBox.m_Mesh->Materials());
+    cardBox.GetObject().SetActive(false);
+    SoundManager::PlayAudio("SFX_OpenCardBox", kOpenCardBoxVolume);
+    m_OpenCardBoxInnerMesh->GetObject().SetActive(true);
+    m_OpenCardBoxInnerMesh->Restart();
+
+    m_HoldItemList.clear();
+    for (int i = 0; i < kHandPlaces; ++i)
+    {
+        m_HoldItemList.push_back(SpawnItemAt(packKind, *m_OpenCardBoxSpawnCardPackPosList.at(i)));
+        Run(DelayMovePackToHand(m_HoldItemList.back(), i, cardBox));
+    }
+    RecordHand();
+}
+
+Sequence InteractionPlayerController::DelayMovePackToHand(Ref<Item> pack, int index, Ref<Item> cardBox)
+{
+    co_await Seconds(kFirstPackDelay + kNextPackDelay * static_cast<float>(index));
+    Object& place = *m_HoldCardPackPosList.at(index);
+    pack->SmoothLerpToTransform(place, place, false);
+    if (index < kHandPlaces - 1)
+        co_return;
+    cardBox->DisableItem();
+    m_OpenCardBoxInnerMesh->GetObject().SetActive(false);
+    m_IsOpeningCardBox = false;
+}
+
+} // namespace foil
