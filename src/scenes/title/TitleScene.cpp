@@ -3,6 +3,7 @@
 #include "scenes/kit/Screens.h"
 #include "scenes/run/Branding.h"
 #include "scenes/run/RunServices.h"
+#include "scenes/shop/place/Place.h"
 #include "ui/menus/TitleScreen.h"
 
 namespace foil
@@ -13,7 +14,9 @@ namespace
 
 using kit::Style;
 
-constexpr float kMenuWidth = 360;
+constexpr float kMenuWidth = 320;
+constexpr float kLogoWidth = 440;
+constexpr float kShadeWidth = 640;
 
 // A question that is hidden until it is asked. The first answer backs out.
 ui::Node BuildQuestion(ui::Node canvas, const char* title, const char* question,
@@ -29,8 +32,15 @@ ui::Node BuildQuestion(ui::Node canvas, const char* title, const char* question,
 
 void BuildMenu(ui::Node screen, TitleScreen& title)
 {
-    ui::Node column = kit::Column(screen, kit::kMargin, ui::Align::Center);
-    BuildLogo(column, 620);
+    // The menu keeps to the left, on a shade, and leaves the shop front in view.
+    ui::Node side = kit::Columns(screen);
+    side->Fill();
+    ui::Node fade = side.AddChild("Fade");
+    fade->SetWidth(kShadeWidth);
+    fade.Add<ui::Panel>(kit::kScrim).SetGradient(kit::kScrim.WithAlpha(0), true);
+
+    ui::Node column = kit::Pin(kit::Column(screen, kit::kMargin, ui::Align::Center), ui::kMiddleLeft);
+    BuildLogo(column, kLogoWidth);
     ui::Node menu = kit::Column(column);
     menu->SetWidth(kMenuWidth);
     kit::MenuButton(menu, "New Game", {title, &TitleScreen::OnPressStartGame}, Style::Primary, Icon::Store);
@@ -48,11 +58,14 @@ void BuildMenu(ui::Node screen, TitleScreen& title)
 void BuildTitleScene()
 {
     BuildRunServices();
+    BuildPlaceBackdrop();
 
     Object& root = Object::Create("Title");
     TitleScreen& title = root.Add<TitleScreen>();
     ui::Node canvas = kit::ScreenCanvas(root, "Canvas");
-    BuildMenu(BuildBrandBackdrop(canvas), title);
+    ui::Node menu = canvas.AddChild("Menu");
+    menu->Fill();
+    BuildMenu(menu, title);
 
     title.m_ConfirmOverwriteSaveScreen =
         BuildQuestion(canvas, "Start a new shop?",

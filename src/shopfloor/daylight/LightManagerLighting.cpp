@@ -3,6 +3,7 @@
 #include "engine/ui/Label.h"
 #include "framework/flow/CGameManager.h"
 #include "shopfloor/daylight/LightManager.h"
+#include "shopfloor/tags/PriceTagUISpawner.h"
 
 namespace foil
 {
@@ -136,7 +137,7 @@ void LightManager::EvaluateWorldUIBrightness()
 
     ScaleLights(m_ItemLightList, m_OriginalItemLightIntensityList, brightness);
     ScaleLights(m_AmbientLightList, m_OriginalAmbientLightIntensityList, brightness);
-    // TODO(tags): PriceTagUISpawner::SetAllPriceTagUIBrightness(brightness)
+    PriceTagUISpawner::SetAllPriceTagUIBrightness(brightness);
     // TODO(cards): Card3dUISpawner::SetAllCardUIBrightness(brightness)
     if (m_BillboardText)
         m_BillboardText->SetColor(m_BillboardTextOriginalColor.Scaled(brightness).WithAlpha(1));

@@ -1,40 +1,66 @@
 #include "scenes/shop/place/Place.h"
 
-#include "engine/physics/Collider.h"
-#include "engine/render/MeshBuilder.h"
-#include "engine/render/MeshRenderer.h"
-#include "scenes/shop/place/FloorPlan.h"
+#include "economy/expansion/UnlockRoomManager.h"
+#include "engine/render/Camera.h"
+#include "scenes/shop/place/Daylight.h"
+#include "scenes/shop/place/Fixtures.h"
+#include "scenes/shop/place/Interior.h"
+#include "scenes/shop/place/Rooms.h"
+#include "scenes/shop/place/ShopFront.h"
+#include "scenes/shop/place/Street.h"
 #include "scenes/shop/place/Structure.h"
-#include "shopfloor/Layers.h"
-#include "shopfloor/daylight/LightManager.h"
 
 namespace foil
 {
 
-void BuildPlace()
+using namespace place;
+
+namespace
+{
+
+void BuildDriftingCamera(Object& parent)
+{
+    constexpr float kHalfway = 18;
+    constexpr Vec3 kFrom{16.2f, 1.6f, 0.4f};
+    constexpr Vec3 kTo{16, 1.8f, 2.4f};
+    constexpr Vec3 kFromAngles{-9, -69, 0};
+    constexpr Vec3 kToAngles{-8, -81, 0};
+
+    Object& camera = parent.AddChild("Camera", kFrom, Euler(kFromAngles));
+    camera.Add<Camera>().m_FieldOfView = 54;
+    const ClipPtr drift = Clip("Drift")
+                              .Position("", {{0, kFrom}, {kHalfway, kTo}, {2 * kHalfway, kFrom}})
+                              .Rotation("", {{0, kFromAngles}, {kHalfway, kToAngles}, {2 * kHalfway, kFromAngles}})
+                              .Loop();
+    camera.Add<ClipPlayer>(std::vector{drift}, ClipPlayer::Start::OnEnable).m_UsesRealTime = true;
+}
+
+} // namespace
+
+ui::Label& BuildPlace()
 {
     Object& root = Object::Create("Place");
-    place::BuildStructure(root);
-    place::AddWall(root, place::Raised(plan::kShopWing, 0, plan::kCeiling), layers::kObstacles);
+    const Scenery scenery;
+    BuildStructure(root);
+    BuildStreet(root, scenery);
+    BuildInterior(root, scenery);
+    ui::Label& shopName = BuildShopFront(root, scenery);
+    BuildDaylight(root, scenery, shopName);
+    BuildRooms(root, scenery).m_WarehouseNoEntrySign = BuildWarehouseSign(root, scenery);
+    BuildFixtures(root, scenery);
+    return shopName;
+}
 
-    MeshBuilder shell;
-    for (const Ref<Collider>& collider : root.GetAllInChildren<Collider>())
-    {
-        const Object& object = collider->GetObject();
-        if (object.Name() == "Ground" || (object.Name() == "Wall" && object.GetLayer() == layers::kObstacles))
-            shell.Paint(Rgb(object.Name() == "Wall" ? 0xF0E2C8 : 0xB58A5E)).Box(object.Position(), collider->Size());
-    }
-    root.Add<MeshRenderer>(shell.Build());
-
-    LightManager& lights = root.Add<LightManager>();
-    lights.skyboxMaterial = root.Add<Environment>().m_Sky;
-    root.Add<Light>(Light::Kind::Ambient, kWhite, 0.7f);
-    lights.m_SunlightGrp = root.AddChild("Sunlight");
-    lights.m_ShoplightGrp = root.AddChild("Shoplight");
-    lights.m_NightlightGrp = root.AddChild("Nightlight");
-    lights.m_Sunlight = lights.m_SunlightGrp->AddChild("Sun");
-    lights.m_SunlightList = {lights.m_Sunlight->Add<Light>(Light::Kind::Sun)};
-    lights.m_SunlightLerpStartPos = lights.m_SunlightLerpEndPos = root.AddChild("Path", {}, Euler(40, -60, 0));
+void BuildPlaceBackdrop()
+{
+    Object& root = Object::Create("Backdrop");
+    const Scenery scenery;
+    BuildStreet(root, scenery);
+    BuildInterior(root, scenery);
+    BuildShopFront(root, scenery).SetKey("Trading Cards");
+    BuildLockedRoomScenery(root, scenery);
+    BuildSunset(root, scenery);
+    BuildDriftingCamera(root);
 }
 
 } // namespace foil

@@ -1,0 +1,12 @@
+#include "shopfloor/signs/LockedRoomBlocker.h"
+
+namespace foil
+{
+
+Sequence LockedRoomBlocker::DelayHide()
+{
+    co_await Seconds(1);
+    GetObject().SetActive(false);
+}
+
+} // namespace foil
