@@ -93,7 +93,8 @@ class Stroller : public Component
             {
                 while (Distance(body.Position(), waypoint) > 0.01f)
                 {
-                    body.SetRotation(Lerp(body.Rotation(), LookRotation(waypoint - body.Position()), 8 * Time::Delta()));
+                    body.SetRotation(
+                        Lerp(body.Rotation(), LookRotation(waypoint - body.Position()), 8 * Time::Delta()));
                     body.SetPosition(MoveTowards(body.Position(), waypoint, kSpeed * Time::Delta()));
                     co_await NextFrame();
                 }

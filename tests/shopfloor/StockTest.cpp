@@ -64,7 +64,9 @@ TEST_F(StockTest, AnOpenBoxTradesGoodsWithACompartmentAndItsLabelFollows)
     RunSeconds(1);
     EXPECT_EQ(label.m_AmountText->Text(), "32");
     EXPECT_EQ(label.m_PriceText->Text(), "$2.50");
-    EXPECT_LT(Distance(compartment.GetLastItem()->GetObject().Position(), compartment.m_PosListGrp->Child(31).Position()), 1e-4f);
+    EXPECT_LT(
+        Distance(compartment.GetLastItem()->GetObject().Position(), compartment.m_PosListGrp->Child(31).Position()),
+        1e-4f);
 
     for (int i = 0; i < 40; ++i)
         box.RemoveItemFromShelf(false, compartment);
@@ -133,7 +135,8 @@ TEST_F(StockTest, BoxesWithImpossibleRecordsLieLooseAndAMissingCounterIsDelivere
         EXPECT_TRUE(box->m_BoxCollider->IsLive() && !box->IsStored());
         EXPECT_NEAR(box->GetObject().Position().y, 0.3f, 0.7f);
     }
-    EXPECT_EQ(RestockManager::Instance()->m_ShelfPackagingBoxList.at(0)->GetBoxedObjectType(), EObjectType::CashCounter);
+    EXPECT_EQ(RestockManager::Instance()->m_ShelfPackagingBoxList.at(0)->GetBoxedObjectType(),
+              EObjectType::CashCounter);
 }
 
 } // namespace

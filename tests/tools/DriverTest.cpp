@@ -38,7 +38,9 @@ TEST_F(DriverTest, ItPressesLooksAndWalksWithAPlayersInput)
     Scene::FindObject("Box")->SetPosition({0, 0.15f, 2.8f}); // behind the table
     Do("walk Box");
     const Object& eye = *Scene::FindObject("Eye");
-    EXPECT_EQ(Physics::Raycast({eye.Position(), eye.Forward()}, 2.2f, LayerMask::All()).value().collider->GetObject().Name(), "Box");
+    EXPECT_EQ(
+        Physics::Raycast({eye.Position(), eye.Forward()}, 2.2f, LayerMask::All()).value().collider->GetObject().Name(),
+        "Box");
     EXPECT_THAT(Say("objects RigidBody"), HasSubstr(R"("name":"Box")"));
 
     const auto file = m_DataFolder.Path() / "a shot.png";
@@ -61,7 +63,8 @@ TEST_F(DriverTest, EqualSeedsAndInputGiveEqualRuns)
         Do("wait 0.1");
         Do("press Close");
         for (int i = 0; i < 5; ++i)
-            for (const std::string& line : {fmt::format("look {} 0", Random::Int(-90, 90)), "key W down"s, "mouse left"s, "wait 0.7"s, "key W up"s})
+            for (const std::string& line : {fmt::format("look {} 0", Random::Int(-90, 90)), "key W down"s,
+                                            "mouse left"s, "wait 0.7"s, "key W up"s})
                 Do(line);
         return Say("objects Collider") + Say("objects PathFinder");
     };

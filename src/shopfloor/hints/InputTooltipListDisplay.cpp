@@ -159,7 +159,8 @@ void InputTooltipListDisplay::UpdateTooltip(InputTooltipUI& row, EGameAction act
 void InputTooltipListDisplay::UpdatePhoneAndAlbumTooltip()
 {
     const bool areShown = m_IsDefaultState && m_Look != Look::Touch && CGameManager::Instance()->m_EnableTooltip;
-    for (const auto& [row, action] : {std::pair(&*m_PhoneTooltipUI, OpenPhone), std::pair(&*m_AlbumTooltipUI, OpenCardAlbum)})
+    for (const auto& [row, action] :
+         {std::pair(&*m_PhoneTooltipUI, OpenPhone), std::pair(&*m_AlbumTooltipUI, OpenCardAlbum)})
     {
         row->SetActive(areShown && CountBindings(action) > 0);
         if (row->GetObject().IsActive())

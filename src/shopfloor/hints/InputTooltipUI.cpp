@@ -14,17 +14,27 @@ void InputTooltipUI::SetInputTooltip(EGameAction action, Key keyCode, std::strin
     const TextDataAsset& art = DataTables::Texts();
     switch (keyCode)
     {
-    case Key::Backspace: return ShowKey(art.m_KeyboardBtnImage, "BSpace");
-    case Key::Escape: return ShowKey(art.m_KeyboardBtnImage, "Esc");
-    case Key::Tab: return ShowKey(art.m_TabImage, "");
-    case Key::Return: return ShowKey(art.m_EnterImage, "");
-    case Key::Space: return ShowKey(art.m_SpacebarImage, "");
+    case Key::Backspace:
+        return ShowKey(art.m_KeyboardBtnImage, "BSpace");
+    case Key::Escape:
+        return ShowKey(art.m_KeyboardBtnImage, "Esc");
+    case Key::Tab:
+        return ShowKey(art.m_TabImage, "");
+    case Key::Return:
+        return ShowKey(art.m_EnterImage, "");
+    case Key::Space:
+        return ShowKey(art.m_SpacebarImage, "");
     case Key::LeftShift:
-    case Key::RightShift: return ShowKey(art.m_ShiftImage, "");
-    case Key::Mouse0: return ShowKey(isHold ? art.m_LeftMouseHoldImage : art.m_LeftMouseClickImage, "");
-    case Key::Mouse1: return ShowKey(isHold ? art.m_RightMouseHoldImage : art.m_RightMouseClickImage, "");
-    case Key::Mouse2: return ShowKey(art.m_MiddleMouseScrollImage, "");
-    default: return ShowKey(art.m_KeyboardBtnImage, InputManager::GetKeycodeName(keyCode));
+    case Key::RightShift:
+        return ShowKey(art.m_ShiftImage, "");
+    case Key::Mouse0:
+        return ShowKey(isHold ? art.m_LeftMouseHoldImage : art.m_LeftMouseClickImage, "");
+    case Key::Mouse1:
+        return ShowKey(isHold ? art.m_RightMouseHoldImage : art.m_RightMouseClickImage, "");
+    case Key::Mouse2:
+        return ShowKey(art.m_MiddleMouseScrollImage, "");
+    default:
+        return ShowKey(art.m_KeyboardBtnImage, InputManager::GetKeycodeName(keyCode));
     }
 }
 

@@ -17,7 +17,8 @@ class InputTooltipUI : public Component
 {
 public:
     void SetInputTooltip(EGameAction action, Key keyCode, std::string_view actionName, bool isHold);
-    void SetGamepadInputTooltip(EGameAction action, EGamepadControlBtn button, std::string_view actionName, bool isHold);
+    void SetGamepadInputTooltip(EGameAction action, EGamepadControlBtn button, std::string_view actionName,
+                                bool isHold);
     // On a touch screen the row is the button, and shows the action's icon in place of the key.
     void SetTouchLook(bool isTouch);
 

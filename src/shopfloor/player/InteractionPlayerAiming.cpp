@@ -18,7 +18,8 @@ namespace foil
 namespace
 {
 
-constexpr LayerMask kContainerLayers{layers::kShopModel, layers::kPhysics, layers::kItemCompartment, layers::kObstacles};
+constexpr LayerMask kContainerLayers{layers::kShopModel, layers::kPhysics, layers::kItemCompartment,
+                                     layers::kObstacles};
 constexpr LayerMask kObjectLayers{layers::kShopModel, layers::kPhysics, Layer::UI, layers::kObstacles};
 constexpr bool kHold = true;
 
@@ -95,7 +96,8 @@ void InteractionPlayerController::AimAtCarryTargets(const std::optional<RayHit>&
     m_CurrentRaycastedPackageBoxItem = Struck<InteractablePackagingBox_Item>(hit);
     // TODO(shopfloor): m_CurrentAutoCleanser and m_CurrentWorkbench
 
-    const bool isReceiver = m_CurrentTrashBin || m_CurrentRaycastedPackageBoxItem || m_CurrentAutoCleanser || m_CurrentWorkbench;
+    const bool isReceiver =
+        m_CurrentTrashBin || m_CurrentRaycastedPackageBoxItem || m_CurrentAutoCleanser || m_CurrentWorkbench;
     const Ref<InteractableObject> receiver = isReceiver ? Struck<InteractableObject>(hit) : nullptr;
     if (!MoveHighlight(m_CurrentRaycastObject, receiver) || !receiver)
         return;
@@ -218,7 +220,8 @@ bool InteractionPlayerController::HandleDefaultLeftClick()
         m_CurrentStorageCompartment->OnMouseButtonUp();
         return true;
     }
-    // TODO(cards): an empty card slot: EnterViewCardAlbumMode; only if that opened it, remember the slot and set the flag
+    // TODO(cards): an empty card slot: EnterViewCardAlbumMode; only if that opened it, remember the slot and set the
+    // flag
     // TODO(economy): a play table: Run(PhoneManager::DelayOpenManageEventScreen())
     // TODO(customers): a worker: OnMousePress of its WorkerCollider
     if (!m_CurrentRaycastObject)

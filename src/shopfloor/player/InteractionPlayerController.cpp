@@ -113,7 +113,8 @@ bool InteractionPlayerController::HandlePause()
 {
     if (m_IsInUIMode || m_IsPhoneScreenMode)
         return false;
-    // TODO(ui): SettingScreen::ManualUpdate, unless the next line is reached; not that line while SettingScreen is shown
+    // TODO(ui): SettingScreen::ManualUpdate, unless the next line is reached; not that line while SettingScreen is
+    // shown
     if (!InputManager::GetKeyDownAction(EGameAction::PauseGame) || InputManager::IsChangingKeybind())
         return false;
     // TODO(ui): PauseScreen::OpenScreen()

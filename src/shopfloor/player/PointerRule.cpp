@@ -30,7 +30,8 @@ void PointerRule::Release(const Tracked& holder)
 
 bool PointerRule::IsHeldOpen()
 {
-    return std::ranges::any_of(PerRun<PointerHolders>().all, [](const auto& holder) { return static_cast<bool>(holder); });
+    return std::ranges::any_of(PerRun<PointerHolders>().all,
+                               [](const auto& holder) { return static_cast<bool>(holder); });
 }
 
 bool PointerRule::IsMenuUp()

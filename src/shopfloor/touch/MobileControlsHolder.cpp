@@ -13,7 +13,8 @@ void MobileControlsHolder::OnLateFrame()
 
     const InteractionPlayerController& player = *InteractionPlayerController::Existing();
     const EGameState state = player.m_CurrentGameState;
-    const bool canAct = !player.IsInUIMode() || state == EGameState::ViewAlbumState || state == EGameState::OpeningPackState;
+    const bool canAct =
+        !player.IsInUIMode() || state == EGameState::ViewAlbumState || state == EGameState::OpeningPackState;
     m_UseButton->SetActive(canAct);
     m_LeaveCounterButton->SetActive(canAct && state == EGameState::CashCounterState && m_HintGroup->Opacity() == 0);
 }

@@ -134,8 +134,9 @@ TEST_F(GameManagerTest, ADamagedSlotFallsBackToABackupAndThenToANewGame)
 TEST_F(GameManagerTest, AFailedLoadLeadsBackToTheTitleAndBlocksSavingEvenInANewGame)
 {
     // A kind that does not exist, a rack listed as a sales shelf, and a shelf listed as a generic object.
-    for (const char* damage : {R"("m_ShelfSaveDataList":[{"objectType":99}])", R"("m_ShelfSaveDataList":[{"objectType":8}])",
-                               R"("m_InteractableObjectSaveDataList":[{"objectType":6}])"})
+    for (const char* damage :
+         {R"("m_ShelfSaveDataList":[{"objectType":99}])", R"("m_ShelfSaveDataList":[{"objectType":8}])",
+          R"("m_InteractableObjectSaveDataList":[{"objectType":6}])"})
     {
         DataFiles::Write("savedGames_Release0.json", fmt::format(R"({{"m_CurrentDay":8,{}}})", damage));
         Enter(CGameManager::kSavedGame);
