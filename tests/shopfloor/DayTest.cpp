@@ -74,9 +74,9 @@ TEST_F(DayTest, TheSignStartsAClockThatEndsTheDayOnce)
     EXPECT_EQ(Clock().m_TimeString, "08:05AM");
 
     const std::tuple<const char*, bool (*)(), float> kStages[] = {
-        {"11:59AM", LightManager::IsMorning, 0.95f},    {"12:00PM", LightManager::IsAfternoon, 0.95f},
-        {"05:00PM", LightManager::IsEvening, 0.75f},    {"06:29PM", LightManager::IsEvening, 0.55f},
-        {"08:59PM", LightManager::IsNight, 0.05f},      {"09:00PM", LightManager::GetHasDayEnded, 0.05f}};
+        {"11:59AM", LightManager::IsMorning, 0.95f}, {"12:00PM", LightManager::IsAfternoon, 0.95f},
+        {"05:00PM", LightManager::IsEvening, 0.75f}, {"06:29PM", LightManager::IsEvening, 0.55f},
+        {"08:59PM", LightManager::IsNight, 0.05f},   {"09:00PM", LightManager::GetHasDayEnded, 0.05f}};
     for (const auto& [time, isThatTime, brightness] : kStages)
     {
         EXPECT_EQ(days.ended, 0);
