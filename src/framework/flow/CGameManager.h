@@ -51,7 +51,7 @@ public:
 
     // Controls:
     float m_MouseSensitivity = 0.5f;
-    float m_MouseSensitivityLerp = 0.5f; // derived from the former by the settings screen
+    float m_MouseSensitivityLerp = 1; // derived from the former by the settings screen
     bool m_InvertedMouse = false;
     bool m_CanConfineMouseCursor = false;
     bool m_DisableController = false;

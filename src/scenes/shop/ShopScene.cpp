@@ -3,7 +3,9 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/tables/InventoryBase.h"
+#include "scenes/shop/place/FloorPlan.h"
 #include "scenes/shop/place/Place.h"
+#include "scenes/shop/player/Player.h"
 #include "scenes/shop/stock/StockManagers.h"
 
 namespace foil
@@ -16,6 +18,7 @@ void BuildShopScene()
     Object::Create("Inventory").Add<InventoryBase>();
     BuildStockManagers();
     BuildPlace();
+    BuildPlayer(plan::kPlayerSpawn.position);
 }
 
 std::vector<std::function<void()>> ShopPreloads()

@@ -11,7 +11,7 @@ namespace foil
 void InputTooltipUI::SetInputTooltip(EGameAction action, Key keyCode, std::string_view actionName, bool isHold)
 {
     ShowAction(action, actionName);
-    const TextDataAsset& art = DataTables::Texts();
+    const TextDataAsset& art = DataTables::Get().m_TextSO;
     switch (keyCode)
     {
     case Key::Backspace:
@@ -42,7 +42,7 @@ void InputTooltipUI::SetGamepadInputTooltip(EGameAction action, EGamepadControlB
                                             bool /*isHold*/)
 {
     ShowAction(action, actionName);
-    const TextDataAsset& art = DataTables::Texts();
+    const TextDataAsset& art = DataTables::Get().m_TextSO;
     const auto& pictures = InputManager::IsPSController() ? art.m_PSCtrlBtnSpriteList : art.m_XBoxCtrlBtnSpriteList;
     ShowKey(IsIndexOf(pictures, ToInt(button)) ? pictures[ToInt(button)] : "", "");
 }

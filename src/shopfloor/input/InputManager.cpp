@@ -61,6 +61,17 @@ void InputManager::SpendPadPress(EGameAction action)
         Instance()->m_SpentPresses.push_back(control);
 }
 
+void InputManager::PressOnScreen(Key key)
+{
+    m_OnScreenKeys.insert(m_OnScreenKeys.end(), {{key, Edge::Down}, {key, Edge::Hold}});
+}
+
+void InputManager::ReleaseOnScreen(Key key)
+{
+    std::erase(m_OnScreenKeys, std::pair(key, Edge::Hold));
+    m_OnScreenKeys.emplace_back(key, Edge::Up);
+}
+
 bool InputManager::IsControllerDisabled()
 {
     const Ref<CGameManager>& game = Instance()->m_GameManager;
@@ -76,7 +87,6 @@ void InputManager::SetGamepadControllerActive(bool isActive)
     if (std::exchange(input.m_IsControllerActive, isActive) == isActive)
         return;
     ControllerScreenUIExtManager::SetControllerActive(isActive);
-    // TODO(shopfloor): in the game level, UpdatePhoneAndAlbumTooltip of the player's InputTooltipListDisplay
     // TODO(ui): in the game level, GameUIScreen::UpdateGoNextDayText
 }
 
@@ -116,6 +126,7 @@ void InputManager::OnFrame()
 
 void InputManager::OnLateFrame()
 {
+    std::erase_if(m_OnScreenKeys, [](const auto& each) { return each.second != Edge::Hold; });
     std::erase_if(m_SpentPresses, [](EGamepadControlBtn control) { return !GetGamepadButtonHold(control); });
 }
 
@@ -153,13 +164,14 @@ bool InputManager::Answers(EGameBaseKey baseKey, Edge edge)
 
 bool InputManager::KeyAnswers(Key key, Edge edge) const
 {
+    if (std::ranges::count(m_OnScreenKeys, std::pair(key, edge)) > 0)
+        return true;
     const bool isTyped = Input::IsEnteringText() && key < Key::Mouse0;
     if (isTyped)
         return false;
     if (edge == Edge::Hold)
         return Input::IsHeld(key);
-    return edge == Edge::Down ? Input::WentDown(key) || key == pressedKeyDown
-                              : Input::WentUp(key) || key == pressedKeyUp;
+    return edge == Edge::Down ? Input::WentDown(key) : Input::WentUp(key);
 }
 
 bool InputManager::PadAnswers(const KeybindBaseGamepadControl& row, Edge edge) const

@@ -43,9 +43,9 @@ public:
     // A menu has used the press of this action's pad button, so its release must not also act on the shop.
     static void SpendPadPress(EGameAction action);
 
-    // The on-screen buttons put their key here for one frame. They are never held.
-    Key pressedKeyDown = Key::None;
-    Key pressedKeyUp = Key::None;
+    // An on-screen button answers as its key does, from before the frame steps of its press to those of its release.
+    void PressOnScreen(Key key);
+    void ReleaseOnScreen(Key key);
 
     // For key hints and the settings rows.
     static std::string GetActionName(EGameAction action);
@@ -118,6 +118,7 @@ private:
     CSettingData m_SettingData; // the live maps
     Ref<CGameManager> m_GameManager;
     std::vector<EGamepadControlBtn> m_SpentPresses;
+    std::vector<std::pair<Key, Edge>> m_OnScreenKeys;
     Vec2 m_LeftAnalogLatch{0};
     CursorLockMode m_CurrentCursorLockMode = CursorLockMode::None;
     int m_CurrentKeyboardIndex = 0;

@@ -5,11 +5,13 @@
 #include "engine/render/Camera.h"
 #include "framework/tables/InventoryBase.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Shelf.h"
+#include "shopfloor/cleanser/InteractableAutoCleanser.h"
 #include "shopfloor/objects/RefLists.h"
 #include "shopfloor/player/DashedLine.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/shelves/Shelf.h"
 #include "shopfloor/shelves/WarehouseShelf.h"
+#include "shopfloor/workbench/InteractableWorkbench.h"
 
 namespace foil
 {
@@ -72,6 +74,26 @@ void ShelfManager::RenumberRacks() const
 {
     for (int index = 0; index < Count(m_WarehouseShelfList); ++index)
         m_WarehouseShelfList[index]->SetIndex(index);
+}
+
+void ShelfManager::InitAutoCleanser(InteractableAutoCleanser& cleanser)
+{
+    m_AutoCleanserList.emplace_back(cleanser);
+}
+
+void ShelfManager::RemoveAutoCleanser(const InteractableAutoCleanser& cleanser)
+{
+    std::erase(m_AutoCleanserList, &cleanser);
+}
+
+void ShelfManager::InitWorkbench(InteractableWorkbench& bench)
+{
+    m_WorkbenchList.emplace_back(bench);
+}
+
+void ShelfManager::RemoveWorkbench(const InteractableWorkbench& bench)
+{
+    std::erase(m_WorkbenchList, &bench);
 }
 
 void ShelfManager::AddDashedLine(DashedLine& line)
@@ -142,7 +164,8 @@ void ShelfManager::DestroyAllObject()
     DestroyEach(m_ShelfList);
     DestroyEach(m_WarehouseShelfList);
     // TODO(cards): DestroyEach of the play tables
-    // TODO(shopfloor): DestroyEach of the auto-cleansers
+    DestroyEach(m_AutoCleanserList);
+    DestroyEach(m_WorkbenchList);
     // TODO(cards): DestroyEach of the card shelves
 }
 

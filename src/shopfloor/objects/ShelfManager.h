@@ -8,6 +8,8 @@ namespace foil
 {
 
 class DashedLine;
+class InteractableAutoCleanser;
+class InteractableWorkbench;
 class Shelf;
 class ShopRestore;
 class WarehouseShelf;
@@ -25,12 +27,17 @@ public:
     void RemoveShelf(const Shelf& shelf);
     void InitWarehouseShelf(WarehouseShelf& rack);
     void RemoveWarehouseShelf(const WarehouseShelf& rack);
+    void InitAutoCleanser(InteractableAutoCleanser& cleanser);
+    void RemoveAutoCleanser(const InteractableAutoCleanser& cleanser);
+    void InitWorkbench(InteractableWorkbench& bench);
+    void RemoveWorkbench(const InteractableWorkbench& bench);
     void AddDashedLine(DashedLine& line);
 
     RefList<InteractableObject> m_InteractableObjectList; // generic objects, cash counters among them
     RefList<Shelf> m_ShelfList;
     RefList<WarehouseShelf> m_WarehouseShelfList;
-    // TODO(shopfloor): the lists of auto-cleansers and workbenches
+    RefList<InteractableAutoCleanser> m_AutoCleanserList;
+    RefList<InteractableWorkbench> m_WorkbenchList;
     // TODO(customers): m_CashierCounterList, GetCashierCounter, GetUnmannedCashierCounter,
     // HasCustomerInCashCounterQueue
     // TODO(cards): the lists of card shelves and play tables, their queries and OnPressGoNextDay

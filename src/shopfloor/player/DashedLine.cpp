@@ -10,7 +10,7 @@ void DashedLine::OnCreate()
     const Vec3 size = GetObject().WorldScale();
     FitEdges(*m_RendererHorizontal1, *m_RendererHorizontal2, size.x, size.z);
     FitEdges(*m_RendererVertical1, *m_RendererVertical2, size.z, size.x);
-    ShelfManager::AddDashedLine(*this);
+    ShelfManager::Instance()->AddDashedLine(*this);
     GetObject().SetActive(false);
 }
 

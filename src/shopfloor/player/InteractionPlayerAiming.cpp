@@ -25,7 +25,7 @@ constexpr bool kHold = true;
 
 bool HasGoods(const Ref<ShelfCompartment>& compartment)
 {
-    return compartment && compartment->m_CanPutItem && compartment->m_ItemAmount > 0;
+    return compartment && compartment->m_CanPutItem && compartment->GetItemCount() > 0;
 }
 
 } // namespace
@@ -132,7 +132,7 @@ std::vector<InteractionPlayerController::AimHint> InteractionPlayerController::W
 void InteractionPlayerController::AddEmptyHandedHints(std::vector<AimHint>& hints) const
 {
     const Ref<InteractablePackagingBox_Item>& box = m_CurrentRaycastedPackageBoxItem;
-    if (box || (m_CurrentStorageCompartment && m_CurrentStorageCompartment->m_ShelfCompartment->m_ItemAmount > 0))
+    if (box || (m_CurrentStorageCompartment && m_CurrentStorageCompartment->m_ShelfCompartment->GetItemCount() > 0))
         hints.push_back({EGameAction::TakeBox});
     if (HasGoods(m_CurrentItemCompartment))
         hints.push_back({EGameAction::TakeItem, kHold});

@@ -121,7 +121,7 @@ void InteractionPlayerController::KeepHeldBoxOutOfWalls()
 
 void InteractionPlayerController::TrashHeldBox()
 {
-    if (m_CurrentHoldingItemBox && m_CurrentHoldingItemBox->m_ItemCompartment->m_ItemAmount > 0)
+    if (m_CurrentHoldingItemBox && m_CurrentHoldingItemBox->m_ItemCompartment->GetItemCount() > 0)
         m_ConfirmTrashScreen->OpenScreen();
     else if (IsHoldingLastCashCounter())
         NotEnoughResourceTextPopup::ShowText(ENotEnoughResourceText::NeedAtLeastOneCashierCounter);
@@ -138,7 +138,7 @@ void InteractionPlayerController::ConfirmDiscardBox()
 bool InteractionPlayerController::IsHoldingLastCashCounter() const
 {
     return m_CurrentHoldingBoxShelf && m_CurrentHoldingBoxShelf->GetBoxedObjectType() == EObjectType::CashCounter &&
-           ShelfManager::GetCashierCounterCount() <= 1;
+           ShelfManager::Instance()->GetCashierCounterCount() <= 1;
 }
 
 void InteractionPlayerController::StartSellFurniture()

@@ -163,7 +163,8 @@ bool InteractionPlayerController::HandleNextDay()
     const bool isAsked = InputManager::GetKeyDownAction(EGameAction::GoNextDay) || Input::WentDown(Key::KeypadEnter);
     if (!isAsked || !HasDayEnded())
         return false;
-    if (ShelfManager::HasCustomerInCashCounterQueue() && m_ConfirmGoNextDayScreen->CanOpenScreen())
+    const bool isAnyoneQueuing = false; // TODO(customers): ShelfManager's HasCustomerInCashCounterQueue()
+    if (isAnyoneQueuing && m_ConfirmGoNextDayScreen->CanOpenScreen())
     {
         m_ConfirmGoNextDayScreen->OpenScreen();
         return true;
@@ -178,7 +179,7 @@ void InteractionPlayerController::ShowGoNextDayScreen()
         return;
     if (m_IsCashCounterMode)
         OnExitCashCounterMode();
-    ShelfManager::OnPressGoNextDay();
+    // TODO(cards): ShelfManager's OnPressGoNextDay()
     // TODO(economy): EndOfDayReportScreen::OpenScreen()
 }
 

@@ -252,7 +252,6 @@ private:
     void ArrangeHand();
     void RecordHand() const;
     void RestoreHand();
-    static Item& SpawnItemAt(EItemType kind, Object& place);
     void ReadySpray();
     void RunHoldSprayMode();
     void Spray();

@@ -100,7 +100,7 @@ void InteractionPlayerController::PutItemInCompartment()
     if (kind != item.GetItemType())
         return Refuse(Reason::ShelfWrongItemType);
 
-    item.LerpToTransform(*compartment.GetEmptySlotTransform(), *compartment.m_StoredItemListGrp);
+    item.LerpToTransform(compartment.GetEmptySlotTransform(), compartment.GetEmptySlotParent());
     compartment.AddItem(item, false);
     RemoveHoldItem(item);
     SoundManager::GenericPop();
@@ -118,7 +118,7 @@ void InteractionPlayerController::PutItemInBox()
     if (kind != item.GetItemType())
         return Refuse(Reason::BoxWrongItemType);
 
-    item.LerpToTransform(*compartment.GetLastEmptySlotTransform(), *compartment.m_StoredItemListGrp);
+    item.LerpToTransform(compartment.GetLastEmptySlotTransform(), compartment.GetEmptySlotParent());
     compartment.AddItem(item, true);
     compartment.SetPriceTagVisibility(false);
     RemoveHoldItem(item);
@@ -141,7 +141,7 @@ void InteractionPlayerController::EvaluateTakeItemFromShelf()
         return;
 
     const Ref<InteractablePackagingBox_Item> box = m_CurrentRaycastedPackageBoxItem;
-    if (box && box->m_ItemCompartment->m_ItemAmount > 0)
+    if (box && box->m_ItemCompartment->GetItemCount() > 0)
     {
         if (!OpenAimedBoxIfClosed())
             TakeItemFrom(*box->m_ItemCompartment, false);
@@ -149,7 +149,7 @@ void InteractionPlayerController::EvaluateTakeItemFromShelf()
     }
     if (!m_CurrentItemCompartment || !m_CurrentItemCompartment->m_CanPutItem)
         return;
-    if (m_CurrentItemCompartment->m_ItemAmount <= 0)
+    if (m_CurrentItemCompartment->GetItemCount() <= 0)
         return Refuse(Reason::ShelfNoItem);
     TakeItemFrom(*m_CurrentItemCompartment, true);
 }
@@ -238,17 +238,10 @@ void InteractionPlayerController::RecordHand() const
 void InteractionPlayerController::RestoreHand()
 {
     for (const EItemType kind : std::vector(CPlayerData::Data().m_HoldItemTypeList))
-        AppendToHand(SpawnItemAt(kind, *m_HoldCardPackPosList.at(m_HoldItemList.size())), false);
-}
-
-Item& InteractionPlayerController::SpawnItemAt(EItemType kind, Object& place)
-{
-    Item& item = ItemSpawnManager::GetItem(place);
-    item.SetMesh(kind);
-    item.GetObject().MatchPose(place);
-    item.GetObject().SetLocalScale(place.LocalScale());
-    item.GetObject().SetActive(true);
-    return item;
+    {
+        Object& place = *m_HoldCardPackPosList.at(m_HoldItemList.size());
+        AppendToHand(ItemSpawnManager::SpawnItemAt(kind, place, place), false);
+    }
 }
 
 } // namespace foil

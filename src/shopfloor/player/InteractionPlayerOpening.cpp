@@ -5,7 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "framework/sound/SoundManager.h"
 #include "shopfloor/input/InputManager.h"
-#include "shopfloor/items/Item.h"
+#include "shopfloor/items/ItemSpawnManager.h"
 
 // What the front item of the hand can be used for: spraying, and opening packs and card boxes.
 namespace foil
@@ -64,7 +64,7 @@ void InteractionPlayerController::RunHoldSprayMode()
 
 void InteractionPlayerController::Spray()
 {
-    if (m_CurrentHoldSprayItem->GetContentFill() <= 0)
+    if (m_CurrentHoldSprayItem->m_ItemContentFill <= 0)
         return StopSpraying();
     m_DeodorantSprayVFX->Play();
     SoundManager::SetEnableSound_SprayLoop(true);
@@ -134,7 +134,8 @@ void InteractionPlayerController::OpenCardBox()
     m_HoldItemList.clear();
     for (int i = 0; i < kHandPlaces; ++i)
     {
-        m_HoldItemList.push_back(SpawnItemAt(packKind, *m_OpenCardBoxSpawnCardPackPosList.at(i)));
+        Object& place = *m_OpenCardBoxSpawnCardPackPosList.at(i);
+        m_HoldItemList.push_back(ItemSpawnManager::SpawnItemAt(packKind, place, place));
         Run(DelayMovePackToHand(m_HoldItemList.back(), i, cardBox));
     }
     RecordHand();

@@ -1,5 +1,6 @@
 #include "shopfloor/player/PointerRule.h"
 
+#include "engine/input/Input.h"
 #include "framework/flow/LoadingScreen.h"
 #include "framework/screens/ControllerScreenUIExtManager.h"
 #include "shopfloor/input/InputManager.h"
@@ -41,7 +42,9 @@ bool PointerRule::IsMenuUp()
 
 void PointerRule::OnLateFrame()
 {
-    const CursorLockMode mode = m_LookCamera->IsLive() && !IsMenuUp() ? CursorLockMode::Locked : CursorLockMode::None;
+    // A mouse that stands in for a finger has to reach the on-screen controls.
+    const bool isLooking = m_LookCamera->IsLive() && !IsMenuUp() && !Input::IsMouseAFinger();
+    const CursorLockMode mode = isLooking ? CursorLockMode::Locked : CursorLockMode::None;
     if (mode != InputManager::GetCursorLockMode())
         InputManager::SetCursorLockMode(mode);
 }

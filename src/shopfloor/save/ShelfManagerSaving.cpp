@@ -8,10 +8,12 @@
 #include "framework/state/GameInstance.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Item.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Shelf.h"
+#include "shopfloor/cleanser/InteractableAutoCleanser.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/save/ShopRestore.h"
 #include "shopfloor/shelves/Shelf.h"
 #include "shopfloor/shelves/WarehouseShelf.h"
+#include "shopfloor/workbench/InteractableWorkbench.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
 
 namespace foil
@@ -71,7 +73,8 @@ void ShelfManager::SaveInteractableObjectData(bool ignoreFinishLoadingCheck)
     WriteAll(m_ShelfList, data.m_ShelfSaveDataList);
     WriteAll(m_WarehouseShelfList, data.m_WarehouseShelfSaveDataList);
     // TODO(cards): WriteAll of the card shelves and the play tables
-    // TODO(shopfloor): WriteAll of the auto-cleansers and the workbenches
+    WriteAll(m_AutoCleanserList, data.m_AutoCleanserSaveDataList);
+    WriteAll(m_WorkbenchList, data.m_WorkbenchSaveDataList);
 
     // Boxes that are paid for and still on their way have no record of their own.
     if (const Ref<RestockManager> deliveries = RestockManager::Existing())

@@ -4,9 +4,11 @@
 #include "framework/save/CGameData.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Item.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Shelf.h"
+#include "shopfloor/cleanser/InteractableAutoCleanser.h"
 #include "shopfloor/objects/ShelfManager.h"
 #include "shopfloor/shelves/Shelf.h"
 #include "shopfloor/shelves/WarehouseShelf.h"
+#include "shopfloor/workbench/InteractableWorkbench.h"
 
 namespace foil
 {
@@ -50,7 +52,10 @@ ShopRestore::ShopRestore(const CGameData& saved)
     const auto racks = SpawnAll<WarehouseShelf, WarehouseShelfSaveData>(saved.m_WarehouseShelfSaveDataList, nullptr,
                                                                         &WarehouseShelf::LoadData);
     // TODO(cards): SpawnAll of the card shelves (contents) and the play tables (state, unless boxed)
-    // TODO(shopfloor): SpawnAll of the auto-cleansers and the workbenches (state)
+    SpawnAll<InteractableAutoCleanser, AutoCleanserSaveData>(saved.m_AutoCleanserSaveDataList, nullptr,
+                                                             &InteractableAutoCleanser::LoadData);
+    SpawnAll<InteractableWorkbench, WorkbenchSaveData>(saved.m_WorkbenchSaveDataList, nullptr,
+                                                       &InteractableWorkbench::LoadData);
     for (const auto& piece : SpawnAll<InteractableObject, InteractableObjectSaveData>(
              saved.m_InteractableObjectSaveDataList, nullptr, nullptr))
         if (!piece->m_IsGenericObject)

@@ -80,7 +80,7 @@ TEST_F(InputManagerTest, TheDeviceLastUsedDecidesWhetherThePadIsActive)
 
 TEST_F(InputManagerTest, AnOnScreenButtonPressesButNeverHolds)
 {
-    InputManager::Instance()->pressedKeyDown = Key::Space;
+    InputManager::Instance()->PressOnScreen(Key::Space);
     EXPECT_TRUE(InputManager::GetKeyDownAction(DoneCounter));
     EXPECT_FALSE(InputManager::GetKeyHoldAction(Jump));
     EXPECT_FALSE(InputManager::GetKeyUpAction(DoneCounter));

@@ -1,0 +1,274 @@
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Folders.h"
+#include "engine/render/Models.h"
+#include "framework/tables/InventoryBase.h"
+#include "shopfloor/input/EGamepadControlBtn.h"
+#include "shopfloor/items/SlotUnit.h"
+#include "support/EngineTest.h"
+
+#include <fstream>
+#include <regex>
+#include <set>
+
+namespace foil
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::Contains;
+using testing::Ge;
+using testing::IsSubsetOf;
+using testing::Le;
+using enum EItemType;
+
+class ShippedContentTest : public EngineTest
+{
+protected:
+    static int BoxCapacity(EItemType kind, bool isBig)
+    {
+        const ItemData& item = InventoryBase::GetItemData(kind);
+        const Vec3 room = Vec3(4, 8, (isBig ? 2.0f : 1.0f) / (item.isTallItem ? 2 : 1)) / item.itemDimension;
+        return RoundToInt(room.x) * RoundToInt(room.y) * RoundToInt(room.z);
+    }
+
+    static void ExpectPictures(const std::vector<std::string>& names)
+    {
+        for (const std::string& name : names)
+            EXPECT_TRUE(Texture::Exists(name)) << "no picture called '" << name << "'";
+    }
+
+    template <class Check>
+    static void ForEachKind(Check check)
+    {
+        for (int number = 0; number < ToInt(Max); ++number)
+        {
+            const auto kind = static_cast<EItemType>(number);
+            SCOPED_TRACE(InventoryBase::GetItemData(kind).name);
+            check(kind, InventoryBase::GetItemData(kind));
+        }
+    }
+
+    const DataTables& m_Tables = DataTables::Get();
+    const StockItemDataAsset& m_Stock = m_Tables.m_StockItemData_SO;
+    const MonsterDataAsset& m_Cards = m_Tables.m_MonsterData_SO;
+};
+
+TEST_F(ShippedContentTest, GoodsFitTheirBoxesAndSellAtAProfit)
+{
+    using enum EPriceChangeType;
+    ForEachKind([](EItemType kind, const ItemData& item) {
+        const bool isBox = kind < GhostPack && ToInt(kind) % 2 == 1;
+        const bool isPack = kind < Deodorant && !isBox;
+        EXPECT_EQ(ToInt(item.boxFollowItemPrice), isBox ? ToInt(kind) - 1 : -1);
+        EXPECT_EQ(item.GetItemVolume() == 1, isPack);
+        EXPECT_EQ(item.isNotBoosterPack, !isPack);
+        EXPECT_THAT(BoxCapacity(kind, false), AllOf(Ge(1), Le(32)));
+        EXPECT_THAT(BoxCapacity(kind, true), AllOf(Ge(1), Le(64)));
+
+        EXPECT_GT(item.baseCost, 0);
+        EXPECT_THAT(item.marketPriceMinPercent, AllOf(Ge(isBox ? 0.9f : 1.05f), Le(item.marketPriceMaxPercent)));
+        EXPECT_LE(item.marketPriceMaxPercent, isBox ? 1.2f : 3);
+        for (const auto unresolved :
+             {NoneCommonPackCard, RandomRarityPackCard, RandomElement, RandomBorder, RandomEffect})
+            EXPECT_THAT(item.affectedPriceChangeType, testing::Not(Contains(unresolved)));
+    });
+}
+
+TEST_F(ShippedContentTest, ModelsStandInsideTheirCellsAndAreCheapToDraw)
+{
+    constexpr float kSlack = 0.003f;
+    ForEachKind([](EItemType kind, const ItemData& item) {
+        const ItemMeshData& look = InventoryBase::GetItemMeshData(kind);
+        EXPECT_TRUE(LoadMaterial(look.material)->m_Texture);
+        const MeshPtr mesh = LoadMesh(look.mesh);
+        const Vec3 cell = SlotsToMetres(item.itemDimension);
+        const Vec3 reach = glm::max(-mesh->bounds.min, mesh->bounds.max);
+        EXPECT_NEAR(mesh->bounds.min.y, 0, kSlack);
+        EXPECT_LE(reach.x, cell.x / 2);
+        EXPECT_LE(reach.y, cell.y);
+        EXPECT_LE(reach.z, cell.z / 2);
+
+        EXPECT_LE(mesh->TriangleCount(), item.isNotBoosterPack ? 450 : 40);
+        ASSERT_TRUE(mesh->far);
+        EXPECT_LT(mesh->far->TriangleCount(), mesh->TriangleCount());
+    });
+}
+
+TEST_F(ShippedContentTest, TheCatalogueOpensWithPacksAndOffersEverythingByLevelFifty)
+{
+    const std::vector<RestockData>& offers = m_Stock.m_RestockDataList;
+    EXPECT_EQ(offers.at(0).itemType, BasicCardPack);
+    EXPECT_FALSE(offers[0].isBigBox || offers[0].isHideItemUntilUnlocked);
+    EXPECT_EQ(BoxCapacity(BasicCardPack, false), 32);
+    EXPECT_EQ(m_Stock.m_ShownItemType.at(0), BasicCardPack);
+    EXPECT_EQ(offers.at(2).itemType, BasicCardBox);
+    EXPECT_EQ(offers.at(3).itemType, BasicCardBox);
+
+    ForEachKind([&](EItemType kind, const ItemData&) {
+        const bool isHomeMade = kind == BulkBox_BrinzoltBase || kind == BulkBox_BrinzoltDestiny;
+        EXPECT_EQ(InventoryBase::GetRestockDataIndex(kind) < 0, isHomeMade);
+        const auto count = [&](const std::vector<EItemType>& page) { return std::ranges::count(page, kind); };
+        EXPECT_EQ(count(m_Stock.m_ShownAllItemType), 1);
+        EXPECT_EQ(count(m_Stock.m_ShownItemType) + count(m_Stock.m_ShownAccessoryItemType) +
+                      count(m_Stock.m_ShownFigurineItemType),
+                  1);
+    });
+
+    std::set<int> levels;
+    for (const RestockData& offer : offers)
+        levels.insert(offer.licenseShopLevelRequired);
+    for (int level = 1; level < 50; ++level)
+        EXPECT_TRUE(levels.contains(level) || levels.contains(level + 1)) << "nothing new at level " << level;
+}
+
+TEST_F(ShippedContentTest, TheFirstDaysFurnitureAndEventAreWithinReach)
+{
+    using enum EObjectType;
+    const std::set unboxable = {Trashbin, PersonalStash, PackageBoxBig, PackageBoxSmall, PackageBoxShelf, Card3d};
+    for (int number = 0; number < ToInt(EObjectType::MAX); ++number)
+    {
+        const auto kind = static_cast<EObjectType>(number);
+        const FurniturePurchaseData* row = InventoryBase::GetFurniturePurchaseData(kind);
+        EXPECT_EQ(row && row->price > 0, !unboxable.contains(kind)) << number;
+    }
+
+    // What the tutorial asks for must leave money for stock out of the first thousand coins.
+    float outlay = m_Stock.m_RestockDataList.at(2).licensePrice;
+    for (const EObjectType kind : {PlayTable, CardShelf})
+    {
+        const FurniturePurchaseData* row = InventoryBase::GetFurniturePurchaseData(kind);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->levelRequirement, 1);
+        outlay += row->price;
+    }
+    EXPECT_LE(outlay, 700);
+
+    EXPECT_EQ(m_Stock.m_GameEventDataList[0].unlockPlayCountRequired, 0);
+    for (const GameEventData& event : m_Stock.m_GameEventDataList)
+    {
+        EXPECT_GT(event.baseFee, 0) << event.name;
+        EXPECT_NE(event.positivePriceChangeType, event.negativePriceChangeType) << event.name;
+        for (const EPriceChangeType move : {event.positivePriceChangeType, event.negativePriceChangeType})
+            EXPECT_THAT(InventoryBase::GetPriceChangeTypeText(move, true), testing::HasSubstr("increase"));
+    }
+}
+
+TEST_F(ShippedContentTest, EveryPackCanBeFilledAndEveryCreatureIsItsOwn)
+{
+    const std::vector<EMonsterType>& base = m_Cards.m_ShownMonsterList;
+    EXPECT_EQ(base.size(), 121u);
+    EXPECT_TRUE(std::ranges::is_sorted(base));
+    EXPECT_THAT(m_Cards.m_ShownGhostMonsterList, IsSubsetOf(base));
+    for (const auto element : {EElementIndex::Fire, EElementIndex::Earth, EElementIndex::Water, EElementIndex::Wind})
+        EXPECT_GT(std::ranges::count(m_Cards.m_DataList, element, &MonsterData::ElementIndex), 0);
+
+    for (const CardUISetting& setting : m_Cards.m_CardUISettingList)
+    {
+        const bool isBase = setting.expansionType <= ECardExpansionType::Destiny;
+        EXPECT_TRUE(setting.openPackCanUseRarity || !isBase);
+        std::multiset<ERarity> rarities;
+        for (const EMonsterType creature : InventoryBase::GetShownMonsterList(setting.expansionType))
+            rarities.insert(InventoryBase::GetMonsterData(creature)->Rarity);
+        EXPECT_GE(setting.openPackCanUseRarity ? rarities.count(ERarity::Common) : rarities.size(), 7u);
+        EXPECT_FALSE(rarities.contains(ERarity::SuperLegend));
+        for (const ERarity rarity : {ERarity::Rare, ERarity::Epic, ERarity::Legendary})
+            EXPECT_TRUE(rarities.count(rarity) >= 7 || !isBase);
+    }
+
+    std::set<std::string> texts;
+    for (const auto* family :
+         {&m_Cards.m_DataList, &m_Cards.m_MechaDataList, &m_Cards.m_FantasyRPGDataList, &m_Cards.m_WorkCatsDataList})
+        for (const MonsterData& creature : *family)
+        {
+            SCOPED_TRACE(creature.Name);
+            EXPECT_TRUE(texts.insert(creature.Name).second && texts.insert(creature.Description).second);
+            ExpectPictures({creature.Icon});
+            const MonsterData* previous = InventoryBase::GetMonsterData(creature.PreviousEvolution);
+            EXPECT_TRUE(!previous || previous->NextEvolution == creature.MonsterType);
+        }
+}
+
+TEST_F(ShippedContentTest, EveryPictureThatATableNamesIsBaked)
+{
+    const TextDataAsset& texts = m_Tables.m_TextSO;
+    for (const auto* pad : {&texts.m_XBoxCtrlBtnSpriteList, &texts.m_PSCtrlBtnSpriteList})
+    {
+        EXPECT_EQ(Count(*pad), ToInt(EGamepadControlBtn::Home) + 1);
+        ExpectPictures(*pad);
+    }
+    ExpectPictures({texts.m_KeyboardBtnImage, texts.m_LeftMouseClickImage, texts.m_RightMouseClickImage,
+                    texts.m_LeftMouseHoldImage, texts.m_RightMouseHoldImage, texts.m_MiddleMouseScrollImage,
+                    texts.m_EnterImage, texts.m_SpacebarImage, texts.m_TabImage, texts.m_ShiftImage,
+                    texts.m_QuestionMarkImage});
+    for (const std::string& currency : texts.m_CurrencyMaterialList)
+        EXPECT_TRUE(LoadMaterial(currency)->m_Texture);
+
+    for (const auto* list :
+         {&m_Cards.m_CardBorderList, &m_Cards.m_CardBGList, &m_Cards.m_CardFrontImageList, &m_Cards.m_CardBackImageList,
+          &m_Cards.m_CardFoilMaskImageList, &m_Cards.m_BrinzoltImageList})
+        ExpectPictures(*list);
+    for (const EMonsterType ghost : m_Cards.m_ShownGhostMonsterList)
+        ExpectPictures({InventoryBase::GetMonsterData(ghost)->GhostIcon});
+    for (const MonsterData& special : m_Cards.m_SpecialCardImageList)
+        ExpectPictures({special.Icon});
+
+    for (const ItemData& item : m_Stock.m_ItemDataList)
+        ExpectPictures({item.icon});
+    EXPECT_EQ(m_Tables.m_WorkerData_SO.m_WorkerDataList.size(), 8u);
+    for (const WorkerData& worker : m_Tables.m_WorkerData_SO.m_WorkerDataList)
+        ExpectPictures({worker.icon});
+    // TODO(shopfloor): expect the furniture catalogue's icons too, once the furniture has its models
+}
+
+TEST_F(ShippedContentTest, EveryClipThatTheCodeNamesIsBaked)
+{
+    const std::regex literal(R"re("((SFX|BGM)_\w+)")re");
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(FOILHOUSE_SOURCES))
+    {
+        std::ifstream file(entry.path());
+        for (std::string line; entry.is_regular_file() && std::getline(file, line);)
+            if (line.find("SFX_") != line.npos || line.find("BGM_") != line.npos)
+                for (std::sregex_iterator match(line.begin(), line.end(), literal), end; match != end; ++match)
+                    names.insert((*match)[1]);
+    }
+    EXPECT_FALSE(names.empty());
+    // Some names are completed by a number.
+    for (const std::string& name : names)
+        EXPECT_TRUE(HasAsset("sounds/SFX/" + name + ".wav") || HasAsset("sounds/SFX/" + name + "0.wav")) << name;
+}
+
+TEST_F(ShippedContentTest, ClipsNeitherClipNorClick)
+{
+    constexpr int kFullScale = 32767;
+    constexpr int kInaudible = kFullScale / 200;
+    constexpr int kSeamFrames = 200;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Folders::Assets() / "sounds/SFX"))
+    {
+        const std::string name = entry.path().stem();
+        SCOPED_TRACE(name);
+        const AudioClipPtr clip = AudioClip::Find("SFX/" + name);
+        const auto [lowest, highest] = std::ranges::minmax(clip->Samples());
+        EXPECT_LT(std::max<int>(-lowest, highest), kFullScale);
+        EXPECT_EQ(highest < kInaudible, name == "BGM_Silence");
+
+        const int channels = clip->ChannelCount(), count = Count(clip->Samples());
+        const auto at = [&](int index) { return clip->Samples()[(index + count) % count]; };
+        const auto stepInto = [&](int index) { return std::abs(at(index) - at(index - channels)); };
+        // A loop's seam may be as rough as the sound just beside it, and no rougher.
+        int roughest = kInaudible;
+        for (int i = channels; i < kSeamFrames * channels; ++i)
+            roughest = std::max({roughest, stepInto(i), stepInto(-i)});
+        for (int channel = 0; channel < channels; ++channel)
+        {
+            const bool isLoop = name.starts_with("BGM_") || name.ends_with("Loop");
+            const int ends = std::max(std::abs(at(channel)), std::abs(at(channel - channels)));
+            EXPECT_LE(isLoop ? stepInto(channel) : ends, isLoop ? roughest : kInaudible);
+        }
+    }
+}
+
+} // namespace
+} // namespace foil
