@@ -60,10 +60,10 @@ Object& HangBoard(FlipSign& sign, const Scenery& scenery, float cord)
     sign.m_Mesh = board;
 
     // Edge-on just as the faces are swapped.
-    const ClipPtr flip = Clip("Flip").Rotation(
-        "Board", {{0, Vec3(0)},
-                  {FlipSign::kSwapTime, kUp * 90.0f, Ease::In},
-                  {FlipSign::kSwapTime + FlipSign::kSettleTime, kUp * 180.0f, Ease::Overshoot}});
+    const ClipPtr flip =
+        Clip("Flip").Rotation("Board", {{0, Vec3(0)},
+                                        {FlipSign::kSwapTime, kUp * 90.0f, Ease::In},
+                                        {FlipSign::kSwapTime + FlipSign::kSettleTime, kUp * 180.0f, Ease::Overshoot}});
     sign.m_Anim = sign.GetObject().Add<ClipPlayer>(std::vector{flip});
     return board.GetObject();
 }
@@ -104,7 +104,7 @@ MeshBuilder WheelieBin()
         bin.Paint(kTrim).Extrude({0, 0.62f, -0.33f}, CircleOutline(0.17f), 0.012f).Paint(kGreen);
         for (const float roll : {0.0f, 120.0f, 240.0f})
             bin.At({0, 0.62f, -0.335f}, Euler(0, 0, roll), [&] {
-                const Outline arrow{{-0.07f, -0.014f}, {-0.07f, 0.014f}, {0.015f, 0.014f}, {0.015f, 0.036f},
+                const Outline arrow{{-0.07f, -0.014f}, {-0.07f, 0.014f},  {0.015f, 0.014f}, {0.015f, 0.036f},
                                     {0.07f, 0},        {0.015f, -0.036f}, {0.015f, -0.014f}};
                 bin.Extrude({0, -0.07f, 0}, arrow, 0.012f);
             });
@@ -122,7 +122,7 @@ void BuildTrashBin(Object& parent, const Scenery& scenery)
 {
     constexpr Bounds kBody{{-0.37f, 0, -0.37f}, {0.37f, 1.1f, 0.37f}};
     auto& bin = AddFixture<InteractableTrashBin>(parent, "TrashBin", kTrashBin, kBody, EGameAction::TrashDispose);
-    bin.m_ObjectType = EObjectType::TrashBin;
+    bin.m_ObjectType = EObjectType::Trashbin;
     bin.m_Mesh = AddModel(bin.GetObject(), "Model", scenery, WheelieBin());
     bin.GetObject().Add<NavBox>(NavBox::Kind::CutOut, kBody.Size(), kBody.Center());
     bin.GetObject().Add<ContactShadow>(Vec2(0.6f));

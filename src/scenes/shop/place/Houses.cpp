@@ -55,10 +55,10 @@ constexpr House kSecondNeighbours[] = {
     {6, 1, kBricks, Rgb(0xB8705A), kPlum, Roof::Flat, Signboard::Records},
 };
 constexpr House kTerrace[] = {
-    {8, 1, kBricks, Rgb(0xB8705A), kTeal, Roof::Pitched},     {7, 1, kPainted, Rgb(0xA9C4D4), kPlum, Roof::Gabled},
-    {8, 1, kPainted, Rgb(0xEBD3A4), kCoral, Roof::Pitched},   {8.5f, 1, kBricks, Rgb(0xC4846A), kIron, Roof::Flat},
-    {7, 1, kPainted, Rgb(0xE6AFA6), kTeal, Roof::Gabled},     {8.5f, 1, kPainted, Rgb(0xB9CBA4), kWalnut, Roof::Pitched},
-    {7, 1, kBricks, Rgb(0xD8B88C), kCoral, Roof::Gabled},     {9, 1, kPainted, Rgb(0xC3B2D6), kPlum, Roof::Pitched},
+    {8, 1, kBricks, Rgb(0xB8705A), kTeal, Roof::Pitched},   {7, 1, kPainted, Rgb(0xA9C4D4), kPlum, Roof::Gabled},
+    {8, 1, kPainted, Rgb(0xEBD3A4), kCoral, Roof::Pitched}, {8.5f, 1, kBricks, Rgb(0xC4846A), kIron, Roof::Flat},
+    {7, 1, kPainted, Rgb(0xE6AFA6), kTeal, Roof::Gabled},   {8.5f, 1, kPainted, Rgb(0xB9CBA4), kWalnut, Roof::Pitched},
+    {7, 1, kBricks, Rgb(0xD8B88C), kCoral, Roof::Gabled},   {9, 1, kPainted, Rgb(0xC3B2D6), kPlum, Roof::Pitched},
 };
 constexpr House kCrossStreet[] = {
     {6.5f, 2, kPainted, Rgb(0xE9C27E), Rgb(0xA8434E), Roof::Gabled, Signboard::Coffee},
@@ -135,7 +135,7 @@ private:
         m_Model.Paint(house.wall).Extrude({0, 0, 0.1f}, {{-half, 0}, {0, ridge}, {half, 0}}, 0.2f);
         const auto slopes = [&](float from, float to) -> Outline {
             const float edge = half + 0.2f;
-            return {{-edge, from - 0.11f}, {-edge, to - 0.11f}, {0, ridge + to},
+            return {{-edge, from - 0.11f}, {-edge, to - 0.11f},  {0, ridge + to},
                     {edge, to - 0.11f},    {edge, from - 0.11f}, {0, ridge + from}};
         };
         m_Model.Paint(kTrim).Extrude({0, 0, -0.1f}, slopes(-0.14f, 0.06f), 0.3f);

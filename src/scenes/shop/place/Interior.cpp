@@ -23,7 +23,8 @@ using Finish = void (*)(MeshBuilder&, float length);
 
 void AddPanelling(MeshBuilder& model, float length)
 {
-    model.Gradient(kCream, kCream.Scaled(0.95f)).Quad({0, (kCeiling + kWainscot) / 2, 0}, {length, kCeiling - kWainscot});
+    model.Gradient(kCream, kCream.Scaled(0.95f))
+        .Quad({0, (kCeiling + kWainscot) / 2, 0}, {length, kCeiling - kWainscot});
     model.Paint(kWainscotPaint.Scaled(0.9f)).Quad({0, kWainscot / 2, 0}, {length, kWainscot}).Paint(kWainscotPaint);
     const int panels = std::max(RoundToInt(length / 0.8f), 1);
     const float pitch = length / static_cast<float>(panels);
@@ -81,10 +82,13 @@ void BuildWalls(Object& parent, const Scenery& scenery)
     AddFaces(shop, AddPanelling, {{front, corner.y}, corner, {corner.x, doorLow}});
     AddFaces(shop, AddPanelling, {{corner.x, doorHigh}, {corner.x, wing}, {back, wing}, {back, end}, {front, end}});
     shop.At(kWarehouseDoor, Euler(0, -90, 0), [&] {
-        shop.Paint(kCream).BoxBetween({-kDoorWidth / 2, kDoorHeight, -kHalfWall}, {kDoorWidth / 2, kCeiling, kHalfWall});
+        shop.Paint(kCream).BoxBetween({-kDoorWidth / 2, kDoorHeight, -kHalfWall},
+                                      {kDoorWidth / 2, kCeiling, kHalfWall});
         shop.Paint(kTrim).Box({0, kCeiling - 0.06f, 0}, {kDoorWidth, 0.12f, kWallThickness + 0.1f});
         shop.Box({0, kDoorHeight + 0.04f, 0}, {kDoorWidth + 0.3f, 0.16f, 0.32f}, 0.02f);
-        shop.Mirrored([&] { shop.Box({kDoorWidth / 2 + 0.04f, kDoorHeight / 2, 0}, {0.14f, kDoorHeight, 0.29f}, 0.02f); });
+        shop.Mirrored([&] {
+            shop.Box({kDoorWidth / 2 + 0.04f, kDoorHeight / 2, 0}, {0.14f, kDoorHeight, 0.29f}, 0.02f);
+        });
     });
     scenery.Show(parent, "ShopWalls", shop);
 
@@ -93,7 +97,13 @@ void BuildWalls(Object& parent, const Scenery& scenery)
     const float side = kWarehouse.min.y - kHalfWall;
     const float start = kBuilding.min.y + kHalfWall;
     AddFaces(store, AddBrickwork,
-             {{inner.x, doorLow}, {inner.x, side}, {front, side}, {front, start}, {back, start}, {back, inner.y}, inner,
+             {{inner.x, doorLow},
+              {inner.x, side},
+              {front, side},
+              {front, start},
+              {back, start},
+              {back, inner.y},
+              inner,
               {inner.x, doorHigh}});
     scenery.Show(parent, "WarehouseWalls", store);
 }
@@ -109,11 +119,12 @@ void BuildFloors(Object& parent, const Scenery& scenery)
 
     MeshBuilder rug;
     rug.At({4.9f, 0, kEntrance.z + 0.6f}, [&] {
-        const std::pair<float, Color> rings[] = {{1.5f, Rgb(0x9E4A48)}, {1.36f, kCream}, {1.3f, Rgb(0x9E4A48)},
+        const std::pair<float, Color> rings[] = {{1.5f, Rgb(0x9E4A48)}, {1.36f, kCream},    {1.3f, Rgb(0x9E4A48)},
                                                  {1.05f, kBrass},       {1, Rgb(0x54406E)}, {0, {}}};
         for (int i = 0; i + 1 < Count(rings); ++i)
             rug.Sides(36).Paint(rings[i].second).Lathe({0, 0.004f, 0}, {{rings[i].first, 0}, {rings[i + 1].first, 0}});
-        rug.Paint(kBrass).At({0, 0.005f, 0}, Euler(90, 0, 0), [&] { rug.Extrude({}, StarOutline(4, 0.75f, 0.22f), 0.004f); });
+        rug.Paint(kBrass).At({0, 0.005f, 0}, Euler(90, 0, 0),
+                             [&] { rug.Extrude({}, StarOutline(4, 0.75f, 0.22f), 0.004f); });
     });
     scenery.Show(parent, "Rug", rug).Get<MeshRenderer>()->m_CastsShadow = false;
 }
@@ -123,7 +134,10 @@ MeshPtr Pendant()
     MeshBuilder lamp;
     lamp.Sides(4).Paint(kIron).Cylinder({0, -0.36f, 0}, {}, 0.008f).Sides(12);
     lamp.Paint(kPlum).Lathe({0, -0.58f, 0}, {{0.26f, 0}, {0.21f, 0.12f}, {0.07f, 0.2f}, {0, 0.28f}});
-    lamp.Part(kBulbs).Glow(1).Paint(kLampLight).Lathe({0, -0.58f, 0}, {{0, -0.07f}, {0.08f, -0.04f}, {0.1f, 0.03f}, {0.26f, 0}});
+    lamp.Part(kBulbs)
+        .Glow(1)
+        .Paint(kLampLight)
+        .Lathe({0, -0.58f, 0}, {{0, -0.07f}, {0.08f, -0.04f}, {0.1f, 0.03f}, {0.26f, 0}});
     return lamp.Build();
 }
 
@@ -140,7 +154,8 @@ void BuildCeiling(Object& parent, const Scenery& scenery)
     const Bounds slab = Raised(kBuilding, kCeiling, kCeiling + kWallThickness);
     ceiling.Paint(kTrim).BoxBetween(slab.min, slab.max).Paint(kOak);
     for (int column = kFirstColumn + 1; column < kEndColumn; ++column)
-        ceiling.Box({kBuilding.Center().x, kCeiling, ColumnEdge(column)}, {kBuilding.Size().x - 0.2f, 0.3f, 0.17f}, 0.02f);
+        ceiling.Box({kBuilding.Center().x, kCeiling, ColumnEdge(column)}, {kBuilding.Size().x - 0.2f, 0.3f, 0.17f},
+                    0.02f);
     scenery.Show(parent, "Ceiling", ceiling);
 
     const MeshPtr pendant = Pendant();

@@ -14,7 +14,7 @@ constexpr float kBrickRepeat = 1.3f;
 constexpr float kFloorRepeat = 2.4f;
 
 constexpr std::pair<const char*, Color> kPosters[] = {
-    {"cutouts/DragonFire", Rgb(0xFFC25E)}, {"cutouts/FoxB", Rgb(0x8FD8F0)},     {"cutouts/PiggyA", Rgb(0xB4E58C)},
+    {"cutouts/DragonFire", Rgb(0xFFC25E)},  {"cutouts/FoxB", Rgb(0x8FD8F0)},      {"cutouts/PiggyA", Rgb(0xB4E58C)},
     {"cutouts/DragonWater", Rgb(0xFFB0C4)}, {"cutouts/FireWolfC", Rgb(0xC3A8FF)}, {"cutouts/GolemB", Rgb(0xFFE27A)},
 };
 
@@ -143,15 +143,16 @@ void AddAwning(MeshBuilder& model, Vec3 top, float width, Color color)
                      edge(half / 2, kValance));
         });
     model.At(top, [&] {
-        model.Paint(kIron).Mirrored([&] { model.Box({width / 2 - 0.03f, -kDrop, -kReach / 2}, {0.025f, 0.025f, kReach}); });
+        model.Paint(kIron).Mirrored([&] {
+            model.Box({width / 2 - 0.03f, -kDrop, -kReach / 2}, {0.025f, 0.025f, kReach});
+        });
     });
 }
 
 void AddFoliage(MeshBuilder& model, Vec3 middle, Vec3 radii)
 {
-    model.At(middle, Euler(12, middle.x * 170 + middle.z * 110, 0), [&] {
-        model.Gradient(kLeaf, kYoungLeaf).Faceted().Sides(7).Ellipsoid({}, radii);
-    });
+    model.At(middle, Euler(12, middle.x * 170 + middle.z * 110, 0),
+             [&] { model.Gradient(kLeaf, kYoungLeaf).Faceted().Sides(7).Ellipsoid({}, radii); });
 }
 
 void AddFlowerBox(MeshBuilder& model, Vec3 foot, float width, Color blossom)

@@ -128,9 +128,9 @@ void BuildFurniture(Object& parent, const Scenery& scenery)
     };
 
     const MeshPtr tree = Tree();
-    for (const Vec3& foot : {Vec3(11.4f, 0, -5.8f), Vec3(11.4f, 0, 15.6f), Vec3(11.4f, 0, 26), Vec3(14.3f, 0, -16),
-                             Vec3(14.3f, 0, 37), Vec3(19.2f, 0, -7), Vec3(19.2f, 0, 0.5f), Vec3(19.2f, 0, 11),
-                             Vec3(19.2f, 0, 23)})
+    for (const Vec3& foot :
+         {Vec3(11.4f, 0, -5.8f), Vec3(11.4f, 0, 15.6f), Vec3(11.4f, 0, 26), Vec3(14.3f, 0, -16), Vec3(14.3f, 0, 37),
+          Vec3(19.2f, 0, -7), Vec3(19.2f, 0, 0.5f), Vec3(19.2f, 0, 11), Vec3(19.2f, 0, 23)})
         place("Tree", tree, {foot, foot.z * 47}, {0.3f, 3, 0.3f});
     const MeshPtr lamp = StreetLamp();
     for (const Vec3& foot : kStreetLamps)
