@@ -90,7 +90,7 @@ TEST_F(ShippedContentTest, ModelsStandInsideTheirCellsAndAreCheapToDraw)
         EXPECT_LE(reach.y, cell.y);
         EXPECT_LE(reach.z, cell.z / 2);
 
-        EXPECT_LE(mesh->TriangleCount(), item.isNotBoosterPack ? 450 : 40);
+        EXPECT_LE(mesh->TriangleCount(), item.isNotBoosterPack ? 400 : 40);
         ASSERT_TRUE(mesh->far);
         EXPECT_LT(mesh->far->TriangleCount(), mesh->TriangleCount());
     });
