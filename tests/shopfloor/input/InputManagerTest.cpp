@@ -78,12 +78,17 @@ TEST_F(InputManagerTest, TheDeviceLastUsedDecidesWhetherThePadIsActive)
     EXPECT_FALSE(InputManager::IsControllerActive());
 }
 
-TEST_F(InputManagerTest, AnOnScreenButtonPressesButNeverHolds)
+// Jump and sprint are held, so a finger on their button holds them until it lifts.
+TEST_F(InputManagerTest, AnOnScreenButtonHoldsUntilTheFingerLifts)
 {
     InputManager::Instance()->PressOnScreen(Key::Space);
     EXPECT_TRUE(InputManager::GetKeyDownAction(DoneCounter));
-    EXPECT_FALSE(InputManager::GetKeyHoldAction(Jump));
+    EXPECT_TRUE(InputManager::GetKeyHoldAction(Jump));
     EXPECT_FALSE(InputManager::GetKeyUpAction(DoneCounter));
+
+    InputManager::Instance()->ReleaseOnScreen(Key::Space);
+    EXPECT_TRUE(InputManager::GetKeyUpAction(DoneCounter));
+    EXPECT_FALSE(InputManager::GetKeyHoldAction(Jump));
 }
 
 TEST_F(InputManagerTest, ARebindingOutlastsALaterManagerAndTheRun)
