@@ -19,6 +19,7 @@ void BuildShopScene()
     Object::Create("Inventory").Add<InventoryBase>().m_ObjectDataList = FurnitureTemplates();
     BuildStockManagers();
     PlaceStartingFurniture();
+    furniture::BuildCleanserStatus(Object::Create("CleanserStatus"));
     BuildPlace();
     BuildPlayer(plan::kPlayerSpawn.position);
 }

@@ -13,7 +13,8 @@ std::vector<ObjectData> FurnitureTemplates()
     furniture::AddShelfTemplates(rows);
     furniture::AddRackTemplates(rows);
     // TODO(cards): the card shelves, card tables and play tables
-    // TODO(shopfloor): the workbench and the three auto-cleansers
+    furniture::AddWorkbenchTemplate(rows);
+    furniture::AddCleanserTemplates(rows);
     return rows;
 }
 

@@ -17,6 +17,11 @@ namespace furniture
 void AddShelfTemplates(std::vector<ObjectData>& rows);
 void AddRackTemplates(std::vector<ObjectData>& rows);
 void AddCounterTemplate(std::vector<ObjectData>& rows);
+void AddCleanserTemplates(std::vector<ObjectData>& rows);
+void AddWorkbenchTemplate(std::vector<ObjectData>& rows);
+
+// The panel that floats over the cleanser being aimed at.
+void BuildCleanserStatus(Object& root);
 } // namespace furniture
 
 } // namespace foil

@@ -196,10 +196,17 @@ void AddCrown(MeshBuilder& model, const ShelfLayout& layout, const Palette& pale
     case Finish::Grand: {
         // A header board, lit from within, on both faces of an island.
         model.Paint(palette.frame).Gloss(0.3f).Box({0, size.y + 0.11f, 0}, {size.x, 0.22f, size.z * 0.5f}, 0.02f);
-        model.Paint(kCream).Glow(0.5f);
+        model.Paint(kTeal).Glow(0.35f);
         for (const float side : {-1.0f, 1.0f})
             if (side < 0 || layout.design.isIsland)
                 model.Box({0, size.y + 0.11f, side * size.z * 0.25f}, {size.x - 0.12f, 0.14f, 0.01f}, 0.004f);
+        // Gold stars along it.
+        model.Paint(kBrass).Glow(0.6f);
+        for (float x = -size.x / 2 + 0.2f; x < size.x / 2 - 0.1f; x += 0.3f)
+            for (const float side : {-1.0f, 1.0f})
+                if (side < 0 || layout.design.isIsland)
+                    model.At({x, size.y + 0.11f, side * (size.z * 0.25f + 0.006f)}, Euler(0, side < 0 ? 0 : 180, 0),
+                             [&] { model.Extrude({}, StarOutline(5, 0.04f, 0.018f), 0.004f); });
         model.Glow(0).Paint(kBrass).Gloss(0.7f).Box({0, size.y + 0.23f, 0}, {size.x + 0.02f, 0.02f, size.z * 0.5f});
         break;
     }
