@@ -1,3 +1,4 @@
+#include "economy/restock/RestockManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Folders.h"
 #include "engine/render/Models.h"
@@ -26,12 +27,7 @@ using enum EItemType;
 class ShippedContentTest : public EngineTest
 {
 protected:
-    static int BoxCapacity(EItemType kind, bool isBig)
-    {
-        const ItemData& item = InventoryBase::GetItemData(kind);
-        const Vec3 room = Vec3(4, 8, (isBig ? 2.0f : 1.0f) / (item.isTallItem ? 2 : 1)) / item.itemDimension;
-        return RoundToInt(room.x) * RoundToInt(room.y) * RoundToInt(room.z);
-    }
+    static int BoxCapacity(EItemType kind, bool isBig) { return RestockManager::GetMaxItemCountInBox(kind, isBig); }
 
     static void ExpectPictures(const std::vector<std::string>& names)
     {
@@ -64,6 +60,7 @@ TEST_F(ShippedContentTest, GoodsFitTheirBoxesAndSellAtAProfit)
         EXPECT_EQ(ToInt(item.boxFollowItemPrice), isBox ? ToInt(kind) - 1 : -1);
         EXPECT_EQ(item.GetItemVolume() == 1, isPack);
         EXPECT_EQ(item.isNotBoosterPack, !isPack);
+        ASSERT_GT(item.GetItemVolume(), 0);
         EXPECT_THAT(BoxCapacity(kind, false), AllOf(Ge(1), Le(32)));
         EXPECT_THAT(BoxCapacity(kind, true), AllOf(Ge(1), Le(64)));
 
@@ -155,7 +152,7 @@ TEST_F(ShippedContentTest, TheFirstDaysFurnitureAndEventAreWithinReach)
     }
 }
 
-TEST_F(ShippedContentTest, EveryPackCanBeFilledAndEveryCreatureIsItsOwn)
+TEST_F(ShippedContentTest, EveryPackCanBeFilled)
 {
     const std::vector<EMonsterType>& base = m_Cards.m_ShownMonsterList;
     EXPECT_EQ(base.size(), 121u);
@@ -177,17 +174,57 @@ TEST_F(ShippedContentTest, EveryPackCanBeFilledAndEveryCreatureIsItsOwn)
             EXPECT_TRUE(rarities.count(rarity) >= 7 || !isBase);
     }
 
+    for (const MonsterData& special : m_Cards.m_SpecialCardImageList)
+        EXPECT_LT(ToInt(special.MonsterType), 0) << special.Name;
+    EXPECT_FALSE(m_Cards.m_SpecialCardImageList.empty());
+}
+
+TEST_F(ShippedContentTest, EveryCreatureIsItsOwnAndGrowsWithinItsFamily)
+{
+    using enum EElementIndex;
+    struct Family
+    {
+        const std::vector<MonsterData>& rows;
+        const std::vector<EMonsterType>& shown;
+        size_t size;
+        std::set<EElementIndex> elements; // which card fronts it is printed on
+    };
+    const Family families[] = {
+        {m_Cards.m_DataList, m_Cards.m_ShownMonsterList, 121, {Fire, Earth, Water, Wind}},
+        {m_Cards.m_MechaDataList, m_Cards.m_ShownMechaList, 113, {Mecha}},
+        {m_Cards.m_FantasyRPGDataList, m_Cards.m_ShownFantasyRPGList, 50, {FantasyRPG}},
+        {m_Cards.m_WorkCatsDataList, m_Cards.m_ShownWorkCatsList, 40, {WorkCats}},
+    };
+
     std::set<std::string> texts;
-    for (const auto* family :
-         {&m_Cards.m_DataList, &m_Cards.m_MechaDataList, &m_Cards.m_FantasyRPGDataList, &m_Cards.m_WorkCatsDataList})
-        for (const MonsterData& creature : *family)
+    for (const Family& family : families)
+    {
+        EXPECT_EQ(family.rows.size(), family.size);
+        EXPECT_EQ(family.shown.size(), family.size);
+        for (const MonsterData& creature : family.rows)
         {
             SCOPED_TRACE(creature.Name);
+            EXPECT_EQ(InventoryBase::GetMonsterData(creature.MonsterType), &creature);
             EXPECT_TRUE(texts.insert(creature.Name).second && texts.insert(creature.Description).second);
+            EXPECT_TRUE(family.elements.contains(creature.ElementIndex));
+            EXPECT_FALSE(creature.Roles.empty() || creature.ArtistName.empty());
+            const Stats& stats = creature.BaseStats;
+            EXPECT_GT(std::min({stats.HP, stats.Strength, stats.Vitality, stats.Spirit, stats.Magic, stats.Speed}), 0);
             ExpectPictures({creature.Icon});
+
+            // A stage links both ways to the next one, which keeps the element and is no commoner.
+            const MonsterData* next = InventoryBase::GetMonsterData(creature.NextEvolution);
             const MonsterData* previous = InventoryBase::GetMonsterData(creature.PreviousEvolution);
             EXPECT_TRUE(!previous || previous->NextEvolution == creature.MonsterType);
+            if (next)
+            {
+                EXPECT_EQ(next->PreviousEvolution, creature.MonsterType);
+                EXPECT_EQ(next->ElementIndex, creature.ElementIndex);
+                EXPECT_GE(next->Rarity, creature.Rarity);
+                EXPECT_EQ(std::ranges::count(family.shown, next->MonsterType), 1);
+            }
         }
+    }
 }
 
 TEST_F(ShippedContentTest, EveryPictureThatATableNamesIsBaked)
@@ -209,6 +246,11 @@ TEST_F(ShippedContentTest, EveryPictureThatATableNamesIsBaked)
          {&m_Cards.m_CardBorderList, &m_Cards.m_CardBGList, &m_Cards.m_CardFrontImageList, &m_Cards.m_CardBackImageList,
           &m_Cards.m_CardFoilMaskImageList, &m_Cards.m_BrinzoltImageList})
         ExpectPictures(*list);
+    // A card face draws its border by border kind and its mark by rarity.
+    for (int border = 0; border <= ToInt(ECardBorderType::FullArt); ++border)
+        ExpectPictures({fmt::format("cards/borders/{}", EnumName(static_cast<ECardBorderType>(border)))});
+    for (int rarity = 0; rarity <= ToInt(ERarity::SuperLegend); ++rarity)
+        ExpectPictures({fmt::format("cards/rarity/{}", EnumName(static_cast<ERarity>(rarity)))});
     for (const EMonsterType ghost : m_Cards.m_ShownGhostMonsterList)
         ExpectPictures({InventoryBase::GetMonsterData(ghost)->GhostIcon});
     for (const MonsterData& special : m_Cards.m_SpecialCardImageList)
