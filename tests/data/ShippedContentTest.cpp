@@ -8,6 +8,7 @@
 #include "support/EngineTest.h"
 
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -78,6 +79,9 @@ TEST_F(ShippedContentTest, ModelsStandInsideTheirCellsAndAreCheapToDraw)
     constexpr float kSlack = 0.003f;
     ForEachKind([](EItemType kind, const ItemData& item) {
         const ItemMeshData& look = InventoryBase::GetItemMeshData(kind);
+        // Both tables are in kind order; their rows name the kind.
+        EXPECT_EQ(look.name, EnumName(kind));
+        EXPECT_EQ(item.icon, fmt::format("items/{}", EnumName(kind)));
         EXPECT_TRUE(LoadMaterial(look.material)->m_Texture);
         const MeshPtr mesh = LoadMesh(look.mesh);
         const Vec3 cell = SlotsToMetres(item.itemDimension);
@@ -310,6 +314,37 @@ TEST_F(ShippedContentTest, ClipsNeitherClipNorClick)
             EXPECT_LE(isLoop ? stepInto(channel) : ends, isLoop ? roughest : kInaudible);
         }
     }
+}
+
+TEST_F(ShippedContentTest, EffectsMusicAndLoopsEachSitAtOneLoudness)
+{
+    // The loudness of a clip is that of its loudest tenth of a second.
+    const auto loudness = [](const AudioClip& clip) {
+        const int channels = clip.ChannelCount(), window = clip.SampleRate() / 10 * channels;
+        const std::span<const std::int16_t> samples = clip.Samples();
+        const auto square = [](double sample) { return sample * sample; };
+        double energy = 0, most = 0;
+        for (int i = 0; i < Count(samples); ++i)
+        {
+            energy += square(samples[i]) - (i >= window ? square(samples[i - window]) : 0);
+            most = std::max(most, energy);
+        }
+        return std::sqrt(most / std::min(window, Count(samples)));
+    };
+    std::map<std::string, std::map<double, std::string>> groups;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Folders::Assets() / "sounds/SFX"))
+    {
+        const std::string name = entry.path().stem();
+        if (name == "BGM_Silence")
+            continue;
+        const std::string group = name.starts_with("BGM_") ? "music" : name.ends_with("Loop") ? "loops" : "effects";
+        groups[group][loudness(*AudioClip::Find("SFX/" + name))] = name;
+    }
+    EXPECT_EQ(groups.size(), 3u);
+    constexpr double kWidestSpread = 1.6; // four decibels
+    for (const auto& [group, clips] : groups)
+        EXPECT_LE(clips.rbegin()->first / clips.begin()->first, kWidestSpread)
+            << group << ": " << clips.begin()->second << " is much quieter than " << clips.rbegin()->second;
 }
 
 } // namespace
