@@ -36,6 +36,21 @@ protected:
             EXPECT_TRUE(Texture::Exists(name)) << "no picture called '" << name << "'";
     }
 
+    // The first group of every match of `literal` in the game's sources, on lines holding one of `hints`.
+    static std::set<std::string> QuotedInSources(const std::regex& literal, const std::vector<std::string>& hints)
+    {
+        std::set<std::string> found;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(FOILHOUSE_SOURCES))
+        {
+            std::ifstream file(entry.path());
+            for (std::string line; entry.is_regular_file() && std::getline(file, line);)
+                if (std::ranges::any_of(hints, [&](const std::string& hint) { return line.find(hint) != line.npos; }))
+                    for (std::sregex_iterator match(line.begin(), line.end(), literal), end; match != end; ++match)
+                        found.insert((*match)[1]);
+        }
+        return found;
+    }
+
     template <class Check>
     static void ForEachKind(Check check)
     {
@@ -270,20 +285,26 @@ TEST_F(ShippedContentTest, EveryPictureThatATableNamesIsBaked)
 
 TEST_F(ShippedContentTest, EveryClipThatTheCodeNamesIsBaked)
 {
-    const std::regex literal(R"re("((SFX|BGM)_\w+)")re");
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(FOILHOUSE_SOURCES))
-    {
-        std::ifstream file(entry.path());
-        for (std::string line; entry.is_regular_file() && std::getline(file, line);)
-            if (line.find("SFX_") != line.npos || line.find("BGM_") != line.npos)
-                for (std::sregex_iterator match(line.begin(), line.end(), literal), end; match != end; ++match)
-                    names.insert((*match)[1]);
-    }
+    const std::set<std::string> names = QuotedInSources(std::regex(R"re("((SFX|BGM)_\w+)")re"), {"SFX_", "BGM_"});
     EXPECT_FALSE(names.empty());
     // Some names are completed by a number.
     for (const std::string& name : names)
         EXPECT_TRUE(HasAsset("sounds/SFX/" + name + ".wav") || HasAsset("sounds/SFX/" + name + "0.wav")) << name;
+}
+
+TEST_F(ShippedContentTest, EveryPictureThatTheCodeNamesIsBaked)
+{
+    std::vector<std::string> folders;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Folders::Assets() / "art"))
+        folders.push_back('"' + entry.path().filename().string() + '/');
+    const std::set<std::string> names = QuotedInSources(std::regex(R"re("([a-z]+/\w[\w/]*)")re"), folders);
+    EXPECT_FALSE(names.empty());
+    const auto isArt = [&](const std::string& name) {
+        return std::ranges::any_of(folders,
+                                   [&](const std::string& folder) { return ('"' + name).starts_with(folder); });
+    };
+    for (const std::string& name : names)
+        EXPECT_TRUE(!isArt(name) || Texture::Exists(name)) << "no picture called '" << name << "'";
 }
 
 TEST_F(ShippedContentTest, ClipsNeitherClipNorClick)
