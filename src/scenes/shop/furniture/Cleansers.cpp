@@ -81,7 +81,7 @@ MeshPtr BuildModel(const CleanserDesign& design)
     return model.Build();
 }
 
-ObjectData CleanserRow(const CleanserDesign& design)
+void AddCleanser(Catalogue& catalogue, const CleanserDesign& design)
 {
     const MeshPtr model = BuildModel(design);
     const auto build = [design, model](Object& root) -> InteractableObject& {
@@ -116,15 +116,15 @@ ObjectData CleanserRow(const CleanserDesign& design)
             root.AddChild("Mist", {0, size.y - 0.05f, -0.1f}, Euler(-20, 0, 0)).Add<ParticleSystem>(mist);
         return cleanser;
     };
-    return {design.name, design.type, {std::string(design.name), build}};
+    catalogue.Add(design.type, design.name, model, build);
 }
 
 } // namespace
 
-void AddCleanserTemplates(std::vector<ObjectData>& rows)
+void AddCleansers(Catalogue& catalogue)
 {
     for (const CleanserDesign& design : kDesigns)
-        rows.push_back(CleanserRow(design));
+        AddCleanser(catalogue, design);
 }
 
 void BuildCleanserStatus(Object& root)

@@ -71,7 +71,7 @@ MeshPtr BuildModel()
 
 } // namespace
 
-void AddCounterTemplate(std::vector<ObjectData>& rows)
+void AddCounter(Catalogue& catalogue)
 {
     const MeshPtr model = BuildModel();
     const auto build = [model](Object& root) -> InteractableObject& {
@@ -82,7 +82,7 @@ void AddCounterTemplate(std::vector<ObjectData>& rows)
         FitPiece(counter, model, kSize);
         return counter;
     };
-    rows.push_back({"Checkout Counter", EObjectType::CashCounter, {"CashCounter", build}});
+    catalogue.Add(EObjectType::CashCounter, "Checkout Counter", model, build);
 }
 
 } // namespace foil::furniture

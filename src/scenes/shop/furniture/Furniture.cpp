@@ -6,16 +6,31 @@
 namespace foil
 {
 
+namespace
+{
+
+furniture::Catalogue BuildCatalogue()
+{
+    furniture::Catalogue catalogue;
+    furniture::AddCounter(catalogue);
+    furniture::AddShelves(catalogue);
+    furniture::AddRacks(catalogue);
+    // TODO(cards): the card shelves, card tables and play tables
+    furniture::AddWorkbench(catalogue);
+    furniture::AddCleansers(catalogue);
+    return catalogue;
+}
+
+} // namespace
+
 std::vector<ObjectData> FurnitureTemplates()
 {
-    std::vector<ObjectData> rows;
-    furniture::AddCounterTemplate(rows);
-    furniture::AddShelfTemplates(rows);
-    furniture::AddRackTemplates(rows);
-    // TODO(cards): the card shelves, card tables and play tables
-    furniture::AddWorkbenchTemplate(rows);
-    furniture::AddCleanserTemplates(rows);
-    return rows;
+    return BuildCatalogue().templates;
+}
+
+std::vector<std::pair<EObjectType, MeshPtr>> FurnitureModels()
+{
+    return BuildCatalogue().models;
 }
 
 void PlaceStartingFurniture()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Mesh.h"
 #include "shopfloor/objects/ObjectData.h"
 
 namespace foil
@@ -8,17 +9,32 @@ namespace foil
 // How every kind of furniture is built, for InventoryBase.
 std::vector<ObjectData> FurnitureTemplates();
 
+// The body of every kind, by itself, for its icon.
+std::vector<std::pair<EObjectType, MeshPtr>> FurnitureModels();
+
 // The counter and the shelf that a new shop starts with. Call it once the registry and the tables are in the scene.
 void PlaceStartingFurniture();
 
 namespace furniture
 {
-// One table per family of pieces.
-void AddShelfTemplates(std::vector<ObjectData>& rows);
-void AddRackTemplates(std::vector<ObjectData>& rows);
-void AddCounterTemplate(std::vector<ObjectData>& rows);
-void AddCleanserTemplates(std::vector<ObjectData>& rows);
-void AddWorkbenchTemplate(std::vector<ObjectData>& rows);
+// What each family of pieces adds to: a template and a body model for each kind.
+struct Catalogue
+{
+    void Add(EObjectType type, std::string name, MeshPtr model, std::function<InteractableObject&(Object&)> build)
+    {
+        templates.push_back({name, type, {std::move(name), std::move(build)}});
+        models.emplace_back(type, std::move(model));
+    }
+
+    std::vector<ObjectData> templates;
+    std::vector<std::pair<EObjectType, MeshPtr>> models;
+};
+
+void AddShelves(Catalogue& catalogue);
+void AddRacks(Catalogue& catalogue);
+void AddCounter(Catalogue& catalogue);
+void AddCleansers(Catalogue& catalogue);
+void AddWorkbench(Catalogue& catalogue);
 
 // The panel that floats over the cleanser being aimed at.
 void BuildCleanserStatus(Object& root);

@@ -88,7 +88,7 @@ MeshPtr BuildModel(const RackDesign& design)
     return model.Build();
 }
 
-ObjectData RackRow(const RackDesign& design)
+void AddRack(Catalogue& catalogue, const RackDesign& design)
 {
     const MeshPtr model = BuildModel(design);
     const auto build = [design, model](Object& root) -> InteractableObject& {
@@ -103,15 +103,15 @@ ObjectData RackRow(const RackDesign& design)
                 AddBay(rack, {BayMiddle(size, column), DeckTop(level), 0});
         return rack;
     };
-    return {design.name, design.type, {std::string(design.name), build}};
+    catalogue.Add(design.type, design.name, model, build);
 }
 
 } // namespace
 
-void AddRackTemplates(std::vector<ObjectData>& rows)
+void AddRacks(Catalogue& catalogue)
 {
     for (const RackDesign& design : kDesigns)
-        rows.push_back(RackRow(design));
+        AddRack(catalogue, design);
 }
 
 } // namespace foil::furniture

@@ -257,7 +257,7 @@ MeshPtr BuildModel(const ShelfLayout& layout)
     return model.Build();
 }
 
-ObjectData ShelfRow(const ShelfDesign& design)
+void AddShelf(Catalogue& catalogue, const ShelfDesign& design)
 {
     const ShelfLayout layout(design);
     const MeshPtr model = BuildModel(layout);
@@ -282,15 +282,15 @@ ObjectData ShelfRow(const ShelfDesign& design)
         }
         return shelf;
     };
-    return {design.name, design.type, {std::string(design.name), build}};
+    catalogue.Add(design.type, design.name, model, build);
 }
 
 } // namespace
 
-void AddShelfTemplates(std::vector<ObjectData>& rows)
+void AddShelves(Catalogue& catalogue)
 {
     for (const ShelfDesign& design : kDesigns)
-        rows.push_back(ShelfRow(design));
+        AddShelf(catalogue, design);
 }
 
 } // namespace foil::furniture

@@ -88,7 +88,7 @@ void AddPackingScene(InteractableWorkbench& bench, Object& root)
 
 } // namespace
 
-void AddWorkbenchTemplate(std::vector<ObjectData>& rows)
+void AddWorkbench(Catalogue& catalogue)
 {
     const MeshPtr model = BuildModel();
     const auto build = [model](Object& root) -> InteractableObject& {
@@ -115,7 +115,7 @@ void AddWorkbenchTemplate(std::vector<ObjectData>& rows)
         AddPackingScene(bench, root);
         return bench;
     };
-    rows.push_back({"Workbench", EObjectType::Workbench, {"Workbench", build}});
+    catalogue.Add(EObjectType::Workbench, "Workbench", model, build);
 }
 
 } // namespace foil::furniture
