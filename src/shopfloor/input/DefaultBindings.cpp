@@ -60,8 +60,9 @@ constexpr GameActionBaseKeyData kActions[] = {
     {"Cancel", Action::CancelOpenPack, Base::F},
     {"Leave Counter", Action::ExitCounter, Base::F},
     {"Back", Action::BackF, Base::F},
-    {"Rotate Left", Action::Rotate, Base::RotateL},
-    {"Rotate Right", Action::RotateB, Base::RotateR},
+    // Rotate turns clockwise seen from above, so it takes the right-hand key.
+    {"Rotate Right", Action::Rotate, Base::RotateR},
+    {"Rotate Left", Action::RotateB, Base::RotateL},
     {"Card Album", Action::OpenCardAlbum, Base::C},
     {"Close Album", Action::CloseCardAlbum, Base::C},
     {"Next 10 Pages", Action::FlipNextPage10, Base::D},

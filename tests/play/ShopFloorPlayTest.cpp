@@ -1,0 +1,167 @@
+#include "economy/restock/RestockManager.h"
+#include "framework/state/CPlayerData.h"
+#include "shopfloor/boxes/InteractablePackagingBox_Item.h"
+#include "shopfloor/boxes/InteractablePackagingBox_Shelf.h"
+#include "shopfloor/daylight/LightManager.h"
+#include "shopfloor/objects/ShelfManager.h"
+#include "shopfloor/player/InteractionPlayerController.h"
+#include "shopfloor/shelves/Shelf.h"
+#include "shopfloor/signs/InteractableLightSwitch.h"
+#include "shopfloor/signs/InteractableOpenCloseSign.h"
+#include "support/PlayTest.h"
+
+namespace foil
+{
+namespace
+{
+
+constexpr EItemType kPacks = EItemType::BasicCardPack;
+
+// What each device presses for an action. On a touch screen the key hints are the buttons, so a tap names the hint.
+struct Press
+{
+    Key key;
+    PadButton button;
+    const char* hint;
+};
+
+constexpr Press kUse{Key::Mouse0, PadButton::RightTrigger, "Use"};
+constexpr Press kTakeBox{Key::Mouse0, PadButton::RightTrigger, "Take Box"};
+constexpr Press kPutItem{Key::Mouse0, PadButton::RightTrigger, "Put Item"};
+constexpr Press kOpenBox{Key::E, PadButton::RightShoulder, "Open Box"};
+constexpr Press kThrow{Key::F, PadButton::East, "Throw"};
+constexpr Press kMove{Key::Q, PadButton::LeftShoulder, "Move"};
+constexpr Press kRotate{Key::X, PadButton::DpadRight, "Rotate Right"};
+constexpr Press kPlace{Key::Mouse0, PadButton::RightTrigger, "Place"};
+constexpr Press kBoxUp{Key::F, PadButton::East, "Box Up"};
+constexpr Press kSell{Key::R, PadButton::West, "Sell"};
+
+std::string DeviceName(const testing::TestParamInfo<Device>& info)
+{
+    constexpr const char* kNames[] = {"KeyboardAndMouse", "Touch", "Gamepad"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+class ShopFloorPlayTest : public PlayTest, public testing::WithParamInterface<Device>
+{
+protected:
+    ShopFloorPlayTest()
+    {
+        Start("early");
+        Play().PickUp(GetParam());
+    }
+
+    void Do(const Press& press)
+    {
+        switch (GetParam())
+        {
+        case Device::KeyboardAndMouse:
+            return Play().Tap(press.key);
+        case Device::Gamepad:
+            return Play().Tap(press.button);
+        case Device::Touch:
+            return Play().Press(press.hint);
+        }
+    }
+
+    // A dialog's answers stand in a row after Cancel, which the pad selects first.
+    void Answer(std::string_view answer)
+    {
+        if (GetParam() != Device::Gamepad)
+            return Play().Press(answer);
+        Play().Send(PadAxisEvent{PadAxis::LeftX, 1});
+        Play().Send(PadAxisEvent{PadAxis::LeftX, 0});
+        Play().Tap(PadButton::South);
+    }
+
+    static InteractionPlayerController& Player() { return *InteractionPlayerController::Instance(); }
+    static ShelfManager& Registry() { return *ShelfManager::Instance(); }
+    static bool IsHoldingBox() { return Player().m_CurrentGameState == EGameState::HoldingBoxState; }
+    static float Yaw(const Object& object) { return EulerAngles(object.Rotation()).y; }
+};
+
+TEST_P(ShopFloorPlayTest, APlayerUnpacksABoxOntoAShelfAndThrowsItAway)
+{
+    InteractablePackagingBox_Item& box = RestockManager::SpawnPackageBoxItem(kPacks, 32, false);
+    box.GetObject().SetPosition({6.4f, 0.2f, 6.6f});
+    RunSeconds(1);
+
+    Play().Walk(box.GetObject());
+    Do(kTakeBox);
+    ASSERT_TRUE(IsHoldingBox());
+    Do(kOpenBox);
+    RunSeconds(1);
+    EXPECT_TRUE(box.IsBoxOpened());
+
+    ShelfCompartment& compartment = *Registry().m_ShelfList.at(0)->m_ItemCompartmentList.at(1);
+    Play().Walk(compartment.GetObject());
+    for (int i = 0; i < 5; ++i)
+        Do(kPutItem);
+    RunSeconds(1);
+    EXPECT_EQ(compartment.GetItemCount(), 5);
+    EXPECT_EQ(box.m_ItemCompartment->GetItemCount(), 27);
+
+    const Vec3 before = box.GetObject().Position();
+    Do(kThrow);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(IsHoldingBox());
+    EXPECT_GT(Distance(box.GetObject().Position(), before), 0.5f);
+}
+
+TEST_P(ShopFloorPlayTest, APlayerMovesTurnsBoxesUpAndSellsTheShelf)
+{
+    Shelf& shelf = *Registry().m_ShelfList.at(0);
+    Play().Walk(shelf.GetObject());
+    Do(kMove);
+    ASSERT_TRUE(shelf.GetIsMovingObject());
+
+    const float yaw = Yaw(shelf.GetObject());
+    Do(kRotate);
+    RunFrames(2);
+    EXPECT_NEAR(std::fmod(Yaw(shelf.GetObject()) - yaw + 360, 360), 15, 0.5f);
+    Play().Aim(Vec3(3.3f, 0, 6.4f)); // a little further into the room
+    RunSeconds(0.5f);
+    Do(kPlace);
+    RunFrames(2);
+    EXPECT_FALSE(shelf.GetIsMovingObject());
+    EXPECT_TRUE(shelf.IsValidObject());
+
+    Do(kMove);
+    Do(kBoxUp);
+    RunFrames(2);
+    EXPECT_TRUE(shelf.GetIsBoxedUp());
+    EXPECT_TRUE(IsHoldingBox());
+
+    const float coins = CPlayerData::Data().m_CoinAmount;
+    Do(kSell);
+    RunFrames(3);
+    Answer("Sell It");
+    RunSeconds(0.5f);
+    EXPECT_GT(CPlayerData::Data().m_CoinAmount, coins);
+    EXPECT_TRUE(Registry().m_ShelfList.empty());
+    EXPECT_FALSE(IsHoldingBox());
+}
+
+TEST_P(ShopFloorPlayTest, APlayerSwitchesTheLightsAndOpensTheShopForTheDay)
+{
+    auto& lights = *Scene::Find<InteractableLightSwitch>();
+    Play().Walk(lights.GetObject());
+    const bool wasOn = LightManager::Instance()->IsShopLightOn();
+    Do(kUse);
+    RunFrames(2);
+    EXPECT_NE(LightManager::Instance()->IsShopLightOn(), wasOn);
+
+    auto& sign = *Scene::Find<InteractableOpenCloseSign>();
+    Play().Walk(sign.GetObject());
+    Do(kUse);
+    RunSeconds(1);
+    EXPECT_TRUE(CPlayerData::Data().m_IsShopOpen);
+    Play().Wait(13 * 60 + 5);
+    EXPECT_TRUE(LightManager::GetHasDayEnded());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDevice, ShopFloorPlayTest,
+                         testing::Values(Device::KeyboardAndMouse, Device::Touch, Device::Gamepad), DeviceName);
+
+} // namespace
+} // namespace foil
