@@ -2,10 +2,12 @@
 #include "framework/state/CPlayerData.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Item.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Shelf.h"
+#include "shopfloor/cleanser/InteractableAutoCleanser.h"
 #include "shopfloor/daylight/LightManager.h"
 #include "shopfloor/objects/ShelfManager.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/shelves/Shelf.h"
+#include "shopfloor/shelves/WarehouseShelf.h"
 #include "shopfloor/signs/InteractableLightSwitch.h"
 #include "shopfloor/signs/InteractableOpenCloseSign.h"
 #include "support/PlayTest.h"
@@ -35,6 +37,9 @@ constexpr Press kRotate{Key::X, PadButton::DpadRight, "Rotate Right"};
 constexpr Press kPlace{Key::Mouse0, PadButton::RightTrigger, "Place"};
 constexpr Press kBoxUp{Key::F, PadButton::East, "Box Up"};
 constexpr Press kSell{Key::R, PadButton::West, "Sell"};
+constexpr Press kStoreBox{Key::Mouse0, PadButton::RightTrigger, "Store Box"};
+constexpr Press kBin{Key::Mouse0, PadButton::RightTrigger, "Throw Away"};
+constexpr Press kRefill{Key::Mouse0, PadButton::RightTrigger, "Refill"};
 
 std::string DeviceName(const testing::TestParamInfo<Device>& info)
 {
@@ -158,6 +163,47 @@ TEST_P(ShopFloorPlayTest, APlayerSwitchesTheLightsAndOpensTheShopForTheDay)
     EXPECT_TRUE(CPlayerData::Data().m_IsShopOpen);
     Play().Wait(13 * 60 + 5);
     EXPECT_TRUE(LightManager::GetHasDayEnded());
+}
+
+TEST_P(ShopFloorPlayTest, APlayerStoresABoxBinsAnotherAndFillsACleanser)
+{
+    auto& rack = dynamic_cast<WarehouseShelf&>(Registry().SpawnInteractableObject(EObjectType::WarehouseShelf));
+    rack.GetObject().SetPose({6.6f, 0, 9.8f}, kNoRotation);
+    auto& cleanser =
+        dynamic_cast<InteractableAutoCleanser&>(Registry().SpawnInteractableObject(EObjectType::AutoCleanser1));
+    cleanser.GetObject().SetPose({4.2f, 0, 5.2f}, Euler(0, 90, 0));
+    InteractablePackagingBox_Item& stock = RestockManager::SpawnPackageBoxItem(kPacks, 20, false);
+    stock.GetObject().SetPosition({6.4f, 0.2f, 6.6f});
+    InteractablePackagingBox_Item& deodorant = RestockManager::SpawnPackageBoxItem(EItemType::Deodorant, 4, false);
+    deodorant.GetObject().SetPosition({5.4f, 0.2f, 6.2f});
+    RunSeconds(1);
+
+    Play().Walk(stock.GetObject());
+    Do(kTakeBox);
+    Play().Walk(rack.GetWarehouseCompartment(0)->GetObject());
+    Do(kStoreBox);
+    RunSeconds(1);
+    EXPECT_TRUE(stock.IsStored());
+    EXPECT_FALSE(IsHoldingBox());
+
+    Play().Walk(deodorant.GetObject());
+    Do(kTakeBox);
+    Play().Walk(cleanser.GetObject());
+    Do(kRefill);
+    Do(kRefill);
+    RunSeconds(0.5f);
+    EXPECT_EQ(cleanser.GetItemCount(), 2);
+    EXPECT_FALSE(cleanser.IsNeedRefill());
+
+    // The two cans left are lost with the box, so the bin asks first.
+    Play().Walk(*Scene::FindObject("TrashBin"));
+    Do(kBin);
+    RunFrames(3);
+    EXPECT_TRUE(IsHoldingBox());
+    Answer("Discard");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(IsHoldingBox());
+    EXPECT_EQ(std::ranges::count(RestockManager::Instance()->m_ItemPackagingBoxList, &deodorant), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDevice, ShopFloorPlayTest,
