@@ -244,6 +244,7 @@ private:
     void PutItemInCompartment();
     void PutItemInBox();
     bool OpenAimedBoxIfClosed();
+    void TakeItemFromWorkbench();
     void TakeItemFrom(ShelfCompartment& compartment, bool takesLast);
     bool HasRoomInHandFor(const Item& candidate) const;
     void AppendToHand(Item& item, bool ignoreUpForce);

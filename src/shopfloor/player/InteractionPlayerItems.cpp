@@ -4,11 +4,13 @@
 #include "framework/state/CPlayerData.h"
 #include "shopfloor/Layers.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Item.h"
+#include "shopfloor/cleanser/InteractableAutoCleanser.h"
 #include "shopfloor/input/InputManager.h"
 #include "shopfloor/items/Item.h"
 #include "shopfloor/items/ItemSpawnManager.h"
 #include "shopfloor/player/Aiming.h"
 #include "shopfloor/shelves/ShelfCompartment.h"
+#include "shopfloor/workbench/InteractableWorkbench.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
 
 // Goods in the hands: taking them, putting them down and keeping the saved hand in step.
@@ -82,12 +84,28 @@ void InteractionPlayerController::EvaluatePutItemOnShelf()
 
 void InteractionPlayerController::PutItemInCleanser()
 {
-    // TODO(shopfloor): cleanser
+    InteractableAutoCleanser& cleanser = *m_CurrentAutoCleanser;
+    Item& item = *m_HoldItemList.front();
+    if (item.GetItemType() != EItemType::Deodorant)
+        return Refuse(Reason::AutoCleanserOnlyAllowCleanser);
+    if (!cleanser.HasEnoughSlot())
+        return Refuse(Reason::AutoCleanserNoSlot);
+    SoundManager::GenericPop();
+    cleanser.AddItem(item, true);
+    RemoveHoldItem(item);
 }
 
 void InteractionPlayerController::PutItemOnWorkbench()
 {
-    // TODO(shopfloor): workbench
+    InteractableWorkbench& bench = *m_CurrentWorkbench;
+    Item& item = *m_HoldItemList.front();
+    if (!InteractableWorkbench::IsValidItemType(item.GetItemType()))
+        return Refuse(Reason::CanOnlyPutBulkBox);
+    if (!bench.HasEnoughSlot())
+        return Refuse(Reason::AutoCleanserNoSlot); // the same words as for a full cleanser
+    SoundManager::GenericPop();
+    bench.AddItem(item, true);
+    RemoveHoldItem(item);
 }
 
 void InteractionPlayerController::PutItemInCompartment()
@@ -136,7 +154,11 @@ bool InteractionPlayerController::OpenAimedBoxIfClosed()
 
 void InteractionPlayerController::EvaluateTakeItemFromShelf()
 {
-    // TODO(shopfloor): take from the workbench
+    // Cans never come back out of a cleanser.
+    if (m_CurrentAutoCleanser && m_CurrentAutoCleanser->GetItemCount() > 0)
+        return;
+    if (m_CurrentWorkbench && m_CurrentWorkbench->GetItemCount() > 0)
+        return TakeItemFromWorkbench();
     if (m_CurrentStorageCompartment)
         return;
 
@@ -152,6 +174,14 @@ void InteractionPlayerController::EvaluateTakeItemFromShelf()
     if (m_CurrentItemCompartment->GetItemCount() <= 0)
         return Refuse(Reason::ShelfNoItem);
     TakeItemFrom(*m_CurrentItemCompartment, true);
+}
+
+void InteractionPlayerController::TakeItemFromWorkbench()
+{
+    if (!m_HoldItemList.empty())
+        return Refuse(Reason::HandFull);
+    AppendToHand(*m_CurrentWorkbench->TakeItemToHand(false), false);
+    SoundManager::GenericPop(1, kTakePitch);
 }
 
 void InteractionPlayerController::TakeItemFrom(ShelfCompartment& compartment, bool takesLast)
