@@ -139,7 +139,11 @@ TEST_F(SaveFilesTest, ShortAndMissingListsAreMadeSafeToIndex)
     EXPECT_EQ(m_Game.m_CardCollectedList[0], 5);
     EXPECT_EQ(m_Game.m_CardCollectedListMecha.size(), 2100u);
     EXPECT_THAT(m_Game.m_CollectionSortingMethodIndexList, ElementsAre(0, 2, 2, 2, 2, 2));
-    EXPECT_EQ(m_Game.m_GenCardMarketPriceListMecha[0].pastPricePercentChangeList, std::vector<float>(30, 2));
+    // A history that is longer than a month stays as long: each day drops one value as it adds one.
+    const std::vector<float>& history = m_Game.m_GenCardMarketPriceListMecha[0].pastPricePercentChangeList;
+    EXPECT_EQ(history.size(), 31u);
+    CPlayerData::UpdatePastCardPricePercentChange();
+    EXPECT_EQ(std::tuple(Count(history), history.front(), history.back()), std::tuple(31, 2, 0));
 
     // Each of these would throw on a list that is too short.
     CPlayerData::GetItemPrice(EItemType::Playmat14, true);
