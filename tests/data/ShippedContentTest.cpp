@@ -1,3 +1,4 @@
+#include "economy/restock/RestockManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Folders.h"
 #include "engine/render/Models.h"
@@ -7,6 +8,7 @@
 #include "support/EngineTest.h"
 
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -26,17 +28,27 @@ using enum EItemType;
 class ShippedContentTest : public EngineTest
 {
 protected:
-    static int BoxCapacity(EItemType kind, bool isBig)
-    {
-        const ItemData& item = InventoryBase::GetItemData(kind);
-        const Vec3 room = Vec3(4, 8, (isBig ? 2.0f : 1.0f) / (item.isTallItem ? 2 : 1)) / item.itemDimension;
-        return RoundToInt(room.x) * RoundToInt(room.y) * RoundToInt(room.z);
-    }
+    static int BoxCapacity(EItemType kind, bool isBig) { return RestockManager::GetMaxItemCountInBox(kind, isBig); }
 
     static void ExpectPictures(const std::vector<std::string>& names)
     {
         for (const std::string& name : names)
             EXPECT_TRUE(Texture::Exists(name)) << "no picture called '" << name << "'";
+    }
+
+    // The first group of every match of `literal` in the game's sources, on lines holding one of `hints`.
+    static std::set<std::string> QuotedInSources(const std::regex& literal, const std::vector<std::string>& hints)
+    {
+        std::set<std::string> found;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(FOILHOUSE_SOURCES))
+        {
+            std::ifstream file(entry.path());
+            for (std::string line; entry.is_regular_file() && std::getline(file, line);)
+                if (std::ranges::any_of(hints, [&](const std::string& hint) { return line.find(hint) != line.npos; }))
+                    for (std::sregex_iterator match(line.begin(), line.end(), literal), end; match != end; ++match)
+                        found.insert((*match)[1]);
+        }
+        return found;
     }
 
     template <class Check>
@@ -64,6 +76,7 @@ TEST_F(ShippedContentTest, GoodsFitTheirBoxesAndSellAtAProfit)
         EXPECT_EQ(ToInt(item.boxFollowItemPrice), isBox ? ToInt(kind) - 1 : -1);
         EXPECT_EQ(item.GetItemVolume() == 1, isPack);
         EXPECT_EQ(item.isNotBoosterPack, !isPack);
+        ASSERT_GT(item.GetItemVolume(), 0);
         EXPECT_THAT(BoxCapacity(kind, false), AllOf(Ge(1), Le(32)));
         EXPECT_THAT(BoxCapacity(kind, true), AllOf(Ge(1), Le(64)));
 
@@ -81,6 +94,9 @@ TEST_F(ShippedContentTest, ModelsStandInsideTheirCellsAndAreCheapToDraw)
     constexpr float kSlack = 0.003f;
     ForEachKind([](EItemType kind, const ItemData& item) {
         const ItemMeshData& look = InventoryBase::GetItemMeshData(kind);
+        // Both tables are in kind order; their rows name the kind.
+        EXPECT_EQ(look.name, EnumName(kind));
+        EXPECT_EQ(item.icon, fmt::format("items/{}", EnumName(kind)));
         EXPECT_TRUE(LoadMaterial(look.material)->m_Texture);
         const MeshPtr mesh = LoadMesh(look.mesh);
         const Vec3 cell = SlotsToMetres(item.itemDimension);
@@ -155,7 +171,7 @@ TEST_F(ShippedContentTest, TheFirstDaysFurnitureAndEventAreWithinReach)
     }
 }
 
-TEST_F(ShippedContentTest, EveryPackCanBeFilledAndEveryCreatureIsItsOwn)
+TEST_F(ShippedContentTest, EveryPackCanBeFilled)
 {
     const std::vector<EMonsterType>& base = m_Cards.m_ShownMonsterList;
     EXPECT_EQ(base.size(), 121u);
@@ -177,17 +193,57 @@ TEST_F(ShippedContentTest, EveryPackCanBeFilledAndEveryCreatureIsItsOwn)
             EXPECT_TRUE(rarities.count(rarity) >= 7 || !isBase);
     }
 
+    for (const MonsterData& special : m_Cards.m_SpecialCardImageList)
+        EXPECT_LT(ToInt(special.MonsterType), 0) << special.Name;
+    EXPECT_FALSE(m_Cards.m_SpecialCardImageList.empty());
+}
+
+TEST_F(ShippedContentTest, EveryCreatureIsItsOwnAndGrowsWithinItsFamily)
+{
+    using enum EElementIndex;
+    struct Family
+    {
+        const std::vector<MonsterData>& rows;
+        const std::vector<EMonsterType>& shown;
+        size_t size;
+        std::set<EElementIndex> elements; // which card fronts it is printed on
+    };
+    const Family families[] = {
+        {m_Cards.m_DataList, m_Cards.m_ShownMonsterList, 121, {Fire, Earth, Water, Wind}},
+        {m_Cards.m_MechaDataList, m_Cards.m_ShownMechaList, 113, {Mecha}},
+        {m_Cards.m_FantasyRPGDataList, m_Cards.m_ShownFantasyRPGList, 50, {FantasyRPG}},
+        {m_Cards.m_WorkCatsDataList, m_Cards.m_ShownWorkCatsList, 40, {WorkCats}},
+    };
+
     std::set<std::string> texts;
-    for (const auto* family :
-         {&m_Cards.m_DataList, &m_Cards.m_MechaDataList, &m_Cards.m_FantasyRPGDataList, &m_Cards.m_WorkCatsDataList})
-        for (const MonsterData& creature : *family)
+    for (const Family& family : families)
+    {
+        EXPECT_EQ(family.rows.size(), family.size);
+        EXPECT_EQ(family.shown.size(), family.size);
+        for (const MonsterData& creature : family.rows)
         {
             SCOPED_TRACE(creature.Name);
+            EXPECT_EQ(InventoryBase::GetMonsterData(creature.MonsterType), &creature);
             EXPECT_TRUE(texts.insert(creature.Name).second && texts.insert(creature.Description).second);
+            EXPECT_TRUE(family.elements.contains(creature.ElementIndex));
+            EXPECT_FALSE(creature.Roles.empty() || creature.ArtistName.empty());
+            const Stats& stats = creature.BaseStats;
+            EXPECT_GT(std::min({stats.HP, stats.Strength, stats.Vitality, stats.Spirit, stats.Magic, stats.Speed}), 0);
             ExpectPictures({creature.Icon});
+
+            // A stage links both ways to the next one, which keeps the element and is no commoner.
+            const MonsterData* next = InventoryBase::GetMonsterData(creature.NextEvolution);
             const MonsterData* previous = InventoryBase::GetMonsterData(creature.PreviousEvolution);
             EXPECT_TRUE(!previous || previous->NextEvolution == creature.MonsterType);
+            if (next)
+            {
+                EXPECT_EQ(next->PreviousEvolution, creature.MonsterType);
+                EXPECT_EQ(next->ElementIndex, creature.ElementIndex);
+                EXPECT_GE(next->Rarity, creature.Rarity);
+                EXPECT_EQ(std::ranges::count(family.shown, next->MonsterType), 1);
+            }
         }
+    }
 }
 
 TEST_F(ShippedContentTest, EveryPictureThatATableNamesIsBaked)
@@ -209,6 +265,11 @@ TEST_F(ShippedContentTest, EveryPictureThatATableNamesIsBaked)
          {&m_Cards.m_CardBorderList, &m_Cards.m_CardBGList, &m_Cards.m_CardFrontImageList, &m_Cards.m_CardBackImageList,
           &m_Cards.m_CardFoilMaskImageList, &m_Cards.m_BrinzoltImageList})
         ExpectPictures(*list);
+    // A card face draws its border by border kind and its mark by rarity.
+    for (int border = 0; border <= ToInt(ECardBorderType::FullArt); ++border)
+        ExpectPictures({fmt::format("cards/borders/{}", EnumName(static_cast<ECardBorderType>(border)))});
+    for (int rarity = 0; rarity <= ToInt(ERarity::SuperLegend); ++rarity)
+        ExpectPictures({fmt::format("cards/rarity/{}", EnumName(static_cast<ERarity>(rarity)))});
     for (const EMonsterType ghost : m_Cards.m_ShownGhostMonsterList)
         ExpectPictures({InventoryBase::GetMonsterData(ghost)->GhostIcon});
     for (const MonsterData& special : m_Cards.m_SpecialCardImageList)
@@ -224,20 +285,26 @@ TEST_F(ShippedContentTest, EveryPictureThatATableNamesIsBaked)
 
 TEST_F(ShippedContentTest, EveryClipThatTheCodeNamesIsBaked)
 {
-    const std::regex literal(R"re("((SFX|BGM)_\w+)")re");
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(FOILHOUSE_SOURCES))
-    {
-        std::ifstream file(entry.path());
-        for (std::string line; entry.is_regular_file() && std::getline(file, line);)
-            if (line.find("SFX_") != line.npos || line.find("BGM_") != line.npos)
-                for (std::sregex_iterator match(line.begin(), line.end(), literal), end; match != end; ++match)
-                    names.insert((*match)[1]);
-    }
+    const std::set<std::string> names = QuotedInSources(std::regex(R"re("((SFX|BGM)_\w+)")re"), {"SFX_", "BGM_"});
     EXPECT_FALSE(names.empty());
     // Some names are completed by a number.
     for (const std::string& name : names)
         EXPECT_TRUE(HasAsset("sounds/SFX/" + name + ".wav") || HasAsset("sounds/SFX/" + name + "0.wav")) << name;
+}
+
+TEST_F(ShippedContentTest, EveryPictureThatTheCodeNamesIsBaked)
+{
+    std::vector<std::string> folders;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Folders::Assets() / "art"))
+        folders.push_back('"' + entry.path().filename().string() + '/');
+    const std::set<std::string> names = QuotedInSources(std::regex(R"re("([a-z]+/\w[\w/]*)")re"), folders);
+    EXPECT_FALSE(names.empty());
+    const auto isArt = [&](const std::string& name) {
+        return std::ranges::any_of(folders,
+                                   [&](const std::string& folder) { return ('"' + name).starts_with(folder); });
+    };
+    for (const std::string& name : names)
+        EXPECT_TRUE(!isArt(name) || Texture::Exists(name)) << "no picture called '" << name << "'";
 }
 
 TEST_F(ShippedContentTest, ClipsNeitherClipNorClick)
@@ -268,6 +335,37 @@ TEST_F(ShippedContentTest, ClipsNeitherClipNorClick)
             EXPECT_LE(isLoop ? stepInto(channel) : ends, isLoop ? roughest : kInaudible);
         }
     }
+}
+
+TEST_F(ShippedContentTest, EffectsMusicAndLoopsEachSitAtOneLoudness)
+{
+    // The loudness of a clip is that of its loudest tenth of a second.
+    const auto loudness = [](const AudioClip& clip) {
+        const int channels = clip.ChannelCount(), window = clip.SampleRate() / 10 * channels;
+        const std::span<const std::int16_t> samples = clip.Samples();
+        const auto square = [](double sample) { return sample * sample; };
+        double energy = 0, most = 0;
+        for (int i = 0; i < Count(samples); ++i)
+        {
+            energy += square(samples[i]) - (i >= window ? square(samples[i - window]) : 0);
+            most = std::max(most, energy);
+        }
+        return std::sqrt(most / std::min(window, Count(samples)));
+    };
+    std::map<std::string, std::map<double, std::string>> groups;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Folders::Assets() / "sounds/SFX"))
+    {
+        const std::string name = entry.path().stem();
+        if (name == "BGM_Silence")
+            continue;
+        const std::string group = name.starts_with("BGM_") ? "music" : name.ends_with("Loop") ? "loops" : "effects";
+        groups[group][loudness(*AudioClip::Find("SFX/" + name))] = name;
+    }
+    EXPECT_EQ(groups.size(), 3u);
+    constexpr double kWidestSpread = 1.6; // four decibels
+    for (const auto& [group, clips] : groups)
+        EXPECT_LE(clips.rbegin()->first / clips.begin()->first, kWidestSpread)
+            << group << ": " << clips.begin()->second << " is much quieter than " << clips.rbegin()->second;
 }
 
 } // namespace

@@ -17,6 +17,8 @@ constexpr float kSelectionHeight = 220; // above the bottom of a list
 constexpr float kFrameReach = 5;
 constexpr float kFrameWidth = 4;
 constexpr float kKeyButtonWidth = 200;
+constexpr float kKeySize = 38;
+constexpr float kKeyFontSize = 17;
 constexpr Color kFrameColor = Rgb(0xFF9F1C);
 
 template <class T>
@@ -126,6 +128,16 @@ ControllerButton& PadStop(ui::Control& control)
     return stop;
 }
 
+InputTooltipUI& KeyPicture(ui::Node row)
+{
+    auto& hint = row.Add<InputTooltipUI>();
+    hint.m_KeyImage = Picture(row, Vec2(kKeySize));
+    ui::Label& keyName = CenteredText(*hint.m_KeyImage, {}, Type::Strong);
+    keyName.SetFontSize(kKeyFontSize).SetWraps(false).GetBox().Fill({5, 9, 5, 4});
+    hint.m_KeycodeText = keyName;
+    return hint;
+}
+
 KeybindSetting& KeybindRow(ui::Node parent, std::string_view key, bool isGamepad, EGameBaseKey baseKey,
                            EGameBaseKey secondaryBaseKey)
 {
@@ -144,7 +156,9 @@ KeybindSetting& KeybindRow(ui::Node parent, std::string_view key, bool isGamepad
     row.m_GameBaseKeySecondary = secondaryBaseKey;
     row.m_IsGamepad = isGamepad;
     row.m_UpdatingGrp = waiting;
-    row.m_KeyText = CaptionOf(button);
+    ui::Label& caption = CaptionOf(button);
+    row.m_InputTooltipUI = KeyPicture(Row(*caption.GetObject().Parent(), 0, ui::Align::Center));
+    caption.GetObject().SetActive(false);
     button.m_OnClick.Add(row, &KeybindSetting::OnPressButton);
     return row;
 }

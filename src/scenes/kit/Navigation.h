@@ -4,6 +4,7 @@
 #include "engine/ui/Node.h"
 #include "framework/screens/ControllerScreenUIExtension.h"
 #include "framework/screens/ControllerSelectorUIGrp.h"
+#include "shopfloor/hints/InputTooltipUI.h"
 #include "shopfloor/input/KeybindSetting.h"
 
 // Gamepad navigation for kit layouts.
@@ -18,7 +19,10 @@ ControllerScreenUIExtension& PadGrid(ui::Node root, Ref<ui::Button> back = {});
 // The control's place in a grid, made on first use: for a start button, or a grid written out by hand.
 ControllerButton& PadStop(ui::Control& control);
 
-// A caption and a button that shows the base key's binding and changes it.
+// The picture of a key or pad button with its name written over it, added to a row.
+InputTooltipUI& KeyPicture(ui::Node row);
+
+// A caption and a button that shows the picture of the base key's binding and changes it.
 KeybindSetting& KeybindRow(ui::Node parent, std::string_view key, bool isGamepad, EGameBaseKey baseKey,
                            EGameBaseKey secondaryBaseKey = EGameBaseKey::None);
 

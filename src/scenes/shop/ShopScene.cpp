@@ -3,6 +3,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/tables/InventoryBase.h"
+#include "scenes/shop/furniture/Furniture.h"
 #include "scenes/shop/place/FloorPlan.h"
 #include "scenes/shop/place/Place.h"
 #include "scenes/shop/player/Player.h"
@@ -15,8 +16,10 @@ namespace foil
 void BuildShopScene()
 {
     Object::Create("PlayerData").Add<CPlayerData>();
-    Object::Create("Inventory").Add<InventoryBase>();
+    Object::Create("Inventory").Add<InventoryBase>().m_ObjectDataList = FurnitureTemplates();
     BuildStockManagers();
+    PlaceStartingFurniture();
+    furniture::BuildCleanserStatus(Object::Create("CleanserStatus"));
     BuildPlace();
     BuildPlayer(plan::kPlayerSpawn.position);
 }

@@ -8,10 +8,12 @@ namespace foil
 
 void KeybindSetting::UpdateInputUI()
 {
-    // TODO(shopfloor): show the binding's picture in an InputTooltipUI
-    m_KeyText->SetPlainText(m_IsGamepad
-                                ? InputManager::GetGamepadButtonName(InputManager::GetBaseGamepadBtnBind(m_GameBaseKey))
-                                : InputManager::GetKeycodeName(InputManager::GetBaseKeycodeBind(m_GameBaseKey)));
+    if (m_IsGamepad)
+        m_InputTooltipUI->SetGamepadInputTooltip(EGameAction::None, InputManager::GetBaseGamepadBtnBind(m_GameBaseKey),
+                                                 {}, false);
+    else
+        m_InputTooltipUI->SetInputTooltip(EGameAction::None, InputManager::GetBaseKeycodeBind(m_GameBaseKey), {},
+                                          false);
 }
 
 void KeybindSetting::OnPressButton()

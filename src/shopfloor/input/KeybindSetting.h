@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Label.h"
+#include "shopfloor/hints/InputTooltipUI.h"
 #include "shopfloor/input/EGameBaseKey.h"
 
 namespace foil
@@ -16,7 +16,7 @@ public:
     EGameBaseKey m_GameBaseKeySecondary = EGameBaseKey::None; // always takes the same key
     bool m_IsGamepad = false;
     Required<Object> m_UpdatingGrp{*this, "m_UpdatingGrp"}; // shown while it waits
-    Required<ui::Label> m_KeyText{*this, "m_KeyText"};
+    Required<InputTooltipUI> m_InputTooltipUI{*this, "m_InputTooltipUI"};
     Ref<GamepadSettingLinker> m_GamepadSettingLinker;
 
     void UpdateInputUI();

@@ -5,11 +5,13 @@
 #include "shopfloor/Layers.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Item.h"
 #include "shopfloor/boxes/InteractableTrashBin.h"
+#include "shopfloor/cleanser/InteractableAutoCleanser.h"
 #include "shopfloor/hints/InputTooltipListDisplay.h"
 #include "shopfloor/input/InputManager.h"
 #include "shopfloor/player/Aiming.h"
 #include "shopfloor/shelves/InteractableStorageCompartment.h"
 #include "shopfloor/shelves/ShelfCompartment.h"
+#include "shopfloor/workbench/InteractableWorkbench.h"
 
 // What the player aims at, the hints that go with it, and the mode of empty hands.
 namespace foil
@@ -26,6 +28,17 @@ constexpr bool kHold = true;
 bool HasGoods(const Ref<ShelfCompartment>& compartment)
 {
     return compartment && compartment->m_CanPutItem && compartment->GetItemCount() > 0;
+}
+
+// Cleansers and workbenches hear when the aim leaves them, as they show panels of their own while aimed at.
+template <class T>
+void RememberMachine(Ref<T>& remembered, const std::optional<RayHit>& hit)
+{
+    const Ref<T> next = Struck<T>(hit);
+    if (next == remembered)
+        return;
+    if (const Ref<T> previous = std::exchange(remembered, next))
+        previous->OnRaycastEnded();
 }
 
 } // namespace
@@ -94,7 +107,8 @@ void InteractionPlayerController::AimAtCarryTargets(const std::optional<RayHit>&
     m_CurrentItemCompartment = Struck<ShelfCompartment>(hit);
     m_CurrentTrashBin = Struck<InteractableTrashBin>(hit);
     m_CurrentRaycastedPackageBoxItem = Struck<InteractablePackagingBox_Item>(hit);
-    // TODO(shopfloor): m_CurrentAutoCleanser and m_CurrentWorkbench
+    RememberMachine(m_CurrentAutoCleanser, hit);
+    RememberMachine(m_CurrentWorkbench, hit);
 
     const bool isReceiver =
         m_CurrentTrashBin || m_CurrentRaycastedPackageBoxItem || m_CurrentAutoCleanser || m_CurrentWorkbench;
@@ -114,8 +128,8 @@ void InteractionPlayerController::DropTargets()
     m_CurrentStorageCompartment = {};
     m_CurrentRaycastedPackageBoxItem = {};
     m_CurrentTrashBin = {};
-    m_CurrentAutoCleanser = {};
-    m_CurrentWorkbench = {};
+    RememberMachine(m_CurrentAutoCleanser, std::nullopt);
+    RememberMachine(m_CurrentWorkbench, std::nullopt);
 }
 
 std::vector<InteractionPlayerController::AimHint> InteractionPlayerController::WantedAimHints() const
@@ -138,7 +152,8 @@ void InteractionPlayerController::AddEmptyHandedHints(std::vector<AimHint>& hint
         hints.push_back({EGameAction::TakeItem, kHold});
     else if (box && HasGoods(box->m_ItemCompartment))
         hints.push_back({EGameAction::TakeItem});
-    // TODO(shopfloor): TurnOff or TurnOn
+    if (m_CurrentAutoCleanser)
+        hints.push_back({m_CurrentAutoCleanser->IsTurnedOn() ? EGameAction::TurnOff : EGameAction::TurnOn});
     // TODO(cards): TakeCard or PutCard for an aimed card slot; ManageEvent for an aimed play table
     // TODO(customers): InteractLeft for an aimed worker
 }
@@ -204,7 +219,8 @@ void InteractionPlayerController::AimEmptyHanded()
     m_CurrentStorageCompartment = Struck<InteractableStorageCompartment>(container);
     m_CurrentItemCompartment = Struck<ShelfCompartment>(container);
     m_CurrentRaycastedPackageBoxItem = Struck<InteractablePackagingBox_Item>(container);
-    // TODO(shopfloor): m_CurrentAutoCleanser and m_CurrentWorkbench, empty-handed
+    RememberMachine(m_CurrentAutoCleanser, container);
+    RememberMachine(m_CurrentWorkbench, container);
     // TODO(cards): m_CurrentCardCompartment and m_CurrentPlayTable, likewise; DropTargets forgets them
     // TODO(customers): m_HitWorkerCollider, likewise
 

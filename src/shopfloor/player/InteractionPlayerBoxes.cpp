@@ -10,10 +10,12 @@
 #include "shopfloor/boxes/InteractablePackagingBox_Item.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Shelf.h"
 #include "shopfloor/boxes/InteractableTrashBin.h"
+#include "shopfloor/cleanser/InteractableAutoCleanser.h"
 #include "shopfloor/input/InputManager.h"
 #include "shopfloor/objects/ShelfManager.h"
 #include "shopfloor/player/Aiming.h"
 #include "shopfloor/shelves/ShelfCompartment.h"
+#include "shopfloor/workbench/InteractableWorkbench.h"
 #include "ui/dialogs/ConfirmSellShelfScreen.h"
 #include "ui/dialogs/ConfirmTrashScreen.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
@@ -105,7 +107,10 @@ bool InteractionPlayerController::HandleHeldBoxKeys()
 
 void InteractionPlayerController::UseHeldBox()
 {
-    // TODO(shopfloor): DispenseItemFromBox of an aimed cleanser or workbench
+    if (m_CurrentAutoCleanser)
+        return m_CurrentAutoCleanser->DispenseItemFromBox(m_CurrentHoldingItemBox, true);
+    if (m_CurrentWorkbench)
+        return m_CurrentWorkbench->DispenseItemFromBox(m_CurrentHoldingItemBox, true);
     m_CurrentHoldingBox->OnHoldStateLeftMousePress(true, m_CurrentItemCompartment);
 }
 

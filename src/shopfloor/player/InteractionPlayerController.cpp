@@ -8,6 +8,7 @@
 #include "framework/flow/CGameManager.h"
 #include "framework/flow/LoadingScreen.h"
 #include "framework/state/CPlayerData.h"
+#include "shopfloor/daylight/LightManager.h"
 #include "shopfloor/input/InputManager.h"
 #include "shopfloor/objects/ShelfManager.h"
 #include "shopfloor/player/LookCameraController.h"
@@ -26,11 +27,6 @@ constexpr float kLowestHeight = -0.5f;
 constexpr float kGreatestHeight = 5;
 constexpr float kUIModeExitDelay = 0.05f;
 constexpr float kPhoneExitDelay = 0.1f;
-
-bool HasDayEnded()
-{
-    return false; // TODO(shopfloor): LightManager::GetHasDayEnded()
-}
 
 } // namespace
 
@@ -161,7 +157,7 @@ void InteractionPlayerController::HandlePhone()
 bool InteractionPlayerController::HandleNextDay()
 {
     const bool isAsked = InputManager::GetKeyDownAction(EGameAction::GoNextDay) || Input::WentDown(Key::KeypadEnter);
-    if (!isAsked || !HasDayEnded())
+    if (!isAsked || !LightManager::GetHasDayEnded())
         return false;
     const bool isAnyoneQueuing = false; // TODO(customers): ShelfManager's HasCustomerInCashCounterQueue()
     if (isAnyoneQueuing && m_ConfirmGoNextDayScreen->CanOpenScreen())
@@ -175,7 +171,7 @@ bool InteractionPlayerController::HandleNextDay()
 
 void InteractionPlayerController::ShowGoNextDayScreen()
 {
-    if (!HasDayEnded())
+    if (!LightManager::GetHasDayEnded())
         return;
     if (m_IsCashCounterMode)
         OnExitCashCounterMode();

@@ -3,6 +3,7 @@
 #include "framework/screens/ControllerScreenUIExtManager.h"
 #include "scenes/InputServices.h"
 #include "scenes/kit/Screens.h"
+#include "shopfloor/hints/InputTooltipUI.h"
 #include "shopfloor/input/TouchManager.h"
 #include "shopfloor/input/TouchScroll.h"
 #include "support/UiTest.h"
@@ -78,12 +79,17 @@ TEST_F(InputManagerTest, TheDeviceLastUsedDecidesWhetherThePadIsActive)
     EXPECT_FALSE(InputManager::IsControllerActive());
 }
 
-TEST_F(InputManagerTest, AnOnScreenButtonPressesButNeverHolds)
+// Jump and sprint are held, so a finger on their button holds them until it lifts.
+TEST_F(InputManagerTest, AnOnScreenButtonHoldsUntilTheFingerLifts)
 {
     InputManager::Instance()->PressOnScreen(Key::Space);
     EXPECT_TRUE(InputManager::GetKeyDownAction(DoneCounter));
-    EXPECT_FALSE(InputManager::GetKeyHoldAction(Jump));
+    EXPECT_TRUE(InputManager::GetKeyHoldAction(Jump));
     EXPECT_FALSE(InputManager::GetKeyUpAction(DoneCounter));
+
+    InputManager::Instance()->ReleaseOnScreen(Key::Space);
+    EXPECT_TRUE(InputManager::GetKeyUpAction(DoneCounter));
+    EXPECT_FALSE(InputManager::GetKeyHoldAction(Jump));
 }
 
 TEST_F(InputManagerTest, ARebindingOutlastsALaterManagerAndTheRun)
@@ -117,7 +123,10 @@ TEST_F(InputManagerTest, APadRebindingIsStoredAndUnpluggingCancelsOne)
     Send(PadPlugEvent{false});
     EXPECT_FALSE(InputManager::IsChangingKeybind());
     EXPECT_FALSE(ControllerScreenUIExtManager::IsLJoystickLocked());
-    EXPECT_THAT(Texts(), ElementsAre("Use", "Select"));
+    // The row shows the picture of the button that it kept.
+    EXPECT_EQ(InputManager::GetBaseGamepadBtnBind(EGameBaseKey::F), EGamepadControlBtn::Select);
+    const ui::Image& picture = *Scene::Find<InputTooltipUI>()->m_KeyImage;
+    EXPECT_EQ(picture.GetTexture(), Texture::Load("pads/letters/Select"));
 }
 
 TEST_F(InputManagerTest, ADragStartsPastTwentyPixelsKeepsItsAxisAndEndsWithASecondFinger)

@@ -1,6 +1,7 @@
 #include "scenes/shop/player/KeyHints.h"
 
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/Navigation.h"
 #include "scenes/shop/player/TouchControls.h"
 #include "shopfloor/touch/ButtonBinding.h"
 
@@ -11,21 +12,9 @@ namespace
 {
 
 constexpr int kPoolSize = 16;
-constexpr float kKeySize = 38;
-constexpr float kKeyFontSize = 17;
 constexpr float kRowHeight = 46;
 constexpr Vec2 kSmallestTouchRow{190, 52};
 constexpr float kWidestRow = 380;
-
-InputTooltipUI& AddKeyPicture(ui::Node row)
-{
-    auto& hint = row.Add<InputTooltipUI>();
-    hint.m_KeyImage = kit::Picture(row, Vec2(kKeySize));
-    ui::Label& keyName = kit::CenteredText(*hint.m_KeyImage, {}, kit::Type::Strong);
-    keyName.SetFontSize(kKeyFontSize).SetWraps(false).GetBox().Fill({5, 9, 5, 4});
-    hint.m_KeycodeText = keyName;
-    return hint;
-}
 
 InputTooltipUI& BuildHintRow(ui::Node list)
 {
@@ -37,7 +26,7 @@ InputTooltipUI& BuildHintRow(ui::Node list)
         ->SetPadding({kit::kGap - 2, 0, kit::kGap + kit::kSmallGap, 0})
         .SetGap(kit::kGap - 2);
 
-    InputTooltipUI& hint = AddKeyPicture(row);
+    InputTooltipUI& hint = kit::KeyPicture(row);
     hint.m_TouchIcon = kit::Symbol(row, Icon::None, kit::kGold, kit::kIconSize + kit::kSmallGap);
     hint.m_ActionText = kit::Text(row, {}, kit::Type::Light).SetWraps(false);
 
@@ -55,7 +44,7 @@ InputTooltipUI& BuildHintRow(ui::Node list)
 
 InputTooltipUI& BuildKeyPicture(ui::Node parent)
 {
-    return AddKeyPicture(kit::Row(parent));
+    return kit::KeyPicture(kit::Row(parent));
 }
 
 InputTooltipListDisplay& BuildKeyHints(Object& parent)

@@ -1,0 +1,106 @@
+#include "scenes/shop/furniture/Furniture.h"
+#include "engine/nav/PathFinder.h"
+#include "engine/physics/Physics.h"
+#include "framework/tables/DataTables.h"
+#include "framework/tables/InventoryBase.h"
+#include "scenes/shop/place/FloorPlan.h"
+#include "shopfloor/Layers.h"
+#include "shopfloor/boxes/InteractablePackagingBox_Shelf.h"
+#include "shopfloor/objects/ShelfManager.h"
+#include "shopfloor/shelves/Shelf.h"
+#include "shopfloor/tags/InteractablePriceTag.h"
+#include "support/PlayTest.h"
+
+namespace foil
+{
+namespace
+{
+
+// An open patch of the starting shop.
+constexpr Vec3 kFreeFloor{4.6f, 0, 7.4f};
+
+struct FurnitureTest : PlayTest
+{
+    FurnitureTest() { Start("early"); }
+
+    static ShelfManager& Registry() { return *ShelfManager::Instance(); }
+
+    static InteractableObject& Spawn(EObjectType kind)
+    {
+        InteractableObject& piece = Registry().SpawnInteractableObject(kind);
+        piece.GetObject().SetPosition(kFreeFloor);
+        piece.Init();
+        return piece;
+    }
+};
+
+TEST_F(FurnitureTest, EveryPieceForSaleHasATemplate)
+{
+    for (const FurniturePurchaseData& row : DataTables::Get().m_ObjectData_SO.m_FurniturePurchaseDataList)
+    {
+        // The card furniture comes with the cards.
+        if (row.objectType == EObjectType::CardShelf || row.objectType == EObjectType::PlayTable ||
+            (row.objectType >= EObjectType::VintageCardTable && row.objectType <= EObjectType::DisplayCardShelfB))
+            continue;
+        EXPECT_TRUE(InventoryBase::GetSpawnInteractableObjectTemplate(row.objectType))
+            << fmt::format("{}", row.objectType);
+    }
+}
+
+// Each piece can be picked up, stands where there is room, is boxed up and is taken away again, and customers can
+// reach every compartment that it sells from.
+TEST_F(FurnitureTest, EveryPieceMovesStandsBoxesUpAndIsReachable)
+{
+    for (const ObjectData& row : FurnitureTemplates())
+    {
+        SCOPED_TRACE(fmt::format("{}", row.objectType));
+        InteractableObject& piece = Spawn(row.objectType);
+        ASSERT_TRUE(piece.m_MoveStateValidArea && piece.m_ShelfMoveStateValidArea && piece.m_BoxCollider);
+
+        piece.StartMoveObject();
+        piece.SetTargetMovePosition(kFreeFloor);
+        RunSeconds(1);
+        EXPECT_TRUE(piece.IsPlacementValid());
+        piece.PlaceMovedObject();
+        EXPECT_TRUE(piece.IsValidObject());
+        EXPECT_EQ(piece.GetObject().Position().y, 0);
+
+        for (const Ref<ShelfCompartment>& compartment : piece.m_ItemCompartmentList)
+        {
+            ASSERT_TRUE(compartment->m_CustomerStandLoc);
+            const Vec3 stand = compartment->m_CustomerStandLoc->Position();
+            const Path path = FindPath(plan::kExitPoints[0].position, stand);
+            EXPECT_FALSE(path.empty());
+            EXPECT_LT(Distance(path.empty() ? Vec3() : path.back(), stand), 0.3f);
+            if (compartment->m_CanPutItem && !compartment->m_ItemNotForSale)
+            {
+                EXPECT_EQ(compartment->m_InteractablePriceTagList.size(), 1u);
+            }
+        }
+
+        piece.BoxUpObject(false);
+        EXPECT_TRUE(piece.GetIsBoxedUp());
+        ASSERT_TRUE(piece.GetPackagingBoxShelf());
+        piece.GetPackagingBoxShelf()->OnDestroyed();
+        RunFrames(2);
+    }
+}
+
+TEST_F(FurnitureTest, AShelfCompartmentHoldsThirtyTwoPacksAndIsAimedBeforeTheShelf)
+{
+    Shelf& shelf = *Registry().m_ShelfList.at(0);
+    ShelfCompartment& compartment = *shelf.m_ItemCompartmentList.at(2);
+    compartment.SpawnItem(EItemType::BasicCardPack, 99, true);
+    EXPECT_EQ(compartment.GetItemCount(), 32);
+
+    // Straight at the middle of the compartment, from where a player would stand.
+    const Vec3 middle = compartment.GetObject().Position() + kUp * 0.1f;
+    const Vec3 eye = middle - shelf.GetObject().Forward() * 1.2f;
+    const auto hit =
+        Physics::Raycast({eye, Normalized(middle - eye)}, 3, {layers::kShopModel, layers::kItemCompartment, Layer::UI});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->Get<ShelfCompartment>(), &compartment);
+}
+
+} // namespace
+} // namespace foil
