@@ -15,6 +15,14 @@ enum class ELevelName
     Start,
 };
 
+// What a flying reward particle was carrying.
+enum class ECurrencyType
+{
+    Gold,
+    Gem,
+    FamePoint,
+};
+
 // clang-format off
 // Money, fame and experience. CPlayerData applies these; m_NoLerp asks the HUD not to count up.
 struct CEventPlayer_AddCoin { float m_CoinValue = 0; bool m_NoLerp = false; };
@@ -53,6 +61,21 @@ struct CEventPlayer_SetCanvasGroupVisibility { bool m_IsVisible = false; };
 struct CEventPlayer_WaitForKeyboardInput { std::string m_Text; };
 struct CEventPlayer_TouchScreen {};
 struct CEventPlayer_TouchReleased { Vec3 m_ReleaseVector{0}; };
+
+// Nothing sends these yet. They keep their place in the list of what may travel.
+struct CEventPlayer_ForceCloudSave {};
+struct CEventPlayer_GhostCardEffectUpdated { bool m_GetNewCard = false; };
+struct CEventPlayer_NotEnoughCurrency { int m_ResourceIndex = 0; };
+struct CEventPlayer_NotEnoughItem { EItemType m_ItemType = EItemType::None; };
+struct CEventPlayer_OnGameServiceLoginSuccess { bool m_LoginSuccess = false; };
+struct CEventPlayer_OnOpenCardPack { int m_PackIndex = 0; int m_Amount = 0; };
+struct CEventPlayer_OnPressBackButton { bool m_IsAtMainMenu = false; };
+struct CEventPlayer_OpenLoadingScreen {};
+struct CEventPlayer_ParticleSpawnerReachedDestination { ECurrencyType m_CurrencyType = ECurrencyType::Gold; };
+struct CEventPlayer_PlayerQuiting {};
+struct CEventPlayer_SetGamePaused { bool m_IsPaused = false; };
+struct CEventPlayer_TutorialFinished { bool m_IsFinished = false; };
+struct CEventUI_GameVersionNotLatest { float m_CurrentVersion = 0; float m_LatestVersion = 0; std::string m_LatestVersionString; };
 // clang-format on
 
 } // namespace foil

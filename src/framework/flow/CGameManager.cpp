@@ -162,6 +162,7 @@ void CGameManager::OnLevelFinishedLoading(const std::string& sceneName)
 void CGameManager::StartNewGame()
 {
     ShelfManager::Existing()->m_FinishLoadingObjectData = true;
+    GameInstance::Flags().m_SaveFileNotFound = true;
     CPlayerData::CreateDefaultData();
     m_InitLoaded = true;
     CEventManager::QueueEvent(CEventPlayer_GameDataFinishLoaded{});

@@ -51,7 +51,7 @@ public:
 
     // Controls:
     float m_MouseSensitivity = 0.5f;
-    float m_MouseSensitivityLerp = 1; // derived from the former by the settings screen
+    float m_MouseSensitivityLerp = 1; // what the settings screen derives from the former: 0.2 + 1.6 × 0.5
     bool m_InvertedMouse = false;
     bool m_CanConfineMouseCursor = false;
     bool m_DisableController = false;

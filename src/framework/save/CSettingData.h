@@ -13,6 +13,9 @@ struct CSettingData
     std::vector<KeybindBaseKey> m_KeybindBaseKeyList;
     std::vector<KeybindBaseGamepadControl> m_KeybindBaseJoystickCtrlList;
 
+    // Writes the player's current bindings to the key-binding file, as the settings screen does when it closes.
+    static void SaveSettingData();
+
     FOIL_RECORD(CSettingData, m_KeybindBaseKeyList, m_KeybindBaseJoystickCtrlList);
 };
 

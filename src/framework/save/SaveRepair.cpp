@@ -24,12 +24,6 @@ void Complete(CGameData& loaded, const CGameData& live, std::vector<T> CGameData
         list.resize(length, filler);
 }
 
-void TrimHistory(std::vector<float>& history)
-{
-    if (Count(history) > CGameData::kHistoryDays)
-        history.erase(history.begin(), history.end() - CGameData::kHistoryDays);
-}
-
 void RepairKindLists(CGameData& loaded, const CGameData& live)
 {
     const auto complete = [&](auto... which) { (Complete(loaded, live, which, CGameData::kKindListLength), ...); };
@@ -42,8 +36,6 @@ void RepairKindLists(CGameData& loaded, const CGameData& live)
 
     Complete(loaded, live, &CGameData::m_IsItemLicenseUnlocked, CGameData::kLicenceListLength);
     Complete(loaded, live, &CGameData::m_ItemPricePercentPastChangeList, Count(loaded.m_ItemPricePercentChangeList));
-    for (FloatList& history : loaded.m_ItemPricePercentPastChangeList)
-        TrimHistory(history.floatDataList);
 }
 
 void RepairCardLists(CGameData& loaded, const CGameData& live)
@@ -60,8 +52,6 @@ void RepairCardLists(CGameData& loaded, const CGameData& live)
         Complete(loaded, live, set.collected, CPlayerData::GetCardCollectionDataCount());
         Complete(loaded, live, set.prices, Count(loaded.*set.counts));
         Complete(loaded, live, set.market, Count(loaded.*set.counts));
-        for (MarketPrice& market : loaded.*set.market)
-            TrimHistory(market.pastPricePercentChangeList);
     }
     Complete(loaded, live, &CGameData::m_ChampionCardCollectedList, 0);
     Complete(loaded, live, &CGameData::m_CollectionSortingMethodIndexList, CGameData::kSortingListLength,

@@ -70,6 +70,12 @@ void GenericSliderScreen::OnCreate()
     m_DefaultMinimizedY = -m_AnimGrp->GetInsets().top;
 }
 
+void GenericSliderScreen::OnStart()
+{
+    UIScreenBase::OnStart();
+    m_MouseWheelScrollSpeed = kMouseWheelScrollSpeed;
+}
+
 void GenericSliderScreen::Init()
 {
     UIScreenBase::Init();
@@ -159,7 +165,7 @@ void GenericSliderScreen::Drag()
         return;
     const float scrollSpeed = static_cast<float>(Application::ScreenSize().x);
     const float wheel = Input::WheelNotches() * (m_MouseWheelScrollInverted ? -1 : 1);
-    m_PosX += (touch->m_DragRatioY * scrollSpeed - wheel * kMouseWheelScrollSpeed) * m_ScrollSpeedMultiplier;
+    m_PosX += (touch->m_DragRatioY * scrollSpeed - wheel * m_MouseWheelScrollSpeed) * m_ScrollSpeedMultiplier;
 
     const float give = touch->m_IsPressed ? m_ScrollSpeedMultiplier : 0;
     m_PosX = Clamp(m_PosX, m_MinPosX - m_MinHardLimit * give, m_MaxPosX + m_MaxHardLimit * give);

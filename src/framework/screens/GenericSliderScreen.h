@@ -27,6 +27,8 @@ public:
     float m_ScrollSpeedMultiplier = 1;
     float m_GamepadJoystickSpeedMultiplier = 1; // widens what counts as lined up
     float m_MaxPosXClamp = 100000;
+    float m_MouseWheelScrollSpeed = 100; // per notch; every list takes 96 when it starts
+    float m_GamepadScrollSpeed = 0;      // kept for the screens that set it: the pad only scrolls to its selection
     float m_MinPosX = 0;
     // How far a held drag may pull the list past its ends.
     float m_MinHardLimit = 100;
@@ -41,6 +43,7 @@ public:
     void OnPressMinMaximize();
 
     void OnCreate() override;
+    void OnStart() override;
 
 protected:
     void Init() override;

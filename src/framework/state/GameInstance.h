@@ -1,16 +1,15 @@
 #pragma once
 
+#include "framework/singletons/CSingleton.h"
 #include "framework/state/EMoneyCurrencyType.h"
-
-#include <string>
-#include <string_view>
 
 namespace foil
 {
 
 // How money and durations are written, and the run's status flags. Amounts are kept in dollars; the display currency,
-// CGameManager's m_CurrencyType, only changes how they are shown.
-class GameInstance
+// CGameManager's m_CurrencyType, only changes how they are shown. The title scene holds the one that lasts the run;
+// the rules and flags below are class-wide and work without it.
+class GameInstance : public CSingleton<GameInstance>
 {
 public:
     struct StatusFlags
@@ -18,6 +17,7 @@ public:
         bool m_HasFinishHideLoadingScreen = false; // effects are silent until then
         bool m_HasLoadingError = false;            // blocks saving, to spare the files that failed to load
         bool m_FinishedSavefileLoading = false;    // nothing is saved before
+        bool m_SaveFileNotFound = false;           // the last entry into the shop started a new game
     };
     static StatusFlags& Flags();
 
@@ -39,6 +39,8 @@ public:
 
     // A typed amount, whose last "." or "," is the decimal point. Anything but a finite number reads as 0.
     static float GetInvariantCultureDecimal(std::string_view text);
+
+    void OnCreate() override { KeepFirstInstance(); }
 };
 
 } // namespace foil

@@ -4,6 +4,7 @@
 #include "framework/flow/CGameManager.h"
 #include "framework/flow/LoadingScreen.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/state/GameInstance.h"
 #include "scenes/InputServices.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/run/Branding.h"
@@ -74,6 +75,7 @@ void BuildRunServices()
     bus.KeepAcrossScenes();
 
     Object::Create("GameManager").Add<CGameManager>();
+    Object::Create("GameInstance").Add<GameInstance>();
     BuildSoundManager(Object::Create("SoundManager"));
     BuildLoadingScreen(Object::Create("LoadingScreen"));
     BuildInputServices(Object::Create("InputServices"));

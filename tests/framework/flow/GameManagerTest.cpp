@@ -5,6 +5,7 @@
 #include "framework/save/CSaveLoad.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/state/GameInstance.h"
+#include "shopfloor/objects/ShelfManager.h"
 #include "support/PlayTest.h"
 
 namespace foil
@@ -79,6 +80,24 @@ TEST_F(GameManagerTest, SavesComeAtMostEveryFiveSecondsExceptOnLeaving)
     m_Engine->SetInBackground(true);
     m_Engine->Quit();
     EXPECT_EQ(CSaveLoad::Load(0).value().m_SaveIndex, 4);
+}
+
+TEST_F(GameManagerTest, LeavingSavesTheShopAsItStandsAtThatMoment)
+{
+    Enter(CGameManager::kNewGame);
+    Object& counter = ShelfManager::Instance()->m_InteractableObjectList.at(0)->GetObject();
+    const auto savedCounter = [] {
+        return CSaveLoad::Load(0).value().m_InteractableObjectSaveDataList.at(0).pos.Data();
+    };
+
+    counter.SetPosition({4, 0, 5});
+    m_Engine->SetInBackground(true);
+    EXPECT_EQ(savedCounter(), Vec3(4, 0, 5));
+    m_Engine->SetInBackground(false);
+
+    counter.SetPosition({6, 0, 5});
+    m_Engine->Quit();
+    EXPECT_EQ(savedCounter(), Vec3(6, 0, 5));
 }
 
 TEST_F(GameManagerTest, AChosenSlotServesOneSaveEvenARefusedOne)

@@ -139,7 +139,11 @@ TEST_F(SaveFilesTest, ShortAndMissingListsAreMadeSafeToIndex)
     EXPECT_EQ(m_Game.m_CardCollectedList[0], 5);
     EXPECT_EQ(m_Game.m_CardCollectedListMecha.size(), 2100u);
     EXPECT_THAT(m_Game.m_CollectionSortingMethodIndexList, ElementsAre(0, 2, 2, 2, 2, 2));
-    EXPECT_EQ(m_Game.m_GenCardMarketPriceListMecha[0].pastPricePercentChangeList, std::vector<float>(30, 2));
+    // A history that is longer than a month stays as long: each day drops one value as it adds one.
+    const std::vector<float>& history = m_Game.m_GenCardMarketPriceListMecha[0].pastPricePercentChangeList;
+    EXPECT_EQ(history.size(), 31u);
+    CPlayerData::UpdatePastCardPricePercentChange();
+    EXPECT_EQ(std::tuple(Count(history), history.front(), history.back()), std::tuple(31, 2, 0));
 
     // Each of these would throw on a list that is too short.
     CPlayerData::GetItemPrice(EItemType::Playmat14, true);
@@ -148,6 +152,47 @@ TEST_F(SaveFilesTest, ShortAndMissingListsAreMadeSafeToIndex)
     CPlayerData::UpdateItemPricePercentChange();
     CPlayerData::GetCardPriceUsingIndex(1999, ECardExpansionType::Brinzolt, false);
     CPlayerData::GetCardAlbumTotalValue(ECardExpansionType::Mecha, false);
+}
+
+// What the game does with the lists of a save in a day, at the highest index each may be asked for.
+void UseEveryList()
+{
+    for (int kind = 0; kind < CGameData::kKindListLength; ++kind)
+    {
+        CPlayerData::GetItemPrice(static_cast<EItemType>(kind), true);
+        CPlayerData::AddCurrentTotalItemCount(static_cast<EItemType>(kind), 1);
+        CPlayerData::GetIsWorkerHired(kind);
+    }
+    CPlayerData::GetIsItemLicenseUnlocked(CGameData::kLicenceListLength - 1);
+    CPlayerData::UpdateItemPricePercentChange();
+    CPlayerData::UpdatePastCardPricePercentChange();
+    constexpr int kLastCard = CPlayerData::GetCardCollectionDataCount() - 1;
+    for (const CardLists& set : kCardLists)
+    {
+        CPlayerData::GetCardPriceUsingIndex(kLastCard, set.expansion, set.isDimension);
+        CPlayerData::AddCardPricePercentChange(kLastCard, set.expansion, set.isDimension, 1);
+        CPlayerData::IsCardUnlocked(set.expansion, kLastCard, set.isDimension);
+        CPlayerData::GetCardAlbumTotalValue(set.expansion, set.isDimension);
+    }
+}
+
+TEST_F(SaveFilesTest, NoMemberThatIsMissingEmptyOrOutOfRangeBreaksTheGame)
+{
+    for (const StoredType::Member& member : StoredTypeOf<CGameData>().members)
+        for (const char* value : {"null", "[]", "[null]", "[{}]", "[-1]", "-1", "2147483647"})
+        {
+            // A value of the wrong kind spoils the whole file, which is then not read at all.
+            CPlayerData::CreateDefaultData();
+            DataFiles::Write(kJson, fmt::format(R"({{"{}":{}}})", member.name, value));
+            std::optional<CGameData> game = CSaveLoad::Load(0);
+            if (!game)
+                continue;
+            CGameData::PropagateLoadData(std::move(*game));
+            if (GameInstance::Flags().m_HasLoadingError)
+                ExpectError("Loading game data error");
+            else
+                EXPECT_NO_THROW(UseEveryList()) << member.name << ": " << value;
+        }
 }
 
 TEST_F(SaveFilesTest, CardPricesAreTakenOnlyIfTheFirstListIsThere)
