@@ -4,6 +4,7 @@
 #include "shopfloor/boxes/InteractablePackagingBox_Shelf.h"
 #include "shopfloor/cleanser/InteractableAutoCleanser.h"
 #include "shopfloor/daylight/LightManager.h"
+#include "shopfloor/items/ItemSpawnManager.h"
 #include "shopfloor/objects/ShelfManager.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/shelves/Shelf.h"
@@ -208,6 +209,54 @@ TEST_P(ShopFloorPlayTest, APlayerStoresABoxBinsAnotherAndFillsACleanser)
 
 INSTANTIATE_TEST_SUITE_P(EveryDevice, ShopFloorPlayTest,
                          testing::Values(Device::KeyboardAndMouse, Device::Touch, Device::Gamepad), DeviceName);
+
+} // namespace
+} // namespace foil
+
+namespace foil
+{
+namespace
+{
+
+struct QuittingTest : PlayTest
+{
+    QuittingTest() { Start("early"); }
+};
+
+// Whatever is in the hands, and furniture caught half-way through a move, comes back once and only once.
+TEST_F(QuittingTest, NothingInTheHandsOrOnTheMoveIsLostOrDoubled)
+{
+    ShelfManager& registry = *ShelfManager::Instance();
+    ShelfCompartment& stocked = *registry.m_ShelfList.at(0)->m_ItemCompartmentList.at(0);
+    Play().Walk(stocked.GetObject());
+    Play().Send(KeyEvent{Key::Mouse1, true});
+    Play().Wait(0.6f);
+    Play().Send(KeyEvent{Key::Mouse1, false});
+    const int held = InteractionPlayerController::Instance()->GetHoldItemCount();
+    ASSERT_GE(held, 2);
+
+    auto& cleanser =
+        dynamic_cast<InteractableAutoCleanser&>(registry.SpawnInteractableObject(EObjectType::AutoCleanser2));
+    cleanser.GetObject().SetPosition({4.2f, 0, 5.2f});
+    cleanser.Init();
+    for (const float content : {1.0f, 0.4f})
+    {
+        Item& can = ItemSpawnManager::SpawnItemAt(EItemType::Deodorant, cleanser.GetObject(), cleanser.GetObject());
+        can.m_ItemContentFill = content;
+        cleanser.AddItem(can, true);
+    }
+    cleanser.StartMoveObject();
+    RunSeconds(1);
+    const int goods = ItemSpawnManager::Instance()->LentCount();
+
+    QuitAndContinue();
+    EXPECT_EQ(InteractionPlayerController::Instance()->GetHoldItemCount(), held);
+    EXPECT_EQ(ShelfManager::Instance()->m_ShelfList.at(0)->m_ItemCompartmentList.at(0)->GetItemCount(), 32 - held);
+    ASSERT_EQ(ShelfManager::Instance()->m_AutoCleanserList.size(), 1u);
+    const InteractableAutoCleanser& restored = *ShelfManager::Instance()->m_AutoCleanserList[0];
+    EXPECT_EQ(restored.GetItemCount(), 2);
+    EXPECT_EQ(ItemSpawnManager::Instance()->LentCount(), goods);
+}
 
 } // namespace
 } // namespace foil
