@@ -7,10 +7,11 @@
 namespace foil
 {
 
-// The base of a manager or screen that exists once. T is the deriving class itself:
+// The base of a manager or screen that exists once. T is the deriving class itself, and Base what it is besides:
 //     class BellManager : public CSingleton<BellManager>
-template <class T>
-class CSingleton : public Component
+//     class BellScreen : public CSingleton<BellScreen, UIScreenBase>
+template <class T, std::derived_from<Component> Base = Component>
+class CSingleton : public Base
 {
 public:
     // The one that is active in the scene, which goes with its scene. If there is none, one is made and kept across
@@ -59,12 +60,12 @@ protected:
         Ref<T>& instance = PerRun<Shared>().instance;
         if (instance && instance != this)
         {
-            SetEnabled(false);
-            GetObject().Destroy();
+            this->SetEnabled(false);
+            this->GetObject().Destroy();
             return false;
         }
         instance = static_cast<T*>(this);
-        GetObject().KeepAcrossScenes();
+        this->GetObject().KeepAcrossScenes();
         return true;
     }
 

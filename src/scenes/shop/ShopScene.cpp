@@ -7,6 +7,7 @@
 #include "scenes/shop/place/FloorPlan.h"
 #include "scenes/shop/place/Place.h"
 #include "scenes/shop/player/Player.h"
+#include "scenes/shop/prices/PriceDialog.h"
 #include "scenes/shop/stock/StockManagers.h"
 
 namespace foil
@@ -22,6 +23,7 @@ void BuildShopScene()
     furniture::BuildCleanserStatus(Object::Create("CleanserStatus"));
     BuildPlace();
     BuildPlayer(plan::kPlayerSpawn.position);
+    BuildPriceDialog(Object::Create("Prices"));
 }
 
 std::vector<std::function<void()>> ShopPreloads()

@@ -1,5 +1,6 @@
 #include "shopfloor/tags/InteractablePriceTag.h"
 
+#include "economy/prices/SetItemPriceScreen.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/shelves/ShelfCompartment.h"
 
@@ -23,7 +24,8 @@ void InteractablePriceTag::ShowToolTip()
 
 void InteractablePriceTag::OnMouseButtonUp()
 {
-    // TODO(economy): SetItemPriceScreen::OpenScreen(m_PriceTagUI->GetItemType())
+    if (const Ref<SetItemPriceScreen> dialog = SetItemPriceScreen::Existing(); dialog && m_PriceTagUI)
+        dialog->OpenScreen(m_PriceTagUI->GetItemType());
     // TODO(ui): TutorialHandler's TuriningOffPriceArrow, if it exists
 }
 
