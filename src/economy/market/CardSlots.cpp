@@ -25,4 +25,14 @@ std::vector<CardSlot> CardSlotsOf(ECardExpansionType expansion)
     return slots;
 }
 
+CardData CardOfSlot(int cardIndex, ECardExpansionType expansion, bool isDestiny)
+{
+    const int borders = CPlayerData::GetCardAmountPerMonsterType(expansion, false);
+    return {.expansionType = expansion,
+            .monsterType = CPlayerData::GetMonsterTypeFromCardSaveIndex(cardIndex, expansion),
+            .borderType = static_cast<ECardBorderType>(cardIndex % borders),
+            .isFoil = cardIndex % (2 * borders) >= borders,
+            .isDestiny = isDestiny};
+}
+
 } // namespace foil

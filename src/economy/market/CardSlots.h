@@ -28,4 +28,7 @@ inline constexpr ECardExpansionType kTradedExpansions[] = {ECardExpansionType::B
 // By index; for Ghost, the white cards and then the black ones.
 std::vector<CardSlot> CardSlotsOf(ECardExpansionType expansion);
 
+// The card that stands at a place of an expansion's price list.
+CardData CardOfSlot(int cardIndex, ECardExpansionType expansion, bool isDestiny);
+
 } // namespace foil

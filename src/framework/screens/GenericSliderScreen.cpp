@@ -55,6 +55,12 @@ void GenericSliderScreen::ScrollToUIDelayed(Object& targetUI, bool instantSnapTo
               [=, this, target = Ref<Object>(targetUI)] { ScrollToUI(*target, instantSnapToPos, offsetY); });
 }
 
+void GenericSliderScreen::ScrollToTop()
+{
+    m_PosX = m_LerpPosX = m_MinPosX;
+    PlaceContent(m_LerpPosX);
+}
+
 void GenericSliderScreen::OnPressMinMaximize()
 {
     m_IsMinimized = !m_IsMinimized;

@@ -41,6 +41,7 @@ public:
     void ScrollToUI(const Object& targetUI, bool instantSnapToPos, float offsetY);
     void ScrollToUIDelayed(Object& targetUI, bool instantSnapToPos, float offsetY);
     void OnPressMinMaximize();
+    void ScrollToTop();
 
     void OnCreate() override;
     void OnStart() override;
