@@ -96,6 +96,14 @@ struct PhysicsWorld::Simulation
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     std::vector<PhysicsProxy*> moving;
+    // False only while every moving body is known to sleep, so that a world at rest costs nothing per step.
+    bool mayBeAwake = false;
+
+    void Wake(btRigidBody& solid)
+    {
+        solid.activate();
+        mayBeAwake = true;
+    }
 
     template <class Visit>
     void VisitNear(const btDbvtVolume& volume, Visit visit) const
@@ -202,7 +210,10 @@ void PhysicsWorld::RefreshSolid(PhysicsProxy& proxy, const OrientedBox& box)
         proxy.solid->setUserPointer(&proxy);
         m_Simulation->world.addRigidBody(proxy.solid.get());
         if (body)
+        {
             m_Simulation->moving.push_back(&proxy);
+            m_Simulation->mayBeAwake = true;
+        }
     }
     else if (!HaveSamePose(box, proxy.box))
     {
@@ -214,7 +225,7 @@ void PhysicsWorld::RefreshSolid(PhysicsProxy& proxy, const OrientedBox& box)
     if (body && body->Velocity() != FromBullet(proxy.solid->getLinearVelocity()))
     {
         proxy.solid->setLinearVelocity(ToBullet(body->Velocity()));
-        proxy.solid->activate();
+        m_Simulation->Wake(*proxy.solid);
     }
 }
 
@@ -234,23 +245,26 @@ void PhysicsWorld::RemoveSolid(PhysicsProxy& proxy)
 // What slept on top of something must fall when that goes.
 void PhysicsWorld::WakeAround(const PhysicsProxy& proxy)
 {
-    m_Simulation->VisitNear(VolumeOf(proxy.box, kWakeReach), [&proxy](PhysicsProxy& other) {
+    m_Simulation->VisitNear(VolumeOf(proxy.box, kWakeReach), [this, &proxy](PhysicsProxy& other) {
         if (other.body && Physics::LayersCollide(proxy.GetLayer(), other.GetLayer()))
-            other.solid->activate();
+            m_Simulation->Wake(*other.solid);
     });
-    proxy.solid->activate();
+    m_Simulation->Wake(*proxy.solid);
 }
 
 void PhysicsWorld::Step()
 {
     RefreshQueued();
-    const auto isAwake = [](const PhysicsProxy* proxy) { return proxy->solid->isActive(); };
-    if (std::ranges::none_of(m_Simulation->moving, isAwake))
+    if (!m_Simulation->mayBeAwake)
         return;
 
     m_Simulation->world.stepSimulation(Time::kFixedStep, 0);
+    m_Simulation->mayBeAwake = false;
     for (PhysicsProxy* proxy : m_Simulation->moving)
+    {
         FollowSimulation(*proxy);
+        m_Simulation->mayBeAwake |= proxy->solid->isActive();
+    }
 }
 
 void PhysicsWorld::FollowSimulation(PhysicsProxy& proxy)

@@ -97,8 +97,13 @@ TEST_F(PhysicsTest, AThrownBoxLandsSleepsAndFallsAgainWhenItsSupportGoes)
 
     thrown.SetKinematic(true);
     thrown.GetObject().SetPosition({0, 3, 0});
-    RunSeconds(1);
+    RunSeconds(3);
     EXPECT_EQ(thrown.GetObject().Position(), Vec3(0, 3, 0));
+
+    // Asleep by now, with nothing else awake: a push alone must set it going.
+    resting.Get<RigidBody>()->SetVelocity(kForward * 2.0f);
+    RunSeconds(1);
+    EXPECT_GT(resting.Position().z, 0.2f);
 }
 
 TEST_F(PhysicsTest, GoodsLaidDownOverlappingEaseApart)
