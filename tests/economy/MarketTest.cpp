@@ -48,7 +48,8 @@ TEST_F(MarketTest, ANewGameGetsItsPricesOnceWithOneDayOfHistory)
             const float price = CPlayerData::GetCardMarketPrice(slot.index, expansion, slot.isDestiny);
             const bool isFoilGhost = expansion == ECardExpansionType::Ghost && slot.isFoil;
             ASSERT_GE(price, isFoilGhost ? 0.65f * 1500 * 2.8f : 0.02f);
-            ASSERT_THAT(CPlayerData::GetPastCardPricePercentChange(slot.index, expansion, slot.isDestiny), testing::ElementsAre(0));
+            ASSERT_THAT(CPlayerData::GetPastCardPricePercentChange(slot.index, expansion, slot.isDestiny),
+                        testing::ElementsAre(0));
         }
     }
 
@@ -59,7 +60,8 @@ TEST_F(MarketTest, ANewGameGetsItsPricesOnceWithOneDayOfHistory)
 TEST_F(MarketTest, TheEventsKindRisesUntilCrashesHoldItBack)
 {
     CPlayerData::Data().m_GameEventFormat = EGameEventFormat::FireCup;
-    ASSERT_EQ(InventoryBase::GetGameEventData(EGameEventFormat::FireCup).positivePriceChangeType, EPriceChangeType::FireElement);
+    ASSERT_EQ(InventoryBase::GetGameEventData(EGameEventFormat::FireCup).positivePriceChangeType,
+              EPriceChangeType::FireElement);
     StartDays(60);
 
     float sum = 0;

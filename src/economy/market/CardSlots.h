@@ -21,9 +21,9 @@ struct CardSlot
 };
 
 // The expansions that have a market, in the order it goes through them.
-inline constexpr ECardExpansionType kTradedExpansions[] = {
-    ECardExpansionType::Brinzolt,   ECardExpansionType::Destiny, ECardExpansionType::Ghost,
-    ECardExpansionType::FantasyRPG, ECardExpansionType::Mecha,   ECardExpansionType::WorkCats};
+inline constexpr ECardExpansionType kTradedExpansions[] = {ECardExpansionType::Brinzolt, ECardExpansionType::Destiny,
+                                                           ECardExpansionType::Ghost,    ECardExpansionType::FantasyRPG,
+                                                           ECardExpansionType::Mecha,    ECardExpansionType::WorkCats};
 
 // By index; for Ghost, the white cards and then the black ones.
 std::vector<CardSlot> CardSlotsOf(ECardExpansionType expansion);

@@ -47,15 +47,19 @@ struct RarityValue
 };
 
 // Common to SuperLegend.
-constexpr RarityValue kRarityValues[] = {
-    {}, {0.1f, {1, 1.25f}, 0.1f, {0.5f, 1.5f}}, {0.2f, {1.25f, 1.5f}, 0.3f, {0.7f, 1.3f}}, {0.5f, {1.5f, 2}, 0.5f, {0.9f, 1.1f}}, {}};
+constexpr RarityValue kRarityValues[] = {{},
+                                         {0.1f, {1, 1.25f}, 0.1f, {0.5f, 1.5f}},
+                                         {0.2f, {1.25f, 1.5f}, 0.3f, {0.7f, 1.3f}},
+                                         {0.5f, {1.5f, 2}, 0.5f, {0.9f, 1.1f}},
+                                         {}};
 
 constexpr Range kDestinyFactor{1.2f, 1.5f};
 constexpr Range kGhostFactor{2.8f, 3.2f};
 
 void GenerateItemPrices(const ItemData& row, float& cost, float& marketPrice)
 {
-    const Range markUp = row.marketPriceMinPercent == 0 ? kDefaultMarkUp : Range{row.marketPriceMinPercent, row.marketPriceMaxPercent};
+    const Range markUp =
+        row.marketPriceMinPercent == 0 ? kDefaultMarkUp : Range{row.marketPriceMinPercent, row.marketPriceMaxPercent};
     const EItemType pack = row.boxFollowItemPrice;
     if (pack == EItemType::None)
     {

@@ -143,7 +143,8 @@ void PriceChangeManager::EvaluatePriceChange() const
     }
 }
 
-void PriceChangeManager::UpdateCardMarketPrice(ECardExpansionType expansion, EPriceChangeType priceChangeType, bool isIncrease) const
+void PriceChangeManager::UpdateCardMarketPrice(ECardExpansionType expansion, EPriceChangeType priceChangeType,
+                                               bool isIncrease) const
 {
     for (const CardSlot& slot : CardSlotsOf(expansion))
     {
