@@ -18,6 +18,7 @@ struct Figure
 // One line of the budget table: what is measured, what it may cost, and how to measure it.
 struct Measurement
 {
+    std::string key; // to run it alone
     std::string what;
     std::string budget;
     std::function<std::vector<Figure>()> run;

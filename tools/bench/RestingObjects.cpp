@@ -59,7 +59,8 @@ private:
     std::filesystem::path m_Path;
 };
 
-// Boxes in rows on a floor, twice as deep as wide, under a sun and seen from above.
+// Boxes in rows on a floor, twice as deep as wide, under a sun and seen from above. Like goods, they are bevelled
+// near and a dozen triangles far.
 void BuildRestingScene(int count)
 {
     const int columns = std::max(1, static_cast<int>(std::sqrt(count / 2.0f)));
@@ -80,7 +81,10 @@ void BuildRestingScene(int count)
 
     std::vector<MeshPtr> meshes;
     for (const Color paint : kPaints)
-        meshes.push_back(MeshBuilder().Paint(paint).Box({}, kBoxSize, 0.012f).Build());
+    {
+        const MeshPtr far = MeshBuilder().Paint(paint).Box({}, kBoxSize).Build();
+        meshes.push_back(MeshBuilder().Paint(paint).Box({}, kBoxSize, 0.012f).Far(far).Build());
+    }
     for (int i = 0; i < count; ++i)
     {
         Object& box = Object::Create("Box");

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <cstring>
+#include <algorithm>
 #include <exception>
 
 namespace
@@ -13,15 +13,16 @@ using foil::bench::Measurement;
 
 constexpr int kResting = 5000;
 
-// Every measured budget, in the order of the design's table.
+// The budgets measured so far. Those of the starting and the late shop follow the same pattern: build the scene,
+// settle it, time its frames.
 const std::vector<Measurement>& Measurements()
 {
     static const std::vector<Measurement> measurements{
-        {"a frame without drawing, 5,000 resting objects", "median 0.5 ms, 99th percentile 2 ms",
+        {"resting", "a frame without drawing, 5,000 resting objects", "median 0.5 ms, 99th percentile 2 ms",
          [] { return foil::bench::MeasureRestingFrames(kResting); }},
-        {"the same with four times as many", "at most 1.3 times that",
+        {"resting-4x", "the same with four times as many", "at most 1.3 times that",
          [] { return foil::bench::MeasureRestingFrames(kResting * 4); }},
-        {"drawing 5,000 resting objects at 1280x720", "75 ms, 200 draw calls, 150,000 triangles",
+        {"resting-drawn", "drawing 5,000 resting objects at 1280x720", "75 ms, 200 draw calls, 150,000 triangles",
          [] { return foil::bench::MeasureRestingFramesDrawn(kResting); }},
     };
     return measurements;
@@ -46,14 +47,20 @@ std::string Describe(const std::vector<Figure>& figures)
 
 } // namespace
 
-// Measures the budgets and prints each beside its figures. A word given picks the measurements that contain it.
+// Measures the budgets and prints each beside its figures. Keys given pick the measurements to run.
 int main(int argc, char** argv)
 {
-    const char* filter = argc > 1 ? argv[1] : "";
-    if (argc > 2 || std::strcmp(filter, "--help") == 0)
+    const std::vector<std::string> keys(argv + 1, argv + argc);
+    const auto isKnown = [](const std::string& key) {
+        return std::ranges::any_of(Measurements(), [&key](const Measurement& known) { return known.key == key; });
+    };
+    if (!std::ranges::all_of(keys, isKnown))
     {
-        fmt::print("Usage: foilhouse-bench [WORD]: measures the budgets whose description contains WORD.\n");
-        return argc > 2 ? 2 : 0;
+        fmt::print(stderr, "Usage: foilhouse-bench [KEY...], with keys from:");
+        for (const Measurement& measurement : Measurements())
+            fmt::print(stderr, " {}", measurement.key);
+        fmt::print(stderr, "\n");
+        return keys == std::vector<std::string>{"--help"} ? 0 : 2;
     }
 
     try
@@ -61,7 +68,7 @@ int main(int argc, char** argv)
         fmt::print("{:<50} | {:<42} | {}\n", "what", "budget", "measured");
         for (const Measurement& measurement : Measurements())
         {
-            if (measurement.what.find(filter) == std::string::npos)
+            if (!keys.empty() && std::ranges::find(keys, measurement.key) == keys.end())
                 continue;
             fmt::print("{:<50} | {:<42} | {}\n", measurement.what, measurement.budget, Describe(measurement.run()));
             std::fflush(stdout);
