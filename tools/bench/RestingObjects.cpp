@@ -100,6 +100,28 @@ void BuildRestingScene(int count)
     eye.Add<Camera>().m_Far = extent.y * 3;
 }
 
+// Keeps its box in the air, so that the physics world never rests.
+class Juggler : public Component
+{
+    void OnFixedStep() override
+    {
+        constexpr float kThrowSpeed = 3;
+        RigidBody& body = *GetObject().Get<RigidBody>();
+        if (GetObject().Position().y < kBoxSize.y && body.Velocity().y <= 0)
+            body.SetVelocity(kUp * kThrowSpeed);
+    }
+};
+
+// A box beside the others, thrown up again whenever it comes down.
+void AddJuggledBox()
+{
+    Object& box = Object::Create("Juggled");
+    box.SetPosition({0, kBoxSize.y / 2, -1});
+    box.Add<MeshRenderer>(MeshBuilder().Paint(kPaints[0]).Box({}, kBoxSize, 0.012f).Build());
+    box.Add<RigidBody>(box.Add<Collider>(kBoxSize), 0.5f);
+    box.Add<Juggler>();
+}
+
 // Runs frames until the boxes sleep, and fails if settling them raised an error.
 void Settle(Engine& engine)
 {
@@ -116,12 +138,14 @@ std::vector<Figure> FiguresOf(const Samples& samples)
 
 } // namespace
 
-std::vector<Figure> MeasureRestingFrames(int count)
+std::vector<Figure> MeasureRestingFrames(int count, bool isOneAwake)
 {
     const ScratchFolder folder;
     Engine engine({.dataFolder = folder.Path()});
     BuildRestingScene(count);
     Settle(engine);
+    if (isOneAwake)
+        AddJuggledBox();
 
     Samples samples;
     for (int frame = 0; frame < kFramesWithoutDrawing; ++frame)

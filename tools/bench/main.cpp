@@ -22,6 +22,8 @@ const std::vector<Measurement>& Measurements()
          [] { return foil::bench::MeasureRestingFrames(kResting); }},
         {"resting-4x", "the same with four times as many", "at most 1.3 times that",
          [] { return foil::bench::MeasureRestingFrames(kResting * 4); }},
+        {"resting-juggled", "the same with one box kept in the air", "median 0.5 ms, 99th percentile 2 ms",
+         [] { return foil::bench::MeasureRestingFrames(kResting, true); }},
         {"resting-drawn", "drawing 5,000 resting objects at 1280x720", "75 ms, 200 draw calls, 150,000 triangles",
          [] { return foil::bench::MeasureRestingFramesDrawn(kResting); }},
     };
