@@ -10,9 +10,16 @@ add_custom_target(assets ALL
 function(foilhouse_bake name)
     cmake_parse_arguments(PARSE_ARGV 1 BAKE "" "" "COMMAND;DEPENDS")
     set(stamp ${PROJECT_BINARY_DIR}/baked/${name})
+    # A tool of this build is named by its target; it must be built first, and may be run through FOILHOUSE_RUN_TOOL.
+    list(GET BAKE_COMMAND 0 program)
+    if(TARGET ${program})
+        list(REMOVE_AT BAKE_COMMAND 0)
+        list(PREPEND BAKE_COMMAND $<TARGET_FILE:${program}>)
+        list(APPEND BAKE_DEPENDS ${program})
+    endif()
     add_custom_command(OUTPUT ${stamp}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${ASSET_DIR} ${PROJECT_BINARY_DIR}/baked
-        COMMAND ${BAKE_COMMAND}
+        COMMAND ${FOILHOUSE_RUN_TOOL} ${BAKE_COMMAND}
         COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
         DEPENDS ${BAKE_DEPENDS} COMMENT "Baking ${name}" VERBATIM)
     add_custom_target(bake-${name} DEPENDS ${stamp})

@@ -16,9 +16,12 @@ add_compile_options(-Wno-range-loop-construct)
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
+# Runs a program built here during the build. Sanitized, it is told which system libraries keep caches to the end.
+set(FOILHOUSE_RUN_TOOL)
 if(FOILHOUSE_SANITIZE)
     add_compile_options(-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    set(FOILHOUSE_RUN_TOOL ${CMAKE_COMMAND} -E env LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leaks.supp)
 endif()
 
 find_program(CCACHE ccache)

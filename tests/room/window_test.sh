@@ -32,7 +32,7 @@ export DISPLAY=":$(cat display)"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 # Frames may be very slow here, so each action is repeated until the room has logged its effect.
-"$build/foilhouse-room" --data-dir data 2>log &
+"$build/foilhouse-room" --data-dir data --size 1280x720 2>log &
 room=$!
 until_logged() {
     local text=$1
@@ -44,8 +44,9 @@ until_logged() {
     done
     fail "never logged '$text': $(cat log)"
 }
-xdotool windowfocus "$(timeout 60 xdotool search --sync --onlyvisible --name 'test room')"
-until_logged "captured the pointer" mousemove CLOSE_X CLOSE_Y click 1
+window=$(timeout 60 xdotool search --sync --onlyvisible --name 'test room')
+xdotool windowfocus "$window"
+until_logged "captured the pointer" mousemove --window "$window" 1191 63 click 1 # the widget dialog's Close
 until_logged "walked" keydown w
 until_logged "turned" keyup w mousemove_relative 60 0
 until_logged "threw" click 1

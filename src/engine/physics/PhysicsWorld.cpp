@@ -19,6 +19,9 @@ struct PhysicsProxy
     std::unique_ptr<btBoxShape> shape;
     std::unique_ptr<btRigidBody> solid;
     Ref<RigidBody> body;
+    bool isSimulated = false; // the solid is in the simulation, rather than waiting beside it
+
+    bool IsMoving() const { return solid && !solid->isStaticObject(); }
 
     Layer GetLayer() const { return collider.GetObject().GetLayer(); }
 };
@@ -33,6 +36,8 @@ constexpr float kSleepSpeed = 0.08f;
 constexpr float kSleepSpin = 0.3f;
 constexpr float kThinnestSolid = 0.002f;
 constexpr float kWakeReach = 0.03f;
+// Beyond how far a moving solid may go in a step, it may turn: what lies this much further may be struck too.
+constexpr float kStrikeReach = 0.1f;
 constexpr float kSamePose = 1e-4f;
 
 btVector3 ToBullet(Vec3 v)
@@ -95,7 +100,70 @@ struct PhysicsWorld::Simulation
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-    std::vector<PhysicsProxy*> moving;
+    // Only what has moved since the world last came to rest, and what lies around it, is in the simulation, so that
+    // the still solids cost nothing per step however many there are. When all sleeps, all leaves it.
+    std::vector<PhysicsProxy*> bodies;
+    std::vector<PhysicsProxy*> statics;
+    bool mayBeAwake = false;
+
+    void Wake(PhysicsProxy& proxy)
+    {
+        Simulate(proxy);
+        proxy.solid->activate();
+        mayBeAwake = true;
+    }
+
+    // A moving solid comes with what it touches, and they with what they touch, as the simulation would wake them
+    // together: a pile and the shelf under it.
+    void Simulate(PhysicsProxy& first)
+    {
+        std::vector<PhysicsProxy*> pending{&first};
+        while (!pending.empty())
+        {
+            PhysicsProxy& proxy = *pending.back();
+            pending.pop_back();
+            if (!proxy.solid || std::exchange(proxy.isSimulated, true))
+                continue;
+            world.addRigidBody(proxy.solid.get());
+            (proxy.IsMoving() ? bodies : statics).push_back(&proxy);
+            if (proxy.IsMoving())
+                VisitNear(VolumeOf(proxy.box, kWakeReach), [&pending](PhysicsProxy& other) {
+                    if (other.solid && !other.isSimulated)
+                        pending.push_back(&other);
+                });
+        }
+    }
+
+    // Brings in whatever a moving solid may strike within the next step.
+    void SimulateAround(const PhysicsProxy& proxy)
+    {
+        const float reach = proxy.solid->getLinearVelocity().length() * Time::kFixedStep + kStrikeReach;
+        VisitNear(VolumeOf(proxy.box, reach), [this](PhysicsProxy& other) {
+            if (other.solid && !other.isSimulated)
+                Simulate(other);
+        });
+    }
+
+    void Unsimulate(PhysicsProxy& proxy)
+    {
+        if (!std::exchange(proxy.isSimulated, false))
+            return;
+        world.removeRigidBody(proxy.solid.get());
+        std::erase(proxy.IsMoving() ? bodies : statics, &proxy);
+    }
+
+    void UnsimulateAll()
+    {
+        for (auto* list : {&bodies, &statics})
+        {
+            for (PhysicsProxy* proxy : *list)
+            {
+                proxy->isSimulated = false;
+                world.removeRigidBody(proxy->solid.get());
+            }
+            list->clear();
+        }
+    }
 
     template <class Visit>
     void VisitNear(const btDbvtVolume& volume, Visit visit) const
@@ -200,21 +268,23 @@ void PhysicsWorld::RefreshSolid(PhysicsProxy& proxy, const OrientedBox& box)
         proxy.body = body;
         proxy.solid = std::make_unique<btRigidBody>(info);
         proxy.solid->setUserPointer(&proxy);
-        m_Simulation->world.addRigidBody(proxy.solid.get());
         if (body)
-            m_Simulation->moving.push_back(&proxy);
+            m_Simulation->Wake(proxy);
     }
     else if (!HaveSamePose(box, proxy.box))
     {
         WakeAround(proxy);
+        if (proxy.IsMoving())
+            m_Simulation->Wake(proxy);
         proxy.solid->setCenterOfMassTransform(PoseOf(box));
-        m_Simulation->world.updateSingleAabb(proxy.solid.get());
+        if (proxy.isSimulated)
+            m_Simulation->world.updateSingleAabb(proxy.solid.get());
     }
 
     if (body && body->Velocity() != FromBullet(proxy.solid->getLinearVelocity()))
     {
         proxy.solid->setLinearVelocity(ToBullet(body->Velocity()));
-        proxy.solid->activate();
+        m_Simulation->Wake(proxy);
     }
 }
 
@@ -223,9 +293,7 @@ void PhysicsWorld::RemoveSolid(PhysicsProxy& proxy)
     if (!proxy.solid)
         return;
     WakeAround(proxy);
-    if (!proxy.solid->isStaticObject())
-        std::erase(m_Simulation->moving, &proxy);
-    m_Simulation->world.removeRigidBody(proxy.solid.get());
+    m_Simulation->Unsimulate(proxy);
     proxy.solid.reset();
     proxy.shape.reset();
     proxy.body = nullptr;
@@ -234,23 +302,33 @@ void PhysicsWorld::RemoveSolid(PhysicsProxy& proxy)
 // What slept on top of something must fall when that goes.
 void PhysicsWorld::WakeAround(const PhysicsProxy& proxy)
 {
-    m_Simulation->VisitNear(VolumeOf(proxy.box, kWakeReach), [&proxy](PhysicsProxy& other) {
-        if (other.body && Physics::LayersCollide(proxy.GetLayer(), other.GetLayer()))
-            other.solid->activate();
+    m_Simulation->VisitNear(VolumeOf(proxy.box, kWakeReach), [this, &proxy](PhysicsProxy& other) {
+        if (&other != &proxy && other.body && Physics::LayersCollide(proxy.GetLayer(), other.GetLayer()))
+            m_Simulation->Wake(other);
     });
-    proxy.solid->activate();
 }
 
 void PhysicsWorld::Step()
 {
     RefreshQueued();
-    const auto isAwake = [](const PhysicsProxy* proxy) { return proxy->solid->isActive(); };
-    if (std::ranges::none_of(m_Simulation->moving, isAwake))
+    Simulation& simulation = *m_Simulation;
+    if (!simulation.mayBeAwake)
         return;
 
-    m_Simulation->world.stepSimulation(Time::kFixedStep, 0);
-    for (PhysicsProxy* proxy : m_Simulation->moving)
+    // The list grows as bodies are brought in; those come in asleep.
+    for (size_t i = 0; i < simulation.bodies.size(); ++i)
+        if (simulation.bodies[i]->solid->isActive())
+            simulation.SimulateAround(*simulation.bodies[i]);
+
+    simulation.world.stepSimulation(Time::kFixedStep, 0);
+    simulation.mayBeAwake = false;
+    for (PhysicsProxy* proxy : simulation.bodies)
+    {
         FollowSimulation(*proxy);
+        simulation.mayBeAwake |= proxy->solid->isActive();
+    }
+    if (!simulation.mayBeAwake)
+        simulation.UnsimulateAll();
 }
 
 void PhysicsWorld::FollowSimulation(PhysicsProxy& proxy)

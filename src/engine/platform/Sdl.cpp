@@ -6,6 +6,9 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <cstddef>
+#include <new>
+
 namespace foil
 {
 
@@ -99,8 +102,10 @@ void EnsureGlContext()
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(fmt::format("cannot draw without a window: {}", SDL_GetError()));
-    // Never destroyed: textures may be released at any time until the process ends.
-    [[maybe_unused]] static const auto* const hidden = new sdl::GlWindow("", {16, 16}, SDL_WINDOW_HIDDEN);
+    // Never destroyed: textures may be released at any time until the process ends. It lives in static storage
+    // rather than on the heap, so that a leak check does not take it for a leak.
+    alignas(sdl::GlWindow) static std::byte hidden[sizeof(sdl::GlWindow)];
+    [[maybe_unused]] static const bool isMade = (new (hidden) sdl::GlWindow("", {16, 16}, SDL_WINDOW_HIDDEN), true);
 }
 
 Key sdl::ToKey(int keycode, int scancode)

@@ -97,8 +97,24 @@ TEST_F(PhysicsTest, AThrownBoxLandsSleepsAndFallsAgainWhenItsSupportGoes)
 
     thrown.SetKinematic(true);
     thrown.GetObject().SetPosition({0, 3, 0});
-    RunSeconds(1);
+    RunSeconds(3);
     EXPECT_EQ(thrown.GetObject().Position(), Vec3(0, 3, 0));
+
+    // Asleep by now, with nothing else awake: a push alone must set it going.
+    resting.Get<RigidBody>()->SetVelocity(kForward * 2.0f);
+    RunSeconds(1);
+    EXPECT_GT(resting.Position().z, 0.2f);
+}
+
+TEST_F(PhysicsTest, WhatLandsOnASleepingBoxFindsItAndTheTableUnderIt)
+{
+    AddSolid({0, 0.5f, 0}, Vec3(1));
+    const Object& sleeper = AddBox({0, 1.2f, 0}).GetObject();
+    RunSeconds(3);
+    const Object& dropped = AddBox({0.05f, 2.5f, 0}).GetObject();
+    RunSeconds(3);
+    EXPECT_NEAR(sleeper.Position().y, 1.2f, 0.01f);
+    EXPECT_NEAR(dropped.Position().y, 1.6f, 0.01f);
 }
 
 TEST_F(PhysicsTest, GoodsLaidDownOverlappingEaseApart)

@@ -19,6 +19,12 @@ public:
     std::function<void()> m_OnFrame = [] {};
     std::function<void()> m_OnDestroy = [] {};
 
+    Sequence AfterAFrame(std::function<void()> step)
+    {
+        co_await NextFrame();
+        step();
+    }
+
 private:
     void Note(const char* step) { m_Trace.push_back(GetObject().Name() + " " + step); }
     void OnCreate() override { Note("create"); }
@@ -74,6 +80,20 @@ TEST_F(LifeCycleTest, ASceneLoadDestroysThenCreatesEnablesStartsAndNotifies)
     m_Engine->Quit();
     m_Engine->Quit();
     EXPECT_THAT(Take(), ElementsAre("a quit", "b quit"));
+}
+
+TEST_F(LifeCycleTest, OneMadeByASequenceStartsBeforeTheNextSequenceResumes)
+{
+    Probe& maker = AddProbe("maker");
+    Probe& waiter = AddProbe("waiter");
+    maker.SetWantsFrames(false);
+    waiter.SetWantsFrames(false);
+    RunFrames();
+    maker.Run(maker.AfterAFrame([this] { AddProbe("made"); }));
+    waiter.Run(waiter.AfterAFrame([this] { m_Trace.push_back("waiter resumes"); }));
+    Take();
+    RunFrames();
+    EXPECT_THAT(Take(), ElementsAre("made create", "made enable", "made start", "waiter resumes", "made late"));
 }
 
 TEST_F(LifeCycleTest, TheThreeSwitchesAreApartAndCreationWaitsForActivity)
