@@ -1,8 +1,15 @@
 #pragma once
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace foil
+{
+class Engine;
+}
 
 namespace foil::bench
 {
@@ -33,5 +40,29 @@ struct Samples
     double Percentile99() const { return Quantile(0.99); }
     double Quantile(double share) const;
 };
+
+// A scratch data folder for the engine, gone with the measurement.
+class ScratchFolder
+{
+public:
+    ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ~ScratchFolder();
+
+    const std::filesystem::path& Path() const { return m_Path; }
+
+private:
+    std::filesystem::path m_Path;
+};
+
+using Clock = std::chrono::steady_clock;
+double MillisecondsSince(Clock::time_point start);
+
+// The median and 99th percentile of the samples.
+std::vector<Figure> FiguresOf(const Samples& samples);
+
+// Times `count` frames that are drawn at the engine's screen size; reading the picture back is the bench's cost, not
+// the frame's. The last frame's draw calls and triangles follow the times.
+std::vector<Figure> TimeDrawnFrames(Engine& engine, int count);
 
 } // namespace foil::bench

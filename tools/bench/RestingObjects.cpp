@@ -20,8 +20,6 @@ namespace foil::bench
 namespace
 {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr float kFrameTime = 1.0f / 60;
 constexpr float kSettlingTime = 4; // bodies fall asleep after two seconds at rest
 constexpr int kFramesWithoutDrawing = 1000;
@@ -29,35 +27,6 @@ constexpr int kFramesDrawn = 100;
 constexpr float kSpacing = 0.45f;
 constexpr Vec3 kBoxSize{0.3f, 0.2f, 0.25f};
 constexpr Color kPaints[] = {Rgb(0xD2A066), Rgb(0xE2574C), Rgb(0x3F88C5), Rgb(0x6CB86A), Rgb(0x9466B8)};
-
-double MillisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// A scratch data folder for the engine, gone with the measurement.
-class ScratchFolder
-{
-public:
-    ScratchFolder()
-    {
-        std::string pattern = std::filesystem::temp_directory_path() / "foilhouse-bench-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make " + pattern);
-        m_Path = pattern;
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Path, ignored);
-    }
-
-    const std::filesystem::path& Path() const { return m_Path; }
-
-private:
-    std::filesystem::path m_Path;
-};
 
 // Boxes in rows on a floor, twice as deep as wide, under a sun and seen from above. Like goods, they are bevelled
 // near and a dozen triangles far.
@@ -131,11 +100,6 @@ void Settle(Engine& engine)
         throw std::runtime_error("the scene logged an error: " + Log::Errors().front());
 }
 
-std::vector<Figure> FiguresOf(const Samples& samples)
-{
-    return {{"median", samples.Median(), "ms"}, {"99th percentile", samples.Percentile99(), "ms"}};
-}
-
 } // namespace
 
 std::vector<Figure> MeasureRestingFrames(int count, bool isOneAwake)
@@ -164,23 +128,7 @@ std::vector<Figure> MeasureRestingFramesDrawn(int count)
     BuildRestingScene(count);
     Settle(engine);
 
-    // Reading the picture back is the bench's cost, not the frame's: only the drawing itself is counted.
-    Samples samples;
-    for (int frame = 0; frame < kFramesDrawn; ++frame)
-    {
-        double readBack = 0;
-        const Clock::time_point start = Clock::now();
-        engine.RunFrame(kFrameTime, [&readBack] {
-            const Clock::time_point drawn = Clock::now();
-            Renderer::Capture();
-            readBack = MillisecondsSince(drawn) - Renderer::LastStats().milliseconds;
-        });
-        samples.milliseconds.push_back(MillisecondsSince(start) - readBack);
-    }
-    std::vector<Figure> figures = FiguresOf(samples);
-    figures.push_back({"draw calls", static_cast<double>(Renderer::LastStats().drawCalls), ""});
-    figures.push_back({"triangles", static_cast<double>(Renderer::LastStats().triangles), ""});
-    return figures;
+    return TimeDrawnFrames(engine, kFramesDrawn);
 }
 
 } // namespace foil::bench

@@ -1,4 +1,5 @@
 #include "bench/RestingObjects.h"
+#include "bench/ShopViews.h"
 
 #include <fmt/format.h>
 
@@ -13,8 +14,7 @@ using foil::bench::Measurement;
 
 constexpr int kResting = 5000;
 
-// The budgets measured so far. Those of the starting and the late shop follow the same pattern: build the scene,
-// settle it, time its frames.
+// The budgets measured so far. That of the late shop follows the same pattern once the driver can start one.
 const std::vector<Measurement>& Measurements()
 {
     static const std::vector<Measurement> measurements{
@@ -26,6 +26,8 @@ const std::vector<Measurement>& Measurements()
          [] { return foil::bench::MeasureRestingFrames(kResting, true); }},
         {"resting-drawn", "drawing 5,000 resting objects at 1280x720", "75 ms, 200 draw calls, 150,000 triangles",
          [] { return foil::bench::MeasureRestingFramesDrawn(kResting); }},
+        {"starting-shop", "drawing the starting shop, from its worst view", "33 ms",
+         [] { return foil::bench::MeasureShopDrawn("early"); }},
     };
     return measurements;
 }

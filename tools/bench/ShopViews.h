@@ -1,0 +1,14 @@
+#pragma once
+
+#include "bench/Measurement.h"
+
+#include <string_view>
+
+namespace foil::bench
+{
+
+// Drawing a shop that the driver has started at 1280×720, from the view among several that costs most: from the
+// street, from the door and from the back of the shop.
+std::vector<Figure> MeasureShopDrawn(std::string_view startPoint);
+
+} // namespace foil::bench
