@@ -82,6 +82,11 @@ void RepairChoices(CGameData& loaded)
     keepWithin(&CGameData::m_WorkbenchRarityLimit, ERarity::None, ERarity::SuperLegend);
     keepWithin(&CGameData::m_WorkbenchMinimumCardLimit, 0, std::numeric_limits<int>::max());
 
+    // Only the last days are archived.
+    std::vector<GameReportDataCollect>& archive = loaded.m_GameReportDataCollectPastList;
+    if (Count(archive) > CGameData::kHistoryDays)
+        archive.erase(archive.begin(), archive.end() - CGameData::kHistoryDays);
+
     loaded.m_UnlockRoomCount = Clamp(loaded.m_UnlockRoomCount, 0, kShopRoomCount);
     loaded.m_UnlockWarehouseRoomCount = Clamp(loaded.m_UnlockWarehouseRoomCount, 0, kWarehouseRoomCount);
 }
