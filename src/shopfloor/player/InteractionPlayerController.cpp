@@ -1,7 +1,6 @@
 #include "shopfloor/player/InteractionPlayerController.h"
 
 #include "economy/report/EndOfDayReportScreen.h"
-
 #include "engine/anim/ClipPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Walker.h"
