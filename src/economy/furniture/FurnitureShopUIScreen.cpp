@@ -59,8 +59,9 @@ void FurnitureShopUIScreen::OnPressPanelUIButton(int index)
 
 void FurnitureShopUIScreen::EvaluateCartCheckout(float totalCost, int index)
 {
-    CEventManager::QueueEvent(CEventPlayer_ReduceCoin{totalCost});
+    // The box first: a piece that cannot be delivered must not be paid for.
     SpawnPackageItemBox(InventoryBase::GetFurniturePurchaseData(index).objectType);
+    CEventManager::QueueEvent(CEventPlayer_ReduceCoin{totalCost});
     Run(DelaySaveShopFloor());
     CEventManager::QueueEvent(CEventPlayer_AddShopExp{GetPurchaseShopExp(totalCost)});
     report::BookCost(&GameReportDataCollect::upgradeCost, totalCost);
