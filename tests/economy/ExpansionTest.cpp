@@ -1,5 +1,7 @@
 #include "economy/expansion/ExpansionShopUIScreen.h"
 #include "economy/expansion/PurchaseReward.h"
+#include "engine/input/InputEvent.h"
+#include "engine/ui/Inspect.h"
 #include "engine/ui/Label.h"
 #include "framework/events/CEventManager.h"
 #include "framework/state/CPlayerData.h"
@@ -139,6 +141,28 @@ TEST_F(ExpansionTest, BuyingTheWarehouseOpensItsTabOfRoomsAndBooksThePrice)
     EXPECT_EQ(Game().m_UnlockRoomCount, 0);
     EXPECT_EQ(Game().m_GameReportDataCollect.upgradeCost, -6000);
     EXPECT_TRUE(Panel(0).m_PurchasedBtn->IsActive());
+}
+
+TEST_F(ExpansionTest, TheListScrollsDownToTheLastRoomOfItsTab)
+{
+    const auto scrollToTheEnd = [this] {
+        Play().MovePointer(ui::FindPressPoint("Shop Expansion 1"));
+        for (int i = 0; i < 40; ++i)
+        {
+            Play().Send(WheelEvent{-3});
+            RunFrames(2);
+        }
+        RunSeconds(1);
+    };
+    scrollToTheEnd();
+    ExpectRefused("Shop Expansion 20", UnlockPreviousRoomExpansionFirst);
+
+    Game().m_IsWarehouseRoomUnlocked = true;
+    m_Rooms.OnPressShopSubButton(true);
+    RunSeconds(0.5f);
+    scrollToTheEnd();
+    ExpectRefused("Shop Expansion 8", UnlockPreviousRoomExpansionFirst);
+    EXPECT_FALSE(Driver::IsShown("Shop Expansion 9"));
 }
 
 } // namespace
