@@ -24,6 +24,8 @@ struct Row
 
 // In the order of the report's figures: what happened on the left, what it earned and cost on the right.
 constexpr int kFirstMoneyRow = 11;
+constexpr int kProfitRow = 19;
+constexpr float kProfitScale = 1.25f;
 constexpr std::array<Row, EndOfDayReportScreen::kRowCount> kRows{{
     {"Customers Visited", Icon::AccountMultiple, Kind::Count},
     {"Customers Served", Icon::Cart, Kind::Count},
@@ -50,7 +52,7 @@ constexpr std::array<Row, EndOfDayReportScreen::kRowCount> kRows{{
 // Totals stand apart from what they add up.
 bool StartsTotal(int row)
 {
-    return row == 14 || row == 15 || row == 19;
+    return row == 14 || row == 15 || row == kProfitRow;
 }
 
 void BuildFigure(ui::Node column, EndOfDayReportScreen& report, int index)
@@ -59,6 +61,8 @@ void BuildFigure(ui::Node column, EndOfDayReportScreen& report, int index)
     if (StartsTotal(index))
         kit::Divider(column);
     ui::Label& value = kit::ValueRow(column, row.caption, row.icon);
+    if (index == kProfitRow)
+        value.SetFontSize(value.FontSize() * kProfitScale);
     auto& figure = value.GetObject().Add<EndDayReportTextUI>();
     figure.m_Text = value;
     figure.m_IsInt = row.kind == Kind::Count;
