@@ -1,4 +1,5 @@
 #include "economy/furniture/FurnitureShopUIScreen.h"
+#include "engine/input/InputEvent.h"
 #include "engine/ui/Label.h"
 #include "framework/events/CEventManager.h"
 #include "framework/state/CPlayerData.h"
@@ -100,6 +101,25 @@ TEST_F(FurnitureShopTest, APieceAboveTheLevelIgnoresPressesAndShortCoinsKeepTheQ
     RunFrames(2);
     EXPECT_FALSE(Confirmation().IsScreenOpen());
     EXPECT_TRUE(m_Shop.IsScreenOpen());
+}
+
+TEST_F(FurnitureShopTest, AGamepadChoosesAPieceAndBacksOutOneScreenAtATime)
+{
+    Play().Send(PadPlugEvent{true});
+    OpenAt(1, 1000);
+    Play().Tap(PadButton::South);
+    RunFrames(2);
+    ASSERT_TRUE(Confirmation().IsScreenOpen());
+    EXPECT_EQ(Confirmation().GetIndex(), kSmallShelf);
+
+    Play().Tap(PadButton::East);
+    RunFrames(2);
+    EXPECT_FALSE(Confirmation().IsScreenOpen());
+    EXPECT_TRUE(m_Shop.IsScreenOpen());
+    Play().Tap(PadButton::East);
+    RunFrames(2);
+    EXPECT_FALSE(m_Shop.IsScreenOpen());
+    EXPECT_EQ(Game().m_CoinAmount, 1000);
 }
 
 } // namespace
