@@ -36,6 +36,7 @@ struct GameReportDataCollect
     int smellyCustomerCleaned = 0;
     int manualCheckoutCount = 0;
 
+    void CopyData(const GameReportDataCollect& data) { *this = data; }
     void ResetData() { *this = {}; }
 
     FOIL_RECORD(GameReportDataCollect, customerVisited, checkoutCount, customerDisatisfied, customerBoughtItem,

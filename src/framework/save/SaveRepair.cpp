@@ -24,6 +24,13 @@ void Complete(CGameData& loaded, const CGameData& live, std::vector<T> CGameData
         list.resize(length, filler);
 }
 
+template <class T>
+void KeepLastDays(std::vector<T>& days)
+{
+    if (Count(days) > CGameData::kHistoryDays)
+        days.erase(days.begin(), days.end() - CGameData::kHistoryDays);
+}
+
 void RepairKindLists(CGameData& loaded, const CGameData& live)
 {
     const auto complete = [&](auto... which) { (Complete(loaded, live, which, CGameData::kKindListLength), ...); };
@@ -71,6 +78,14 @@ void RepairChoices(CGameData& loaded)
         keepWithin(expansion, ECardExpansionType::Brinzolt, ECardExpansionType::Snacks);
     keepWithin(&CGameData::m_WorkbenchRarityLimit, ERarity::None, ERarity::SuperLegend);
     keepWithin(&CGameData::m_WorkbenchMinimumCardLimit, 0, std::numeric_limits<int>::max());
+
+    // Only the last days are archived, and only their prices are remembered.
+    KeepLastDays(loaded.m_GameReportDataCollectPastList);
+    for (FloatList& history : loaded.m_ItemPricePercentPastChangeList)
+        KeepLastDays(history.floatDataList);
+    for (const CardLists& set : kCardLists)
+        for (MarketPrice& price : loaded.*set.market)
+            KeepLastDays(price.pastPricePercentChangeList);
 
     loaded.m_UnlockRoomCount = Clamp(loaded.m_UnlockRoomCount, 0, kShopRoomCount);
     loaded.m_UnlockWarehouseRoomCount = Clamp(loaded.m_UnlockWarehouseRoomCount, 0, kWarehouseRoomCount);

@@ -3,6 +3,7 @@
 #include "engine/ui/Group.h"
 #include "framework/events/CEventManager.h"
 #include "framework/screens/ControllerScreenUIExtManager.h"
+#include "framework/state/GameInstance.h"
 
 namespace foil
 {
@@ -71,6 +72,9 @@ void UIScreenBase::OnStart()
 {
     // One that was opened before its first frame must not be left open and invisible.
     UIScreenBase::ToggleScreenGroupCanvas(m_IsScreenOpen);
+    // One that is built once the game is running has missed both of the calls to Init.
+    if (GameInstance::Flags().m_HasFinishHideLoadingScreen && !m_FinishLoading)
+        Init();
 }
 
 void UIScreenBase::OnDisable()

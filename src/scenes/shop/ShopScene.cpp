@@ -3,6 +3,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/tables/InventoryBase.h"
+#include "scenes/apps/Apps.h"
 #include "scenes/shop/furniture/Furniture.h"
 #include "scenes/shop/place/FloorPlan.h"
 #include "scenes/shop/place/Place.h"
@@ -24,6 +25,7 @@ void BuildShopScene()
     BuildPlace();
     BuildPlayer(plan::kPlayerSpawn.position);
     BuildPriceDialog(Object::Create("Prices"));
+    BuildEndOfDayReport(Object::Create("Business"));
 }
 
 std::vector<std::function<void()>> ShopPreloads()

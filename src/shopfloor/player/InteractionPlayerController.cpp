@@ -1,5 +1,6 @@
 #include "shopfloor/player/InteractionPlayerController.h"
 
+#include "economy/report/EndOfDayReportScreen.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Walker.h"
@@ -176,7 +177,7 @@ void InteractionPlayerController::ShowGoNextDayScreen()
     if (m_IsCashCounterMode)
         OnExitCashCounterMode();
     // TODO(cards): ShelfManager's OnPressGoNextDay()
-    // TODO(economy): EndOfDayReportScreen::OpenScreen()
+    EndOfDayReportScreen::OpenScreen();
 }
 
 InteractionPlayerController::ModeHandler InteractionPlayerController::CurrentMode() const

@@ -131,19 +131,22 @@ TEST_F(SaveFilesTest, ShortAndMissingListsAreMadeSafeToIndex)
     LoadJson(fmt::format(R"({{"m_ShopExpPoint":9000,"m_CardCollectedList":[5],"m_SetItemPriceList":[],
         "m_AverageItemCostList":[2],"m_IsWorkerHired":null,"m_IsItemLicenseUnlocked":[true],"m_CardPriceSetList":[1],
         "m_CollectionSortingMethodIndexList":[0],"m_ItemPricePercentPastChangeList":[null],
-        "m_GenCardMarketPriceListMecha":[{{"pastPricePercentChangeList":[1,{}]}}]}})",
-                         fmt::join(std::vector(30, 2), ",")));
+        "m_GenCardMarketPriceListMecha":[{{"pastPricePercentChangeList":[1,{}]}}],
+        "m_GameReportDataCollectPastList":[{{"customerVisited":1}},{}]}})",
+                         fmt::join(std::vector(30, 2), ","), fmt::join(std::vector<std::string>(30, "{}"), ",")));
     EXPECT_EQ(m_Game.m_CoinAmount, 1000);
     EXPECT_EQ(m_Game.m_ShopLevel, 0);
     EXPECT_EQ(m_Game.m_CardCollectedList.size(), 2000u);
     EXPECT_EQ(m_Game.m_CardCollectedList[0], 5);
     EXPECT_EQ(m_Game.m_CardCollectedListMecha.size(), 2100u);
     EXPECT_THAT(m_Game.m_CollectionSortingMethodIndexList, ElementsAre(0, 2, 2, 2, 2, 2));
-    // A history that is longer than a month stays as long: each day drops one value as it adds one.
+    // A history longer than a month keeps its last 30 days, and each day then drops one value as it adds one.
     const std::vector<float>& history = m_Game.m_GenCardMarketPriceListMecha[0].pastPricePercentChangeList;
-    EXPECT_EQ(history.size(), 31u);
+    EXPECT_EQ(history, std::vector<float>(30, 2));
     CPlayerData::UpdatePastCardPricePercentChange();
-    EXPECT_EQ(std::tuple(Count(history), history.front(), history.back()), std::tuple(31, 2, 0));
+    EXPECT_EQ(std::tuple(Count(history), history.front(), history.back()), std::tuple(30, 2, 0));
+    EXPECT_EQ(m_Game.m_GameReportDataCollectPastList.size(), 30u); // the oldest day is dropped
+    EXPECT_EQ(m_Game.m_GameReportDataCollectPastList[0].customerVisited, 0);
 
     // Each of these would throw on a list that is too short.
     CPlayerData::GetItemPrice(EItemType::Playmat14, true);
