@@ -83,6 +83,7 @@ void GameUIScreen::Init()
     EvaluateCoinText();
     EvaluateDayText();
     EvaluateShopLevelAndExp();
+    EvaluateGoNextDayText();
 }
 
 void GameUIScreen::OnSetCoin(const CEventPlayer_SetCoin& event)
@@ -139,6 +140,7 @@ void GameUIScreen::OnDayStarted()
 
 void GameUIScreen::OnDayEnded()
 {
+    EvaluateGoNextDayText(); // the pad may have come or gone since
     m_PressEnterGoNextDayIndicator->SetActive(true);
     if (const Ref<UIAssetsHolder> controls = ShownControls())
         controls->ShowEnterButton();
