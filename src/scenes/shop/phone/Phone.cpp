@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "scenes/kit/Screens.h"
 #include "scenes/shop/phone/RestockApp.h"
+#include "shopfloor/input/RaycasterManager.h"
 
 namespace foil
 {
@@ -173,8 +174,11 @@ void BuildPhone(Object& hands, Object& interface)
     model.Add<MeshRenderer>(PhoneBody()).m_CastsShadow = false;
     phone.m_PhoneGrp = model;
     BuildHomeScreen(model, phone);
-    phone.m_RestockItemScreen = BuildRestockApp(interface, *phone.m_UI_PhoneScreen);
-    // TODO(economy): the furniture, expansion, bills and price apps, as they are built
+    // The apps' lists are dragged by finger, which must not press what the drag starts on.
+    Object& apps = interface.AddChild("PhoneApps");
+    apps.Add<RaycasterManager>();
+    phone.m_RestockItemScreen = BuildRestockApp(apps, *phone.m_UI_PhoneScreen);
+    // TODO(economy): the furniture, expansion, bills and price apps, as they are built, under "PhoneApps"
     // TODO(cards): the play-event app; TODO(customers): the hiring app
 }
 

@@ -160,9 +160,10 @@ RestockItemAddToCartScreen& BuildQuantityDialog(ui::Node canvas)
     kit::IconButton(count, "Plus", Icon::Plus, {dialog, &RestockItemAddToCartScreen::OnPressAddCount});
 
     dialog.m_TotalCheckoutPriceText = kit::ValueRow(column, "Total", Icon::Coin);
-    kit::ButtonRow(column, {{"Add to Cart", dialog, &RestockItemAddToCartScreen::OnPressAddToCartForCheckout,
-                             kit::Style::Primary, Icon::CartPlus}});
-    kit::PadGrid(dialog);
+    const RefList<ui::Button> add =
+        kit::ButtonRow(column, {{"Add to Cart", dialog, &RestockItemAddToCartScreen::OnPressAddToCartForCheckout,
+                                 kit::Style::Primary, Icon::CartPlus}});
+    kit::PadGrid(dialog).m_StartControllerButton = kit::PadStop(*add.front());
     return dialog;
 }
 
@@ -221,7 +222,9 @@ RestockItemScreen& BuildRestockApp(Object& parent, UI_PhoneScreen& phoneScreen)
     catalogue.phoneScreen = phoneScreen;
     catalogue.m_RestockItemAddToCartScreen = BuildQuantityDialog(canvas);
     catalogue.m_RestockItemCheckoutScreen = BuildCart(canvas, catalogue);
-    kit::PadGrid(catalogue);
+    // The pad starts on the first offer rather than on the video in the header.
+    const Ref<Object> firstAdd = catalogue.m_RestockItemPanelUIList.front()->m_UIGrp->FindDescendant("Add");
+    kit::PadGrid(catalogue).m_StartControllerButton = kit::PadStop(*firstAdd->Get<ui::Button>());
     return catalogue;
 }
 
