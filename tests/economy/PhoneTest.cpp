@@ -107,6 +107,21 @@ TEST_F(PhoneTest, AnOpenAppKeepsItUpUntilItIsBackedOutOf)
     ExpectDown();
 }
 
+TEST_F(PhoneTest, RaisedForTheEventAppItCannotBeLoweredForATenthOfASecond)
+{
+    Phone().Run(Phone().DelayOpenManageEventScreen());
+    RunFrames(2);
+    PhoneManager::ExitPhoneMode();
+    RunFrames(1);
+    EXPECT_TRUE(PhoneManager::IsPhoneMode());
+    EXPECT_TRUE(Home().IsScreenOpen());
+    RunSeconds(0.3f);
+    EXPECT_TRUE(PhoneManager::CanClosePhone()) << "there is no event app to keep it up yet";
+    PhoneManager::ExitPhoneMode();
+    RunSeconds(0.5f);
+    ExpectDown();
+}
+
 TEST_F(PhoneTest, TheHomeScreenShowsTheClockAndABatteryThatRunsOutWithTheDay)
 {
     Play().Tap(Key::Tab);

@@ -77,7 +77,9 @@ void PhoneManager::ExitPhoneMode()
     // TODO(ui): only while TutorialHandler's isTutorial is off, when it exists
     if (!phone.m_IsPhoneMode)
         ShowTouchControls(true);
-    phone.m_UI_PhoneScreen->OnPressBack();
+    // A phone that stays up keeps its home screen: only an app is backed out of.
+    if (!phone.m_IsPhoneMode || phone.m_UI_PhoneScreen->HasChildScreen())
+        phone.m_UI_PhoneScreen->OnPressBack();
 }
 
 // While the phone is up, the thumbs belong to its screen.
