@@ -88,6 +88,9 @@ TEST_F(HudTest, TheDaysEndBringsThePromptAndTheNextDayTakesItAway)
     RunSeconds(0.1f);
     EXPECT_TRUE(prompt.IsActive());
     EXPECT_EQ(Hud().m_GoNextDayText->Text(), "Press Enter to start next day");
+    Play().PickUp(Device::Gamepad);
+    RunSeconds(0.1f);
+    EXPECT_EQ(Hud().m_GoNextDayText->Text(), "Press R3 to start next day");
 
     CPlayerData::Data().m_CurrentDay = 4;
     CEventManager::QueueEvent(CEventPlayer_OnDayStarted{});
