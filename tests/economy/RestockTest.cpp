@@ -136,6 +136,17 @@ TEST_F(RestockTest, APaidCartComesAsBoxesThatASaveKeepsEvenBeforeTheyAllArrive)
 
 TEST_F(RestockTest, EveryRefusalShowsItsReasonAndChangesNothing)
 {
+    Play().Press("Add");
+    RunSeconds(0.3f);
+    Play().Press("Minus");
+    Play().Press("Minus");
+    EXPECT_EQ(App().m_RestockItemAddToCartScreen->GetPurchaseBoxCount(), 0);
+    Play().Press("Add to Cart");
+    EXPECT_TRUE(App().m_RestockItemAddToCartScreen->IsScreenOpen()) << "no boxes, no line";
+    Play().Press("Close");
+    RunSeconds(0.3f);
+    EXPECT_EQ(App().GetCart().LineCount(), 0);
+
     Play().Press("Cart");
     RunSeconds(0.3f);
     Play().Press("Pay");
