@@ -1,5 +1,6 @@
 #include "framework/flow/CGameManager.h"
 
+#include "economy/restock/RestockManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screenshots.h"
 #include "engine/storage/DataFiles.h"
@@ -218,6 +219,11 @@ bool CGameManager::SaveGameData(bool forceSave)
     const bool isTooSoon = m_IsGameLevel && !forceSave && m_TotalTimePassed <= m_NextSaveTime;
     if (isTooSoon || !CheckCanSave())
         return false;
+
+    // Boxes that are paid for and still on their way would be lost: they come now, into the shop's records.
+    const Ref<RestockManager> deliveries = RestockManager::Existing();
+    if (m_IsGameLevel && deliveries && deliveries->IsDelivering())
+        ShelfManager::Existing()->SaveInteractableObjectData();
 
     CPlayerData::Data().m_LastLocalExitTime = DateTime::UtcNow();
     try

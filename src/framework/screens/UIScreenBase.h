@@ -30,6 +30,7 @@ public:
     void SetParentScreen(Ref<UIScreenBase> parentScreen) { m_ParentScreen = parentScreen; }
     // Closes the innermost open child, or this screen if it has none.
     void OnPressBack();
+    bool HasChildScreen() const { return static_cast<bool>(m_CurrentChildScreen); }
 
     // Shows or hides it without opening or closing it.
     virtual void ToggleScreenGroupCanvas(bool toggle);

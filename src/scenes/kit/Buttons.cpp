@@ -124,6 +124,26 @@ ui::Button& TileButton(ui::Node parent, std::string name, Action action, bool is
     return button;
 }
 
+ui::Button& AppButton(ui::Node parent, std::string_view key, TexturePtr picture, Action action, float size)
+{
+    const ui::Node node = parent.AddChild(std::string(key));
+    node.Add<ui::Layout>(ui::Flow::Column, kSmallGap).AlignAcross(ui::Align::Center);
+    auto& button = node.Add<ui::Button>();
+    action.ListenTo(button.m_OnClick);
+    ui::Image& face = Picture(node, Vec2(size), std::move(picture));
+    ui::Label& caption = CenteredText(node, key, Type::Light).SetFontSize(kAppCaptionSize).SetWraps(false);
+    caption.SetShadow(kNight.WithAlpha(0.6f), {0, -1.5f});
+    button.SetLook([&face, &caption](State state) {
+        constexpr float kDimmed = 0.45f;
+        const bool isLit = state == State::Hovered || state == State::Pressed;
+        face.SetColor(state == State::Pressed ? kWhite.Scaled(0.82f)
+                                              : kWhite.WithAlpha(state == State::Disabled ? kDimmed : 1));
+        face.GetObject().SetLocalScale(Vec3(isLit && state != State::Pressed ? 1.06f : 1));
+        caption.SetColor(kLightInk.WithAlpha(state == State::Disabled ? kDimmed : 1));
+    });
+    return button;
+}
+
 ui::Label& CaptionOf(const ui::Button& button)
 {
     return *button.GetObject().GetInChildren<ui::Label>(Search::Everything);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Texture.h"
 #include "engine/text/Icon.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -31,6 +32,9 @@ ui::Button& IconButton(ui::Node parent, std::string name, Icon icon, Action acti
                        float size = kTouchSize);
 // A tile that is pressed as a whole. Fill it like any other container.
 ui::Button& TileButton(ui::Node parent, std::string name, Action action = {}, bool isColumn = false);
+// An app's picture with its name under it, on a phone's home screen. The object is named after the key.
+ui::Button& AppButton(ui::Node parent, std::string_view key, TexturePtr picture, Action action = {},
+                      float size = kAppIconSize);
 // The label of a button made with a key, for a rule that rewrites it.
 ui::Label& CaptionOf(const ui::Button& button);
 

@@ -33,6 +33,8 @@ inline constexpr float kRadius = 12;
 inline constexpr float kLargeRadius = 22;
 inline constexpr float kTouchSize = 48;
 inline constexpr float kIconSize = 26;
+inline constexpr float kAppIconSize = 76;
+inline constexpr float kAppCaptionSize = 15;
 inline constexpr float kDialogWidth = 560;
 inline constexpr float kWideDialogWidth = 820;
 

@@ -6,6 +6,7 @@
 #include "shopfloor/input/DefaultBindings.h"
 #include "shopfloor/input/KeybindSetting.h"
 #include "shopfloor/input/PadControls.h"
+#include "ui/hud/GameUIScreen.h"
 
 namespace foil
 {
@@ -87,7 +88,7 @@ void InputManager::SetGamepadControllerActive(bool isActive)
     if (std::exchange(input.m_IsControllerActive, isActive) == isActive)
         return;
     ControllerScreenUIExtManager::SetControllerActive(isActive);
-    // TODO(ui): in the game level, GameUIScreen::UpdateGoNextDayText
+    GameUIScreen::UpdateGoNextDayText();
 }
 
 void InputManager::SetIsControllerDisabledSetting(bool isDisabled)

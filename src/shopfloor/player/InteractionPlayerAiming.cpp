@@ -1,5 +1,6 @@
 #include "shopfloor/player/InteractionPlayerController.h"
 
+#include "economy/phone/PhoneManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "shopfloor/Layers.h"
@@ -210,7 +211,8 @@ void InteractionPlayerController::RunDefaultMode()
         EnterViewCardAlbumMode();
     else if (InputManager::GetKeyUpAction(EGameAction::StartMoveObject) && m_CurrentRaycastObject)
         m_CurrentRaycastObject->StartMoveObject();
-    // TODO(economy): on the release of OpenPhone, PhoneManager::EnterPhoneMode()
+    else if (InputManager::GetKeyUpAction(EGameAction::OpenPhone))
+        PhoneManager::EnterPhoneMode();
 }
 
 void InteractionPlayerController::AimEmptyHanded()
@@ -238,7 +240,7 @@ bool InteractionPlayerController::HandleDefaultLeftClick()
     }
     // TODO(cards): an empty card slot: EnterViewCardAlbumMode; only if that opened it, remember the slot and set the
     // flag
-    // TODO(economy): a play table: Run(PhoneManager::DelayOpenManageEventScreen())
+    // TODO(cards): an aimed play table: PhoneManager::Instance()->Run(DelayOpenManageEventScreen())
     // TODO(customers): a worker: OnMousePress of its WorkerCollider
     if (!m_CurrentRaycastObject)
         return false;

@@ -2,6 +2,7 @@
 
 #include "shopfloor/input/InputManager.h"
 #include "shopfloor/player/LookCameraController.h"
+#include "ui/hud/GameUIScreen.h"
 
 // Cards in the hands, and the album.
 namespace foil
@@ -78,7 +79,8 @@ void InteractionPlayerController::EnterViewCardAlbumMode()
     m_CameraController->EnterViewCardAlbumMode();
     // TODO(cards): the binder's StartShowCardAlbum(m_HoldCardAlbumPos)
     SetCurrentGameState(EGameState::ViewAlbumState);
-    // TODO(ui): SetGameUIVisible(false) of GameUIScreen and TutorialManager
+    GameUIScreen::SetGameUIVisible(false);
+    // TODO(ui): SetGameUIVisible(false) of TutorialManager
 }
 
 void InteractionPlayerController::RunAlbumMode()
@@ -99,7 +101,8 @@ void InteractionPlayerController::ExitViewCardAlbumMode()
     SetStopMovement(false);
     m_CameraController->ExitViewCardAlbumMode();
     // TODO(cards): the binder's HideCardAlbum
-    // TODO(ui): SetGameUIVisible(true) of GameUIScreen and TutorialManager
+    GameUIScreen::SetGameUIVisible(true);
+    // TODO(ui): SetGameUIVisible(true) of TutorialManager
 }
 
 // The binder needs this long to come up or go down.

@@ -1,5 +1,6 @@
 #include "shopfloor/player/InteractionPlayerController.h"
 
+#include "economy/phone/PhoneManager.h"
 #include "economy/report/EndOfDayReportScreen.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/input/Input.h"
@@ -15,6 +16,7 @@
 #include "shopfloor/player/LookCameraController.h"
 #include "shopfloor/player/PointerRule.h"
 #include "ui/dialogs/ConfirmGoNextDayScreen.h"
+#include "ui/hud/GameUIScreen.h"
 
 // The frame step, the locks and the camera turns.
 namespace foil
@@ -151,8 +153,9 @@ bool InteractionPlayerController::IsShopFloorBlocked() const
 
 void InteractionPlayerController::HandlePhone()
 {
-    // TODO(economy): on the release of ClosePhone or Escape, PhoneManager::ExitPhoneMode
-    // TODO(ui): not that while TutorialHandler's isTutorial; SettingScreen::ManualUpdate instead while it is shown
+    // TODO(ui): SettingScreen::ManualUpdate instead while it is shown, and nothing while TutorialHandler's isTutorial
+    if (InputManager::GetKeyUpAction(EGameAction::ClosePhone) || Input::WentUp(Key::Escape))
+        PhoneManager::ExitPhoneMode();
 }
 
 bool InteractionPlayerController::HandleNextDay()
@@ -310,7 +313,7 @@ void InteractionPlayerController::OnEnterPhoneScreenMode()
     ShowCursor();
     SetStopMovement(true);
     m_IsPhoneScreenMode = true;
-    // TODO(ui): GameUIScreen::HideEnterGoNextDayIndicatorVisible()
+    GameUIScreen::HideEnterGoNextDayIndicatorVisible();
     SetCurrentGameState(EGameState::PhoneState);
 }
 
@@ -319,7 +322,7 @@ void InteractionPlayerController::OnExitPhoneScreenMode()
     HideCursor();
     SetStopMovement(false);
     Run(DelayExitPhoneScreenMode());
-    // TODO(ui): GameUIScreen::ResetEnterGoNextDayIndicatorVisible()
+    GameUIScreen::ResetEnterGoNextDayIndicatorVisible();
     // TODO(mobile): AdCallingGamePlayMenu's ExitPhoneScreen, if it exists
     SetCurrentGameState(EGameState::DefaultState);
 }
@@ -349,7 +352,7 @@ void InteractionPlayerController::OnEnterWorkbenchMode()
 {
     m_PlayerCollider->SetTrigger(true);
     SetStopMovement(true);
-    // TODO(ui): GameUIScreen::SetGameUIVisible(false)
+    GameUIScreen::SetGameUIVisible(false);
 }
 
 void InteractionPlayerController::OnExitWorkbenchMode()
@@ -357,7 +360,7 @@ void InteractionPlayerController::OnExitWorkbenchMode()
     m_PlayerCollider->SetTrigger(false);
     SetStopMovement(false);
     DropTargets();
-    // TODO(ui): GameUIScreen::SetGameUIVisible(true)
+    GameUIScreen::SetGameUIVisible(true);
     ExitUIMode();
 }
 

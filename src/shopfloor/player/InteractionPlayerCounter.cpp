@@ -5,6 +5,7 @@
 #include "shopfloor/player/Aiming.h"
 #include "shopfloor/touch/CounterUiManager.h"
 #include "shopfloor/touch/UIAssetsHolder.h"
+#include "ui/hud/GameUIScreen.h"
 
 // Standing at a cash counter.
 namespace foil
@@ -64,7 +65,7 @@ void InteractionPlayerController::OnExitCashCounterMode()
     DropTargets();
     SetCurrentGameState(EGameState::DefaultState);
     m_IsCashCounterMode = false;
-    // TODO(ui): GameUIScreen::SetGameUIVisible(true)
+    GameUIScreen::SetGameUIVisible(true);
 }
 
 } // namespace foil

@@ -3,9 +3,11 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Graphic.h"
 #include "framework/sound/SoundManager.h"
 #include "shopfloor/input/InputManager.h"
 #include "shopfloor/items/ItemSpawnManager.h"
+#include "ui/hud/GameUIScreen.h"
 
 // What the front item of the hand can be used for: spraying, and opening packs and card boxes.
 namespace foil
@@ -19,6 +21,15 @@ constexpr float kSprayPerPuff = Time::kFixedStep / 2.5f;
 constexpr float kOpenCardBoxVolume = 0.6f;
 constexpr float kFirstPackDelay = 1.25f;
 constexpr float kNextPackDelay = 0.05f;
+
+void ShowSprayBar(float fill)
+{
+    if (const Ref<GameUIScreen> hud = GameUIScreen::Existing())
+    {
+        hud->m_DeodorantBarGrp->SetActive(true);
+        hud->m_DeodorantBar->SetFillAmount(fill);
+    }
+}
 
 } // namespace
 
@@ -41,7 +52,7 @@ void InteractionPlayerController::ReadySpray()
     m_IsHoldSprayMode = true;
     m_IsHoldItemMode = false;
     SetCurrentGameState(EGameState::HoldSprayState);
-    // TODO(ui): show GameUIScreen's m_DeodorantBarGrp, with the can's fill on m_DeodorantBar
+    ShowSprayBar(m_CurrentHoldSprayItem->m_ItemContentFill);
 }
 
 void InteractionPlayerController::RunHoldSprayMode()
@@ -71,7 +82,7 @@ void InteractionPlayerController::Spray()
     if (m_MouseDownTimeTotal <= kFreeSpraySeconds)
         return;
     m_CurrentHoldSprayItem->DepleteContent(kSprayPerPuff);
-    // TODO(ui): show the can's fill on GameUIScreen's m_DeodorantBar
+    ShowSprayBar(m_CurrentHoldSprayItem->m_ItemContentFill);
     // TODO(customers): DeodorantSprayCheck(the can's position, 2.5, 1) of everyone in CustomerManager's m_CustomerList
 }
 
@@ -88,7 +99,8 @@ void InteractionPlayerController::PutSprayAway()
     StopSpraying();
     m_IsHoldSprayMode = false;
     AppendToHand(*std::exchange(m_CurrentHoldSprayItem, {}), true);
-    // TODO(ui): hide GameUIScreen's m_DeodorantBarGrp
+    if (const Ref<GameUIScreen> hud = GameUIScreen::Existing())
+        hud->m_DeodorantBarGrp->SetActive(false);
 }
 
 bool InteractionPlayerController::CanOpenPack() const

@@ -1,7 +1,9 @@
 #include "scenes/shop/player/Player.h"
 
 #include "scenes/kit/Kit.h"
+#include "scenes/shop/phone/Phone.h"
 #include "scenes/shop/player/Hands.h"
+#include "scenes/shop/player/Hud.h"
 #include "scenes/shop/player/KeyHints.h"
 #include "scenes/shop/player/Notices.h"
 #include "scenes/shop/player/PlayerPanels.h"
@@ -77,12 +79,14 @@ void BuildPlayer(Vec3 spawn)
 
     Object& interface = Object::Create("PlayerInterface");
     player.m_InputTooltipListDisplay = BuildKeyHints(interface);
+    BuildHud(interface, *player.m_InputTooltipListDisplay);
     BuildTouchControls(interface, player);
     BuildCrosshair(interface);
     BuildToast(interface);
     BuildConfirmDialogs(interface, player);
     BuildDrawerPanel(interface, player);
     BuildIndicators();
+    BuildPhone(*player.m_CameraFOVController->m_PosLocScalerGrp, interface);
 }
 
 } // namespace foil

@@ -1,0 +1,127 @@
+#include "economy/phone/UI_PhoneScreen.h"
+
+#include "economy/phone/PhoneManager.h"
+#include "economy/restock/RestockItemScreen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Label.h"
+#include "framework/sound/SoundManager.h"
+#include "shopfloor/daylight/LightManager.h"
+#include "ui/hud/GameUIScreen.h"
+
+namespace foil
+{
+
+namespace
+{
+
+constexpr float kTapVolume = 0.15f;
+
+} // namespace
+
+void UI_PhoneScreen::SetBillNotificationVisible(bool isVisible)
+{
+    m_RentBillNotification->SetActive(isVisible);
+}
+
+void UI_PhoneScreen::SetPhoneButtonRaycastEnable(bool isEnable)
+{
+    for (const Ref<ui::Button>& button : m_PhoneButtonList)
+        button->SetInteractable(isEnable);
+}
+
+void UI_PhoneScreen::OnPressExitPhoneMode()
+{
+    // TODO(ui): not while TutorialHandler's isTutorial, when it exists
+    PhoneManager::ExitPhoneMode();
+}
+
+bool UI_PhoneScreen::OpenApp(Ref<UIScreenBase> app)
+{
+    SoundManager::PlayAudio("SFX_ButtonLightTap", kTapVolume);
+    if (!app)
+        return false;
+    OpenChildScreen(*app);
+    PhoneManager::SetCanClosePhone(false);
+    SetPhoneButtonRaycastEnable(false);
+    return true;
+}
+
+void UI_PhoneScreen::OnPressBuyProductBtn()
+{
+    // TODO(ui): TutorialHandler's OnEnablingStockUpScreen, when it exists
+    if (OpenApp(Ref<UIScreenBase>(*PhoneManager::Instance()->m_RestockItemScreen)))
+        ToggleScreenGroupCanvas(false); // the app shows it again as it closes
+}
+
+void UI_PhoneScreen::OnPressBuyFurnitureBtn()
+{
+    OpenApp(PhoneManager::Instance()->m_FurnitureShopUIScreen);
+}
+
+void UI_PhoneScreen::OnPressExpandShopBtn()
+{
+    OpenApp(PhoneManager::Instance()->m_ExpandShopUIScreen);
+}
+
+void UI_PhoneScreen::OnPressManageEventBtn()
+{
+    OpenApp(PhoneManager::Instance()->m_SetGameEventUIScreen);
+}
+
+void UI_PhoneScreen::OnPressHireWorkerBtn()
+{
+    OpenApp(PhoneManager::Instance()->m_HireWorkerScreen);
+}
+
+void UI_PhoneScreen::OnPressCheckPriceScreenBtn()
+{
+    OpenApp(PhoneManager::Instance()->m_CheckPriceScreen);
+}
+
+void UI_PhoneScreen::OnPressRentBillBtn()
+{
+    OpenApp(PhoneManager::Instance()->m_RentBillScreen);
+}
+
+// The settings lie over the phone rather than in it, so the phone may still be lowered.
+void UI_PhoneScreen::OnPressSettingBtn()
+{
+    SoundManager::PlayAudio("SFX_ButtonLightTap", kTapVolume);
+    // TODO(ui): SettingScreen::OpenScreen(false)
+}
+
+void UI_PhoneScreen::OnChildScreenClosed(UIScreenBase& /*childScreen*/)
+{
+    Log::Info("CHILD SCREEN CLOSED");
+    PhoneManager::SetCanClosePhone(true);
+    SetPhoneButtonRaycastEnable(true);
+    // An app that hid the home screen and was backed out of would leave an empty phone up.
+    if (IsScreenOpen())
+        ToggleScreenGroupCanvas(true);
+}
+
+void UI_PhoneScreen::OnOpenScreen()
+{
+    UIScreenBase::OnOpenScreen();
+    SetPhoneButtonRaycastEnable(true);
+    if (const Ref<GameUIScreen> hud = GameUIScreen::Existing())
+        m_DayText->SetText(hud->m_DayText->Text());
+}
+
+void UI_PhoneScreen::OnCloseScreen()
+{
+    UIScreenBase::OnCloseScreen();
+    SetPhoneButtonRaycastEnable(false);
+}
+
+void UI_PhoneScreen::RunUpdate()
+{
+    const Ref<LightManager> clock = LightManager::Existing();
+    if (!clock)
+        return;
+    m_TimeText->SetText(clock->m_TimeString);
+    m_BatteryFill->SetFillAmount(1 - clock->GetPercentTillDayEnd());
+}
+
+} // namespace foil
