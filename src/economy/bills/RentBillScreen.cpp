@@ -1,5 +1,6 @@
 #include "economy/bills/RentBillScreen.h"
 
+#include "economy/phone/PhoneManager.h"
 #include "economy/report/ReportBooking.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -227,7 +228,8 @@ void RentBillScreen::EvaluateBillNotification()
     const std::vector<BillData>& bills = CPlayerData::Data().m_BillList;
     m_IsBillNotificationVisible = std::ranges::any_of(
         bills, [this](const BillData& bill) { return m_DueDayMax - bill.billDayPassed < kWarningDays; });
-    // TODO(economy): PhoneManager's UI_PhoneScreen::SetBillNotificationVisible(m_IsBillNotificationVisible)
+    if (const Ref<PhoneManager> phone = PhoneManager::Existing())
+        phone->SetBillNotificationVisible(m_IsBillNotificationVisible);
 }
 
 } // namespace foil

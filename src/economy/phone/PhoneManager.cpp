@@ -1,5 +1,6 @@
 #include "economy/phone/PhoneManager.h"
 
+#include "economy/bills/RentBillScreen.h"
 #include "economy/phone/UI_PhoneScreen.h"
 #include "economy/restock/RestockItemScreen.h"
 #include "framework/events/CEventManager.h"
@@ -36,14 +37,16 @@ void PhoneManager::OnDisable()
 
 void PhoneManager::OnGameDataFinishLoaded()
 {
-    // TODO(economy): m_RentBillScreen's OnGameFinishLoaded, which binds the bill rows and updates the badge
+    if (m_RentBillScreen)
+        m_RentBillScreen->OnGameFinishLoaded();
 }
 
 void PhoneManager::OnDayStarted()
 {
     if (CPlayerData::Data().m_CurrentDay <= 0)
         return; // the first morning owes nothing yet
-    // TODO(economy): m_RentBillScreen's EvaluateNewDayBill
+    if (m_RentBillScreen)
+        m_RentBillScreen->EvaluateNewDayBill();
 }
 
 void PhoneManager::OnFrame()

@@ -5,6 +5,10 @@
 namespace foil
 {
 
+class CheckPriceScreen;
+class ExpansionShopUIScreen;
+class FurnitureShopUIScreen;
+class RentBillScreen;
 class RestockItemScreen;
 class UI_PhoneScreen;
 class UIScreenBase;
@@ -33,12 +37,12 @@ public:
     // The home screen and its apps. The apps that are not built here take their own classes when they are.
     Required<UI_PhoneScreen> m_UI_PhoneScreen{*this, "m_UI_PhoneScreen"};
     Required<RestockItemScreen> m_RestockItemScreen{*this, "m_RestockItemScreen"};
-    Ref<UIScreenBase> m_FurnitureShopUIScreen;
-    Ref<UIScreenBase> m_ExpandShopUIScreen;
-    Ref<UIScreenBase> m_SetGameEventUIScreen;
-    Ref<UIScreenBase> m_CheckPriceScreen;
-    Ref<UIScreenBase> m_HireWorkerScreen;
-    Ref<UIScreenBase> m_RentBillScreen;
+    Ref<FurnitureShopUIScreen> m_FurnitureShopUIScreen;
+    Ref<ExpansionShopUIScreen> m_ExpandShopUIScreen;
+    Ref<UIScreenBase> m_SetGameEventUIScreen; // TODO(cards): the play-event app, SetGameEventScreen
+    Ref<CheckPriceScreen> m_CheckPriceScreen;
+    Ref<UIScreenBase> m_HireWorkerScreen; // TODO(customers): the hiring app, HireWorkerScreen
+    Ref<RentBillScreen> m_RentBillScreen;
 
     float m_LerpSpeed = 3; // of m_Timer, a second
 

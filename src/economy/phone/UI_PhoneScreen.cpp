@@ -1,6 +1,10 @@
 #include "economy/phone/UI_PhoneScreen.h"
 
+#include "economy/bills/RentBillScreen.h"
+#include "economy/expansion/ExpansionShopUIScreen.h"
+#include "economy/furniture/FurnitureShopUIScreen.h"
 #include "economy/phone/PhoneManager.h"
+#include "economy/prices/CheckPriceScreen.h"
 #include "economy/restock/RestockItemScreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -56,12 +60,12 @@ void UI_PhoneScreen::OnPressBuyProductBtn()
 
 void UI_PhoneScreen::OnPressBuyFurnitureBtn()
 {
-    OpenApp(PhoneManager::Instance()->m_FurnitureShopUIScreen);
+    OpenApp(Ref<UIScreenBase>(PhoneManager::Instance()->m_FurnitureShopUIScreen.Get()));
 }
 
 void UI_PhoneScreen::OnPressExpandShopBtn()
 {
-    OpenApp(PhoneManager::Instance()->m_ExpandShopUIScreen);
+    OpenApp(Ref<UIScreenBase>(PhoneManager::Instance()->m_ExpandShopUIScreen.Get()));
 }
 
 void UI_PhoneScreen::OnPressManageEventBtn()
@@ -76,12 +80,12 @@ void UI_PhoneScreen::OnPressHireWorkerBtn()
 
 void UI_PhoneScreen::OnPressCheckPriceScreenBtn()
 {
-    OpenApp(PhoneManager::Instance()->m_CheckPriceScreen);
+    OpenApp(Ref<UIScreenBase>(PhoneManager::Instance()->m_CheckPriceScreen.Get()));
 }
 
 void UI_PhoneScreen::OnPressRentBillBtn()
 {
-    OpenApp(PhoneManager::Instance()->m_RentBillScreen);
+    OpenApp(Ref<UIScreenBase>(PhoneManager::Instance()->m_RentBillScreen.Get()));
 }
 
 // The settings lie over the phone rather than in it, so the phone may still be lowered.

@@ -33,7 +33,10 @@ Object& LockOver(ui::Button& button)
     const ui::Node lock = ui::Node(button).AddChild("Lock");
     lock->Float().Fill();
     lock.Add<ui::Panel>(kLockVeil, kit::kRadius);
-    lock.Add<ui::Layout>(ui::Flow::Row, 0).AlignAlong(ui::Align::Center).AlignAcross(ui::Align::Center);
+    // The padlock stands at the end, so that what the button does can still be read.
+    lock.Add<ui::Layout>(ui::Flow::Row, 0, ui::Insets(kit::kGap, 0))
+        .AlignAlong(ui::Align::End)
+        .AlignAcross(ui::Align::Center);
     kit::Symbol(lock, Icon::Lock, kit::kMutedInk);
     return lock.GetObject();
 }

@@ -48,6 +48,7 @@ void BuildPayAll(ui::Node body, RentBillScreen& screen)
 {
     const ui::Node well = kit::Well(body);
     screen.m_TotalAmountDueText = kit::ValueRow(well, "Total Due", Icon::Receipt);
+    ui::Node(*screen.m_TotalAmountDueText->GetObject().Parent())->SetMinSize({0, kit::kIconSize + kit::kSmallGap});
     const RefList<ui::Button> buttons = kit::ButtonRow(
         well, {{"Pay All", screen, &RentBillScreen::OnPressPayAllWithCoins, kit::Style::Primary, Icon::CashMultiple},
                {"Watch Ads", screen, &RentBillScreen::OnPressPayAllVideoButton, kit::Style::Reward, Icon::PlayCircle}});
@@ -73,7 +74,6 @@ RentBillScreen& BuildRentBillScreen(ui::Node parent)
     screen.m_RentBillUI = BuildBill(body, screen, {EBillType::Rent, "Rent", Icon::Home});
     screen.m_ElectricBillUI = BuildBill(body, screen, {EBillType::Electric, "Electricity", Icon::Flash});
     screen.m_SalaryBillUI = BuildBill(body, screen, {EBillType::Employee, "Salaries", Icon::Worker});
-    kit::Spacer(body);
     BuildPayAll(body, screen);
     kit::PadGrid(screen);
     return screen;

@@ -1,12 +1,18 @@
 #include "scenes/shop/phone/Phone.h"
 
+#include "economy/bills/RentBillScreen.h"
+#include "economy/expansion/ExpansionShopUIScreen.h"
+#include "economy/furniture/FurnitureShopUIScreen.h"
 #include "economy/phone/PhoneManager.h"
 #include "economy/phone/UI_PhoneScreen.h"
+#include "economy/prices/CheckPriceScreen.h"
 #include "economy/restock/RestockItemScreen.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "scenes/apps/Apps.h"
 #include "scenes/kit/Screens.h"
 #include "scenes/shop/phone/RestockApp.h"
+#include "scenes/shop/prices/PriceList.h"
 #include "shopfloor/input/RaycasterManager.h"
 
 namespace foil
@@ -162,6 +168,16 @@ void BuildHomeScreen(Object& model, PhoneManager& phone)
     phone.m_UI_PhoneScreen = home;
 }
 
+// The room an app takes on the screen: a tall panel in the middle, with the world on either side.
+ui::Node AppArea(Object& apps, std::string name)
+{
+    constexpr Vec2 kLargestApp{760, 1000};
+    const ui::Node canvas = kit::ScreenCanvas(apps, std::move(name), kit::kScreenOrder);
+    const ui::Node area = canvas.AddChild("Area");
+    area->Fill({2 * kit::kMargin, kit::kMargin}).SetMaxSize(kLargestApp);
+    return area;
+}
+
 } // namespace
 
 void BuildPhone(Object& hands, Object& interface)
@@ -178,7 +194,10 @@ void BuildPhone(Object& hands, Object& interface)
     Object& apps = interface.AddChild("PhoneApps");
     apps.Add<RaycasterManager>();
     phone.m_RestockItemScreen = BuildRestockApp(apps, *phone.m_UI_PhoneScreen);
-    // TODO(economy): the furniture, expansion, bills and price apps, as they are built, under "PhoneApps"
+    phone.m_FurnitureShopUIScreen = BuildFurnitureShopScreen(AppArea(apps, "FurnitureApp"));
+    phone.m_ExpandShopUIScreen = BuildExpansionShopScreen(AppArea(apps, "ExpansionApp"));
+    phone.m_RentBillScreen = BuildRentBillScreen(AppArea(apps, "BillsApp"));
+    phone.m_CheckPriceScreen = BuildCheckPriceScreen(AppArea(apps, "PricesApp"));
     // TODO(cards): the play-event app; TODO(customers): the hiring app
 }
 
