@@ -133,10 +133,12 @@ ItemPriceGraphScreen& BuildChart(ui::Node parent)
     kit::Header(page, "Price History", kit::Closing(chart), Icon::ChartLine);
 
     const ui::Node item = kit::Row(page, kit::kGap, ui::Align::Center);
+    item.GetObject().Get<ui::Layout>()->SetPadding({kit::kMargin, 0, kit::kMargin, 0});
     chart.m_ItemGrp = item.GetObject();
     chart.m_ItemImage = kit::Picture(item, Vec2(kRowIconSize));
     chart.m_ItemName = kit::Text(kit::Grown(kit::Row(item)), {}, kit::Type::Heading);
     const ui::Node card = kit::Row(page, kit::kGap, ui::Align::Center);
+    card.GetObject().Get<ui::Layout>()->SetPadding({kit::kMargin, 0, kit::kMargin, 0});
     chart.m_CardGrp = card.GetObject();
     card.AddChild("Face")->SetSize({kRowIconSize * 0.72f, kRowIconSize});
     chart.m_CardName = kit::Text(kit::Grown(kit::Row(card)), {}, kit::Type::Heading);
