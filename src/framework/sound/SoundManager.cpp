@@ -262,6 +262,11 @@ void SoundManager::ApplyMusicVolumes() const
     m_MusicSrc02->SetVolume(kMusicVolumeMultiplier * MusicVolume() * m_MusicVolume02);
 }
 
+bool SoundManager::IsMuted()
+{
+    return PerRun<Volumes>().isMute;
+}
+
 void SoundManager::MuteAllSound()
 {
     SetMute(true);

@@ -51,6 +51,7 @@ public:
     // Muting silences the effects that are sounding. It spares the music, and effects started later.
     static void MuteAllSound();
     static void UnMuteAllSound();
+    static bool IsMuted();
 
     Required<AudioSource> m_MusicSrc01{*this, "m_MusicSrc01"};
     Required<AudioSource> m_MusicSrc02{*this, "m_MusicSrc02"};

@@ -5,6 +5,7 @@
 #include "framework/tables/InventoryBase.h"
 #include "scenes/apps/Apps.h"
 #include "scenes/shop/furniture/Furniture.h"
+#include "scenes/shop/menus/PauseMenu.h"
 #include "scenes/shop/place/FloorPlan.h"
 #include "scenes/shop/place/Place.h"
 #include "scenes/shop/player/Player.h"
@@ -26,6 +27,7 @@ void BuildShopScene()
     BuildPlayer(plan::kPlayerSpawn.position);
     BuildPriceDialog(Object::Create("Prices"));
     BuildEndOfDayReport(Object::Create("Business"));
+    BuildPauseMenu(Object::Create("Pause"));
 }
 
 std::vector<std::function<void()>> ShopPreloads()

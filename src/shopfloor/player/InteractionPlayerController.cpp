@@ -17,6 +17,7 @@
 #include "shopfloor/player/PointerRule.h"
 #include "ui/dialogs/ConfirmGoNextDayScreen.h"
 #include "ui/hud/GameUIScreen.h"
+#include "ui/menus/PauseScreen.h"
 
 // The frame step, the locks and the camera turns.
 namespace foil
@@ -116,7 +117,7 @@ bool InteractionPlayerController::HandlePause()
     // shown
     if (!InputManager::GetKeyDownAction(EGameAction::PauseGame) || InputManager::IsChangingKeybind())
         return false;
-    // TODO(ui): PauseScreen::OpenScreen()
+    PauseScreen::OpenScreen();
     return true;
 }
 
