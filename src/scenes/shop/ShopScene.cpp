@@ -4,6 +4,7 @@
 #include "framework/state/CPlayerData.h"
 #include "framework/tables/InventoryBase.h"
 #include "scenes/apps/Apps.h"
+#include "scenes/menus/SaveSlots.h"
 #include "scenes/shop/furniture/Furniture.h"
 #include "scenes/shop/menus/PauseMenu.h"
 #include "scenes/shop/place/FloorPlan.h"
@@ -28,6 +29,7 @@ void BuildShopScene()
     BuildPriceDialog(Object::Create("Prices"));
     BuildEndOfDayReport(Object::Create("Business"));
     BuildPauseMenu(Object::Create("Pause"));
+    BuildSaveSlotScreen(Object::Create("SaveSlots"));
 }
 
 std::vector<std::function<void()>> ShopPreloads()

@@ -1,6 +1,7 @@
 #include "scenes/title/TitleScene.h"
 
 #include "scenes/kit/Screens.h"
+#include "scenes/menus/SaveSlots.h"
 #include "scenes/run/Branding.h"
 #include "scenes/run/RunServices.h"
 #include "scenes/shop/place/Place.h"
@@ -45,6 +46,8 @@ void BuildMenu(ui::Node screen, TitleScreen& title)
     menu->SetWidth(kMenuWidth);
     kit::MenuButton(menu, "New Game", {title, &TitleScreen::OnPressStartGame}, Style::Primary, Icon::Store);
     kit::MenuButton(menu, "Continue", {title, &TitleScreen::OnPressLoadGame}, Style::Plain, Icon::Play);
+    title.m_LoadGameButton =
+        kit::MenuButton(menu, "Load Game", {title, &TitleScreen::OpenLoadGameSlotScreen}, Style::Plain, Icon::Folder);
     kit::MenuButton(menu, "Quit", {title, &TitleScreen::QuitButtonClicked}, Style::Plain, Icon::Power);
 
     title.m_ControllerScreenUIExtension = kit::PadGrid(menu);
@@ -75,6 +78,7 @@ void BuildTitleScene()
     title.quitPanel = BuildQuestion(
         canvas, "Quit the game?", "Your shop will be waiting for you.",
         {{"No", title, &TitleScreen::QuitButtonNoClicked}, {"Yes", title, &TitleScreen::OnPressQuit, Style::Danger}});
+    BuildSaveSlotScreen(root);
 }
 
 } // namespace foil

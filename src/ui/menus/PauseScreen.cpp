@@ -11,6 +11,7 @@
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/player/LookCameraController.h"
 #include "shopfloor/player/PointerRule.h"
+#include "ui/menus/SaveLoadGameSlotSelectScreen.h"
 
 namespace foil
 {
@@ -65,7 +66,9 @@ void PauseScreen::Open()
 
 void PauseScreen::Close()
 {
-    // TODO(ui): close the save-slot screen, or else the settings screen, if one is open, and stop there
+    if (SaveLoadGameSlotSelectScreen::IsOpen())
+        return SaveLoadGameSlotSelectScreen::CloseScreen();
+    // TODO(ui): else close the settings screen, if it is open, and stop there
     Time::SetScale(1);
     // TODO(mobile): AdCallingGamePlayMenu's HideMrecPauseScreen, if it exists
     SoundManager::UnMuteAllSound();
@@ -98,13 +101,13 @@ void PauseScreen::OnPressSetting()
 void PauseScreen::OpenLoadGameSlotScreen()
 {
     Tap();
-    // TODO(ui): SaveLoadGameSlotSelectScreen::OpenScreen(false)
+    SaveLoadGameSlotSelectScreen::OpenScreen(false);
 }
 
 void PauseScreen::OpenSaveGameSlotScreen()
 {
     Tap();
-    // TODO(ui): SaveLoadGameSlotSelectScreen::OpenScreen(true)
+    SaveLoadGameSlotSelectScreen::OpenScreen(true);
 }
 
 // The title's sound manager outlives the shop, so it is given its sound back here.

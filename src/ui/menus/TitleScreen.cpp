@@ -6,6 +6,7 @@
 #include "framework/save/CSaveLoad.h"
 #include "framework/screens/ControllerScreenUIExtManager.h"
 #include "framework/sound/SoundManager.h"
+#include "ui/menus/SaveLoadGameSlotSelectScreen.h"
 
 namespace foil
 {
@@ -30,6 +31,17 @@ void TitleScreen::OnStart()
 {
     ControllerScreenUIExtManager::OnOpenScreen(m_ControllerScreenUIExtension);
     m_VersionText->SetText(fmt::format("v{}", Application::Version()));
+    m_LoadGameButton->SetInteractable(CSaveLoad::HasSaveFile(CSaveLoad::kAutoSlot) &&
+                                      StoredSettings::GetInt("EasyTutorial") == 1);
+}
+
+void TitleScreen::OpenLoadGameSlotScreen()
+{
+    if (m_IsOpeningLevel)
+        return;
+    SoundManager::GenericLightTap();
+    // TODO(mobile): AdCallingMainMenu's ContinueButtonAd, if it exists
+    SaveLoadGameSlotSelectScreen::OpenScreen(false);
 }
 
 void TitleScreen::OnPressStartGame()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 
 namespace foil
@@ -19,13 +20,16 @@ public:
     void QuitButtonClicked();
     void QuitButtonNoClicked();
     void OnPressQuit();
-    // TODO(ui): OpenLoadGameSlotScreen with m_LoadGameButton, OnPressSetting and OnPressCommunityBtn
+    // Needs a finished guided first day.
+    void OpenLoadGameSlotScreen();
+    // TODO(ui): OnPressSetting and OnPressCommunityBtn
 
     Required<ControllerScreenUIExtension> m_ControllerScreenUIExtension{*this, "m_ControllerScreenUIExtension"};
     // Each of these two has its own gamepad grid on it.
     Required<Object> m_ConfirmOverwriteSaveScreen{*this, "m_ConfirmOverwriteSaveScreen"};
     Required<Object> quitPanel{*this, "quitPanel"};
     Required<ui::Label> m_VersionText{*this, "m_VersionText"};
+    Required<ui::Control> m_LoadGameButton{*this, "m_LoadGameButton"};
 
 private:
     void OnStart() override;
