@@ -3,6 +3,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/tables/InventoryBase.h"
+#include "scenes/cards/CardPickers.h"
 #include "scenes/shop/furniture/Furniture.h"
 #include "scenes/shop/place/FloorPlan.h"
 #include "scenes/shop/place/Place.h"
@@ -24,6 +25,9 @@ void BuildShopScene()
     BuildPlace();
     BuildPlayer(plan::kPlayerSpawn.position);
     BuildPriceDialog(Object::Create("Prices"));
+    Object& pickers = Object::Create("CardPickers");
+    BuildCardExpansionSelectScreen(pickers);
+    BuildCardRaritySelectScreen(pickers);
 }
 
 std::vector<std::function<void()>> ShopPreloads()
