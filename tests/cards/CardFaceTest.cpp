@@ -1,4 +1,5 @@
 #include "scenes/cards/CardFace.h"
+#include "cards/ui/LegendCardGlowTexturePanner.h"
 #include "engine/core/Bitmap.h"
 #include "engine/render/Renderer.h"
 #include "framework/state/CPlayerData.h"
@@ -271,10 +272,36 @@ TEST_F(CardFaceTest, AFaceFitsItsSlotAndDarkensWithTheLight)
     CardUI& face = Show(Card(EMonsterType::PiggyA));
     RunFrames(1);
     EXPECT_FLOAT_EQ(face.GetObject().LocalScale().y, kSlot.y / CardUI::kCardSize.y);
+    // A 3D card is a world canvas of the card's own size.
+    CardUI& onTable = []() -> CardUI& {
+        const Object::Wiring wiring;
+        Object& card = Object::Create("Card3d");
+        card.SetLayer(Layer::UI);
+        return BuildCardFace(card.Add<ui::Canvas>(CardUI::kCardSize, 0.063f));
+    }();
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(onTable.GetObject().LocalScale().x, 1);
+
     face.SetBrightness(0);
     EXPECT_FLOAT_EQ(face.m_BrightnessControl->GetColor().a, 0.95f);
     face.SetBrightness(1);
     EXPECT_FLOAT_EQ(face.m_BrightnessControl->GetColor().a, 0);
+}
+
+TEST_F(CardFaceTest, TheLegendaryGlowSlidesAndIsPutBackOnQuitting)
+{
+    auto& panner = Object::Create("Glow").Add<LegendCardGlowTexturePanner>();
+    panner.m_Material1 = Material::Unlit();
+    panner.m_Material2 = Material::Unlit();
+    panner.m_SpeedX2 = -2;
+    RunSeconds(0.5f);
+    EXPECT_NEAR(panner.m_Material1->m_TextureOffset.x, 0.5f, 0.02f);
+    EXPECT_NEAR(panner.m_Material2->m_TextureOffset.x, -1, 0.04f);
+    EXPECT_NEAR(panner.m_Material2->m_TextureOffset.y, 0.5f, 0.02f);
+
+    m_Engine->Quit();
+    for (const MaterialPtr& shared : {panner.m_Material1, panner.m_Material2})
+        EXPECT_EQ(shared->m_TextureOffset, Vec2(0));
 }
 
 TEST_F(CardFaceTest, EveryKindOfFaceDraws)

@@ -28,7 +28,7 @@ void LegendCardGlowTexturePanner::Slide(Material* material, float offsetX, Vec2 
 {
     if (!material)
         return;
-    material->SetFloat("_OffsetX", offsetX);
+    material->SetFloat("_OffsetX", offsetX); // for a glow shader that sways by it; others ignore it
     material->m_TextureOffset = offset;
 }
 
