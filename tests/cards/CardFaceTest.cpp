@@ -57,15 +57,11 @@ protected:
         const Object::Wiring wiring;
         const ui::Node slot = m_Row->GetObject().AddChild("Slot");
         slot->SetSize(kSlot);
-        return BuildCardFace(slot);
-    }
-
-    CardUI& Face()
-    {
-        if (!m_Face)
-            m_Face = AddFace();
+        m_Face = BuildCardFace(slot);
         return *m_Face;
     }
+
+    CardUI& Face() { return m_Face ? *m_Face : AddFace(); }
 
     CardUI& Show(const CardData& card)
     {

@@ -336,6 +336,7 @@ void CardUI::SetBrightness(float brightness)
     Color shade = m_BrightnessControl->GetColor();
     shade.a = (1 - brightness) * kDarkestShade;
     m_BrightnessControl->SetColor(shade);
+    m_BrightnessControl->SetEnabled(shade.a > 0); // a clear shade need not be painted
 }
 
 void CardUI::SetFarDistanceCull()

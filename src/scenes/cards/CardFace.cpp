@@ -296,6 +296,7 @@ CardUI& BuildCardFace(ui::Node parent)
     // Darkens the card in its own shape.
     ui::Image& shade = Picture(Whole(root, "Shade"), "cards/fronts/Fire");
     shade.SetColor(kClear);
+    shade.SetEnabled(false);
     face.m_BrightnessControl = shade;
     return face;
 }
