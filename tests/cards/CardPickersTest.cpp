@@ -117,8 +117,9 @@ TEST_F(CardPickersTest, TheRarityPickerCountsAnyRarityAsTheFirstButton)
     RunFrames(2);
     EXPECT_THAT(Highlighted(Rarities()), ElementsAre(0));
     Shoot("rarity-picker");
-    Rarities().OnPressBackButton();
+    Tap(Key::Escape);
     RunFrames(2);
+    EXPECT_FALSE(Rarities().IsScreenOpen());
     EXPECT_THAT(Answers().rarities, ElementsAre(-1));
 
     CardRaritySelectScreen::OpenScreen(ToInt(ERarity::Rare));

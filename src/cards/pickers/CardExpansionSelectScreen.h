@@ -16,7 +16,7 @@ public:
     static void OpenScreen(int initCardExpansion);
 
     void OnPressButton(int index);
-    void OnPressBackButton();
+    void OnPressBackButton() override;
     void CloseScreen() { Close(); }
 };
 

@@ -1,5 +1,6 @@
 #include "cards/pickers/CardPickerScreen.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Group.h"
 #include "framework/screens/ControllerScreenUIExtManager.h"
 #include "framework/sound/SoundManager.h"
@@ -29,9 +30,17 @@ void CardPickerScreen::Close()
     ControllerScreenUIExtManager::OnCloseScreen(m_ControllerScreenUIExtension);
 }
 
+void CardPickerScreen::OnFrame()
+{
+    const bool isOnTop = ControllerScreenUIExtManager::CurrentCtrlScreenUIExt() == m_ControllerScreenUIExtension;
+    if (m_IsScreenOpen && isOnTop && Input::WentUp(Key::Escape))
+        OnPressBackButton();
+}
+
 void CardPickerScreen::ShowPopup(bool isShown)
 {
     m_IsScreenOpen = isShown;
+    SetWantsFrames(isShown);
     if (const Ref<ui::Group> group = m_ScreenGrp->Get<ui::Group>())
         group->SetShown(isShown);
     else

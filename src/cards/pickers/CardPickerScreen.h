@@ -17,12 +17,17 @@ public:
     int m_CurrentIndex = 0;
 
     bool IsScreenOpen() const { return m_IsScreenOpen; }
+    virtual void OnPressBackButton() = 0;
 
 protected:
     // Highlights the position, shows the popup and hands it the gamepad, starting on the highlighted button.
     void Open(int position);
     // Hides the popup and gives the gamepad back.
     void Close();
+
+    void OnCreate() override { SetWantsFrames(false); }
+    // Escape is back, as long as this popup is the topmost menu.
+    void OnFrame() override;
 
 private:
     void ShowPopup(bool isShown);

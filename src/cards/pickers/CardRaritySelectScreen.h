@@ -18,7 +18,7 @@ public:
     static void OpenScreen(int initCardRarity);
 
     void OnPressButton(int index); // the rarity's value, -1 for any
-    void OnPressBackButton();
+    void OnPressBackButton() override;
     void CloseScreen() { Close(); }
 };
 
