@@ -19,7 +19,7 @@ const MonsterDataAsset& Cards()
     return DataTables::Get().m_MonsterData_SO;
 }
 
-bool HasFoilShine(ECardBorderType border)
+bool IsSilverOrAbove(ECardBorderType border)
 {
     return border >= ECardBorderType::Silver;
 }
@@ -41,6 +41,7 @@ void CardUI::SetCardUI(const CardData& cardData)
     m_CardData = cardData;
     if (ToInt(cardData.monsterType) < 0)
     {
+        m_MonsterData = nullptr;
         ShowSpecialCard();
         return;
     }
@@ -114,7 +115,7 @@ void CardUI::ChooseBorderAndFoil()
     SetShown(m_FoilGrp, false);
     ShowFoilList(m_IsFoil);
     ShowFoilBlendedList(false);
-    SetShown(m_ExtraFoil, HasFoilShine(m_CardBorderType));
+    SetShown(m_ExtraFoil, IsSilverOrAbove(m_CardBorderType));
     ShowFoilSheen(m_IsFoil);
 }
 
