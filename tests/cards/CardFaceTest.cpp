@@ -2,6 +2,7 @@
 #include "cards/ui/LegendCardGlowTexturePanner.h"
 #include "engine/core/Bitmap.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Inspect.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/tables/InventoryBase.h"
 #include "scenes/kit/Kit.h"
@@ -300,7 +301,7 @@ TEST_F(CardFaceTest, TheLegendaryGlowSlidesAndIsPutBackOnQuitting)
         EXPECT_EQ(shared->m_TextureOffset, Vec2(0));
 }
 
-TEST_F(CardFaceTest, EveryKindOfFaceDraws)
+TEST_F(CardFaceTest, EveryKindOfFaceDrawsWithNoTextCut)
 {
     CardData champion = Card(EMonsterType::GolemD);
     champion.isChampionCard = true;
@@ -323,6 +324,8 @@ TEST_F(CardFaceTest, EveryKindOfFaceDraws)
     for (const CardData& card : cards)
         AddFace().SetCardUI(card);
     RunFrames(2);
+    for (const ui::VisibleText& label : ui::VisibleTexts())
+        EXPECT_FALSE(label.isClipped) << label.name << ": " << label.text;
     Shoot("cards");
 }
 
