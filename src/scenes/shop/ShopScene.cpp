@@ -4,6 +4,7 @@
 #include "framework/state/CPlayerData.h"
 #include "framework/tables/InventoryBase.h"
 #include "scenes/apps/Apps.h"
+#include "scenes/cards/CardPickers.h"
 #include "scenes/menus/SaveSlots.h"
 #include "scenes/shop/furniture/Furniture.h"
 #include "scenes/shop/menus/PauseMenu.h"
@@ -28,6 +29,9 @@ void BuildShopScene()
     BuildPlayer(plan::kPlayerSpawn.position);
     BuildPriceDialog(Object::Create("Prices"));
     BuildEndOfDayReport(Object::Create("Business"));
+    Object& pickers = Object::Create("CardPickers");
+    BuildCardExpansionSelectScreen(pickers);
+    BuildCardRaritySelectScreen(pickers);
     BuildPauseMenu(Object::Create("Pause"));
     BuildSaveSlotScreen(Object::Create("SaveSlots"));
 }

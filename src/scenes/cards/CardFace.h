@@ -1,0 +1,28 @@
+#pragma once
+
+#include "cards/ui/CardUI.h"
+#include "engine/ui/Node.h"
+
+namespace foil
+{
+
+// A complete card face under `parent`, as large as fits inside the parent's box while keeping the card's shape, and
+// centred in it. Give the parent a size: a slot in a row, a cell of a grid, or a world canvas of the card's own size.
+// The face is switched to its front; fill it with SetCardUI.
+//
+//     const ui::Node slot = row.AddChild("Card");
+//     slot->SetSize({150, 210});
+//     entry.m_CardUI = BuildCardFace(slot);
+CardUI& BuildCardFace(ui::Node parent);
+
+// Keeps a face, or anything authored at the card's size, as large as its parent allows.
+class CardFaceFit : public Component
+{
+public:
+    void OnLateFrame() override;
+
+private:
+    Vec2 m_FittedTo{-1};
+};
+
+} // namespace foil
