@@ -100,5 +100,18 @@ TEST_F(PriceDialogTest, EscapeStoresThePriceShownAndCloseDoesNot)
     EXPECT_FLOAT_EQ(CPlayerData::GetItemPrice(kPacks), 5);
 }
 
+TEST_F(PriceDialogTest, ACardHasNoAverageCostAndItsPriceIsItsProfit)
+{
+    const CardData card{.monsterType = EMonsterType::PiggyA, .borderType = ECardBorderType::Gold, .isFoil = true};
+    Dialog().OpenSetCardPriceScreen(card);
+    Dialog().OnInputTextUpdated("12.5");
+    EXPECT_EQ(Dialog().m_AverageCostText->Text(), "-");
+    EXPECT_EQ(Dialog().m_Profit->Text(), "$12.50");
+    EXPECT_FALSE(Dialog().m_ItemImage->GetObject().IsActive());
+    EXPECT_EQ(Dialog().m_SetPriceCardUI->GetCardData(), card);
+    Dialog().OnPressConfirm();
+    EXPECT_FLOAT_EQ(CPlayerData::GetCardPrice(card), 12.5f);
+}
+
 } // namespace
 } // namespace foil

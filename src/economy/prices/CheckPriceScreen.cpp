@@ -1,5 +1,6 @@
 #include "economy/prices/CheckPriceScreen.h"
 
+#include "cards/pickers/CardExpansionSelectScreen.h"
 #include "economy/market/CardSlots.h"
 #include "economy/prices/ItemPriceGraphScreen.h"
 #include "economy/prices/PriceRows.h"
@@ -72,7 +73,7 @@ void CheckPricePanelUI::InitCard(CheckPriceScreen& checkPriceScreen, int cardInd
     m_CardExpansionType = expansionType;
     m_IsDestiny = isDestiny;
     const CardData card = CardOfSlot(cardIndex, expansionType, isDestiny);
-    // TODO(cards): m_CardUI->SetCardUI(card)
+    m_CardUI->SetCardUI(card);
     m_TotalPrice = CPlayerData::GetCardMarketPrice(card);
     m_NameText->SetText(CardRowName(card));
     m_TotalPriceText->SetText(GameInstance::GetPriceString(m_TotalPrice));
@@ -238,7 +239,7 @@ void CheckPriceScreen::OnPressPrevious10CardPage()
 void CheckPriceScreen::OnPressChangeCardExpansion()
 {
     SoundManager::GenericMenuOpen();
-    // TODO(cards): CardExpansionSelectScreen::OpenScreen(m_CurrentExpansionType), offering expansions 0 to 5 only
+    CardExpansionSelectScreen::OpenScreen(ToInt(m_CurrentExpansionType));
     CEventManager::AddListener(*this, &CheckPriceScreen::OnCardExpansionUpdated);
 }
 

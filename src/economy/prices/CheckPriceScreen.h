@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/data/CardEnums.h"
+#include "cards/ui/CardUI.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/events/Events.h"
@@ -30,7 +31,7 @@ public:
     Required<Object> m_DownArrow{*this, "m_DownArrow"};
     Required<Object> m_NoChangeArrow{*this, "m_NoChangeArrow"};
     Required<Object> m_CardGrp{*this, "m_CardGrp"}; // where the card's face stands
-    // TODO(cards): m_CardUI, the face drawn in m_CardGrp
+    Required<CardUI> m_CardUI{*this, "m_CardUI"};
 
 private:
     // `yesterday` is the market price at the day before's move, if there was a day before.

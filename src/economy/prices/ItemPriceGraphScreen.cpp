@@ -80,7 +80,7 @@ void ItemPriceGraphScreen::ShowCardPriceChart(int cardIndex, ECardExpansionType 
     EvaluatePriceChart(prices);
 
     const CardData card = CardOfSlot(cardIndex, expansionType, isDestiny);
-    // TODO(cards): m_CardUI->SetCardUI(card)
+    m_CardUI->SetCardUI(card);
     m_CardName->SetText(CardRowName(card));
     m_ItemGrp->SetActive(false);
     m_CardGrp->SetActive(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/data/CardEnums.h"
+#include "cards/ui/CardUI.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Polyline.h"
@@ -46,7 +47,7 @@ public:
     Required<ui::Image> m_ItemImage{*this, "m_ItemImage"};
     Required<ui::Label> m_ItemName{*this, "m_ItemName"};
     Required<ui::Label> m_CardName{*this, "m_CardName"};
-    // TODO(cards): m_CardUI, the face of the card in the card header
+    Required<CardUI> m_CardUI{*this, "m_CardUI"};
     float m_LineGraphLerpSpeed = 60;
     Color m_PositiveColor;
     Color m_NegativeColor;

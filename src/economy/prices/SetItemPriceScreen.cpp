@@ -53,6 +53,7 @@ void SetItemPriceScreen::OpenScreen(EItemType itemType)
     m_ItemImage->GetObject().SetActive(true);
     m_ItemName->SetText(item.GetName());
     m_ItemName->GetObject().SetActive(true);
+    m_SetPriceCardUI->GetObject().SetActive(false);
     m_AverageCostText->SetText(AsPrice(m_AverageCost));
     Show();
 }
@@ -69,7 +70,8 @@ void SetItemPriceScreen::OpenSetCardPriceScreen(const CardData& cardData)
     m_MarketPrice = CPlayerData::GetCardMarketPrice(cardData);
     m_ItemImage->GetObject().SetActive(false);
     m_ItemName->GetObject().SetActive(false);
-    // TODO(cards): m_SetPriceCardUI->SetCardUI(cardData), and show it
+    m_SetPriceCardUI->SetCardUI(cardData);
+    m_SetPriceCardUI->GetObject().SetActive(true);
     m_AverageCostText->SetPlainText("-");
     Show();
 }

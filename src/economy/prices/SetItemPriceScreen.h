@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/data/CardData.h"
+#include "cards/ui/CardUI.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -43,7 +44,7 @@ public:
     Required<ui::Label> m_SetPrice{*this, "m_SetPrice"};
     Required<ui::Label> m_Profit{*this, "m_Profit"};
     Required<ui::Slider> valueSlider{*this, "valueSlider"};
-    // TODO(cards): m_SetPriceCardUI, the CardUI that shows the card in card mode
+    Required<CardUI> m_SetPriceCardUI{*this, "m_SetPriceCardUI"};
 
 private:
     static constexpr float kSliderStep = 0.01f;

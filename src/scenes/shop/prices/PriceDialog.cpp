@@ -1,6 +1,7 @@
 #include "scenes/shop/prices/PriceDialog.h"
 
 #include "economy/prices/SetItemPriceScreen.h"
+#include "scenes/cards/CardFace.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Navigation.h"
 #include "scenes/kit/Screens.h"
@@ -22,7 +23,14 @@ constexpr float kFieldWidth = 150;
 void BuildFacts(ui::Node parent, Screen& screen)
 {
     const ui::Node row = kit::Row(parent, kit::kGap, ui::Align::Center);
-    screen.m_ItemImage = kit::Picture(row, Vec2(kIconSize));
+    // An item's picture or a card's face, in one place.
+    const ui::Node picture = row.AddChild("Picture");
+    picture->SetSize(Vec2(kIconSize));
+    screen.m_ItemImage = kit::Picture(picture, Vec2(kIconSize));
+    screen.m_ItemImage->GetBox().Fill();
+    const ui::Node card = picture.AddChild("Card");
+    card->Fill();
+    screen.m_SetPriceCardUI = BuildCardFace(card);
     const ui::Node facts = kit::Grown(kit::Column(row, kit::kSmallGap));
     screen.m_ItemName = kit::Text(facts, {}, kit::Type::Heading);
     screen.m_AverageCostText = kit::ValueRow(facts, "Average Cost", Icon::PackageVariantClosed);

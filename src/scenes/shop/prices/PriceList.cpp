@@ -3,6 +3,7 @@
 #include "economy/prices/CheckPriceScreen.h"
 #include "economy/prices/ItemPriceGraphScreen.h"
 #include "framework/tables/DataTables.h"
+#include "scenes/cards/CardFace.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Navigation.h"
 #include "scenes/kit/Screens.h"
@@ -38,6 +39,7 @@ void BuildRow(ui::Node list, CheckPriceScreen& screen)
     const ui::Node card = tile.AddChild("Card");
     card->SetSize({kRowIconSize * 0.72f, kRowIconSize});
     row.m_CardGrp = card.GetObject();
+    row.m_CardUI = BuildCardFace(card);
 
     const ui::Node words = kit::Grown(kit::Column(tile, 2));
     row.m_NameText = kit::Text(words, {}, kit::Type::Strong);
@@ -140,7 +142,9 @@ ItemPriceGraphScreen& BuildChart(ui::Node parent)
     const ui::Node card = kit::Row(page, kit::kGap, ui::Align::Center);
     card.GetObject().Get<ui::Layout>()->SetPadding({kit::kMargin, 0, kit::kMargin, 0});
     chart.m_CardGrp = card.GetObject();
-    card.AddChild("Face")->SetSize({kRowIconSize * 0.72f, kRowIconSize});
+    const ui::Node face = card.AddChild("Face");
+    face->SetSize({kRowIconSize * 0.72f, kRowIconSize});
+    chart.m_CardUI = BuildCardFace(face);
     chart.m_CardName = kit::Text(kit::Grown(kit::Row(card)), {}, kit::Type::Heading);
 
     chart.m_PositiveColor = kRise;
