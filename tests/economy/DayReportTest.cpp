@@ -96,7 +96,9 @@ TEST_F(DayReportTest, HoldingSkipsThroughTheFiguresButNeverOnIntoTheNextDay)
 
 TEST_F(DayReportTest, GoingOnArchivesTheDayOnceAndChargesAndSavesTheHostingCost)
 {
-    Game().m_GameEventFormat = EGameEventFormat::FireCup; // costs 40 a day
+    // The format chosen today is in force, and hosted, from tomorrow.
+    Game().m_GameEventFormat = EGameEventFormat::Standard;
+    Game().m_PendingGameEventFormat = EGameEventFormat::FireCup; // costs 40 a day
     Game().m_GameReportDataCollect.customerVisited = 4;
     Game().m_GameReportDataCollectPastList.resize(CGameData::kHistoryDays);
     Game().m_GameReportDataCollectPastList.front().customerVisited = 99;
@@ -111,6 +113,8 @@ TEST_F(DayReportTest, GoingOnArchivesTheDayOnceAndChargesAndSavesTheHostingCost)
 
     EXPECT_FALSE(EndOfDayReportScreen::IsActive());
     EXPECT_EQ(Game().m_CurrentDay, 1);
+    EXPECT_EQ(Game().m_GameEventFormat, EGameEventFormat::FireCup);
+    EXPECT_EQ(Game().m_PendingGameEventFormat, EGameEventFormat::None);
     const std::vector<GameReportDataCollect>& archive = Game().m_GameReportDataCollectPastList;
     ASSERT_EQ(archive.size(), CGameData::kHistoryDays);
     EXPECT_EQ(archive.front().customerVisited, 0); // the oldest day has gone

@@ -268,12 +268,25 @@ Sequence EndOfDayReportScreen::DelayGoNextDay()
     // TODO(mobile): AdCallingGamePlayMenu::HideMrecNextDayLoading(), when an instance exists
     m_LoadingScreenGrp->SetActive(false);
     m_IsLoadingNextDay = false;
-    // TODO(cards): apply the pending play-event format and expansion
+    ApplyPendingGameEvent();
     ChargeHostingCost();
     // The save must see the coins after the charge, which the event bus delivers in the next frame's steps.
     co_await NextFrame();
     ShelfManager::Instance()->SaveInteractableObjectData(false);
     CGameManager::Instance()->SaveGameData();
+}
+
+// A format chosen yesterday is in force from this morning.
+void EndOfDayReportScreen::ApplyPendingGameEvent()
+{
+    CGameData& game = CPlayerData::Data();
+    if (game.m_PendingGameEventFormat != EGameEventFormat::None)
+    {
+        game.m_GameEventFormat = game.m_PendingGameEventFormat;
+        game.m_PendingGameEventFormat = EGameEventFormat::None;
+    }
+    if (game.m_PendingGameEventExpansionType != game.m_GameEventExpansionType)
+        game.m_GameEventExpansionType = game.m_PendingGameEventExpansionType;
 }
 
 void EndOfDayReportScreen::ChargeHostingCost()

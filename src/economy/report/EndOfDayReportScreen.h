@@ -56,6 +56,7 @@ private:
     void ReadConfirmInput();
     void CountUp();
     Sequence DelayGoNextDay();
+    static void ApplyPendingGameEvent();
     static void ChargeHostingCost();
 
     int m_CurrentReportTextIndex = 0;
