@@ -12,6 +12,7 @@
 #include "framework/sound/SoundManager.h"
 #include "shopfloor/daylight/LightManager.h"
 #include "ui/hud/GameUIScreen.h"
+#include "ui/menus/SettingScreen.h"
 
 namespace foil
 {
@@ -92,7 +93,7 @@ void UI_PhoneScreen::OnPressRentBillBtn()
 void UI_PhoneScreen::OnPressSettingBtn()
 {
     SoundManager::PlayAudio("SFX_ButtonLightTap", kTapVolume);
-    // TODO(ui): SettingScreen::OpenScreen(false)
+    SettingScreen::OpenScreen(false);
 }
 
 void UI_PhoneScreen::OnChildScreenClosed(UIScreenBase& /*childScreen*/)

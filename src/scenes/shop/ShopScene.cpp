@@ -6,6 +6,7 @@
 #include "scenes/apps/Apps.h"
 #include "scenes/cards/CardPickers.h"
 #include "scenes/menus/SaveSlots.h"
+#include "scenes/menus/Settings.h"
 #include "scenes/shop/furniture/Furniture.h"
 #include "scenes/shop/menus/PauseMenu.h"
 #include "scenes/shop/place/FloorPlan.h"
@@ -34,6 +35,7 @@ void BuildShopScene()
     BuildCardRaritySelectScreen(pickers);
     BuildPauseMenu(Object::Create("Pause"));
     BuildSaveSlotScreen(Object::Create("SaveSlots"));
+    BuildSettingScreen(Object::Create("Settings"));
 }
 
 std::vector<std::function<void()>> ShopPreloads()

@@ -2,6 +2,7 @@
 
 #include "scenes/kit/Screens.h"
 #include "scenes/menus/SaveSlots.h"
+#include "scenes/menus/Settings.h"
 #include "scenes/run/Branding.h"
 #include "scenes/run/RunServices.h"
 #include "scenes/shop/place/Place.h"
@@ -48,6 +49,7 @@ void BuildMenu(ui::Node screen, TitleScreen& title)
     kit::MenuButton(menu, "Continue", {title, &TitleScreen::OnPressLoadGame}, Style::Plain, Icon::Play);
     title.m_LoadGameButton =
         kit::MenuButton(menu, "Load Game", {title, &TitleScreen::OpenLoadGameSlotScreen}, Style::Plain, Icon::Folder);
+    kit::MenuButton(menu, "Settings", {title, &TitleScreen::OnPressSetting}, Style::Plain, Icon::Settings);
     kit::MenuButton(menu, "Quit", {title, &TitleScreen::QuitButtonClicked}, Style::Plain, Icon::Power);
 
     title.m_ControllerScreenUIExtension = kit::PadGrid(menu);
@@ -79,6 +81,7 @@ void BuildTitleScene()
         canvas, "Quit the game?", "Your shop will be waiting for you.",
         {{"No", title, &TitleScreen::QuitButtonNoClicked}, {"Yes", title, &TitleScreen::OnPressQuit, Style::Danger}});
     BuildSaveSlotScreen(root);
+    BuildSettingScreen(root);
 }
 
 } // namespace foil

@@ -18,6 +18,7 @@
 #include "ui/dialogs/ConfirmGoNextDayScreen.h"
 #include "ui/hud/GameUIScreen.h"
 #include "ui/menus/PauseScreen.h"
+#include "ui/menus/SettingScreen.h"
 
 // The frame step, the locks and the camera turns.
 namespace foil
@@ -92,7 +93,8 @@ void InteractionPlayerController::OnFrame()
         return;
     if (m_IsPhoneScreenMode)
         return HandlePhone();
-    // TODO(ui): stop here while SettingScreen is shown
+    if (SettingScreen::IsOpen())
+        return;
     if (HandleNextDay())
         return;
 
@@ -113,8 +115,12 @@ bool InteractionPlayerController::HandlePause()
 {
     if (m_IsInUIMode || m_IsPhoneScreenMode)
         return false;
-    // TODO(ui): SettingScreen::ManualUpdate, unless the next line is reached; not that line while SettingScreen is
-    // shown
+    // The settings, which may lie over the pause menu, close first.
+    if (SettingScreen::IsOpen())
+    {
+        SettingScreen::ManualUpdate();
+        return true;
+    }
     if (!InputManager::GetKeyDownAction(EGameAction::PauseGame) || InputManager::IsChangingKeybind())
         return false;
     PauseScreen::OpenScreen();
@@ -154,7 +160,9 @@ bool InteractionPlayerController::IsShopFloorBlocked() const
 
 void InteractionPlayerController::HandlePhone()
 {
-    // TODO(ui): SettingScreen::ManualUpdate instead while it is shown, and nothing while TutorialHandler's isTutorial
+    if (SettingScreen::IsOpen())
+        return SettingScreen::ManualUpdate();
+    // TODO(ui): nothing while TutorialHandler's isTutorial
     if (InputManager::GetKeyUpAction(EGameAction::ClosePhone) || Input::WentUp(Key::Escape))
         PhoneManager::ExitPhoneMode();
 }

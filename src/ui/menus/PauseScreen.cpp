@@ -12,6 +12,7 @@
 #include "shopfloor/player/LookCameraController.h"
 #include "shopfloor/player/PointerRule.h"
 #include "ui/menus/SaveLoadGameSlotSelectScreen.h"
+#include "ui/menus/SettingScreen.h"
 
 namespace foil
 {
@@ -68,7 +69,8 @@ void PauseScreen::Close()
 {
     if (SaveLoadGameSlotSelectScreen::IsOpen())
         return SaveLoadGameSlotSelectScreen::CloseScreen();
-    // TODO(ui): else close the settings screen, if it is open, and stop there
+    if (SettingScreen::IsOpen())
+        return SettingScreen::CloseScreen();
     Time::SetScale(1);
     // TODO(mobile): AdCallingGamePlayMenu's HideMrecPauseScreen, if it exists
     SoundManager::UnMuteAllSound();
@@ -95,7 +97,7 @@ void PauseScreen::OnDisable()
 void PauseScreen::OnPressSetting()
 {
     Tap();
-    // TODO(ui): SettingScreen::OpenScreen(false)
+    SettingScreen::OpenScreen(false);
 }
 
 void PauseScreen::OpenLoadGameSlotScreen()

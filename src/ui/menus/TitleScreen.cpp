@@ -7,6 +7,7 @@
 #include "framework/screens/ControllerScreenUIExtManager.h"
 #include "framework/sound/SoundManager.h"
 #include "ui/menus/SaveLoadGameSlotSelectScreen.h"
+#include "ui/menus/SettingScreen.h"
 
 namespace foil
 {
@@ -81,6 +82,12 @@ void TitleScreen::OnPressLoadGame()
     SoundManager::GenericLightTap();
     // TODO(mobile): AdCallingMainMenu's ContinueButtonAd, if it exists
     OpenLevel(CGameManager::kSavedGame);
+}
+
+void TitleScreen::OnPressSetting()
+{
+    SoundManager::GenericLightTap();
+    SettingScreen::OpenScreen(true);
 }
 
 void TitleScreen::QuitButtonClicked()

@@ -22,7 +22,8 @@ public:
     void OnPressQuit();
     // Needs a finished guided first day.
     void OpenLoadGameSlotScreen();
-    // TODO(ui): OnPressSetting and OnPressCommunityBtn
+    void OnPressSetting();
+    // TODO(ui): OnPressCommunityBtn
 
     Required<ControllerScreenUIExtension> m_ControllerScreenUIExtension{*this, "m_ControllerScreenUIExtension"};
     // Each of these two has its own gamepad grid on it.
