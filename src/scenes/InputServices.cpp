@@ -2,8 +2,10 @@
 
 #include "framework/screens/ControllerScreenUIExtManager.h"
 #include "scenes/kit/Navigation.h"
+#include "scenes/menus/VirtualKeyboard.h"
 #include "shopfloor/input/InputManager.h"
 #include "shopfloor/input/TouchManager.h"
+#include "ui/text/VirtualKeyboardScreenUI.h"
 
 namespace foil
 {
@@ -15,6 +17,8 @@ void BuildInputServices(Object& parent)
     navigation.m_SelectorTemplate = {"SelectionFrame", kit::BuildSelectionFrame};
     parent.AddChild("InputManager").Add<InputManager>();
     parent.AddChild("TouchManager").Add<TouchManager>();
+    // It goes where the navigation goes, which lasts the whole run.
+    navigation.m_VirtualKeyboardScreenUI = BuildVirtualKeyboard(navigation.GetObject());
 }
 
 } // namespace foil

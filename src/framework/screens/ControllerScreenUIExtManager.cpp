@@ -1,6 +1,7 @@
 #include "framework/screens/ControllerScreenUIExtManager.h"
 
 #include "framework/screens/UIScreenBase.h"
+#include "ui/text/VirtualKeyboardScreenUI.h"
 
 namespace foil
 {
@@ -84,12 +85,13 @@ void ControllerScreenUIExtManager::SetControllerSelectorUI(Ref<ControllerButton>
     frame->SetActive(true);
 }
 
-void ControllerScreenUIExtManager::StartVirtualKeyboard([[maybe_unused]] const std::string& initText,
-                                                        [[maybe_unused]] ui::TextField& inputText)
+void ControllerScreenUIExtManager::StartVirtualKeyboard(const std::string& initText, ui::TextField& inputText)
 {
-    // TODO(ui): VirtualKeyboardScreenUI::SetInitialText(initText, inputText)
-    if (const Ref<UIScreenBase> keyboard = Instance()->m_VirtualKeyboardScreenUI)
-        keyboard->OpenScreen();
+    const Ref<VirtualKeyboardScreenUI> keyboard = Instance()->m_VirtualKeyboardScreenUI;
+    if (!keyboard)
+        return;
+    keyboard->SetInitialText(initText, inputText);
+    keyboard->OpenScreen();
 }
 
 void ControllerScreenUIExtManager::OnCreate()

@@ -8,7 +8,7 @@
 namespace foil
 {
 
-class UIScreenBase;
+class VirtualKeyboardScreenUI;
 
 // Keeps the gamepad navigation of the open screens in a stack, lets the topmost read the pad, and moves the shared
 // selection frame. The first one lasts the whole run.
@@ -20,7 +20,7 @@ public:
 
     // The frame hangs from the selected button and is destroyed with it, so it is made anew when needed.
     Template<ControllerSelectorUIGrp> m_SelectorTemplate;
-    Ref<UIScreenBase> m_VirtualKeyboardScreenUI;
+    Ref<VirtualKeyboardScreenUI> m_VirtualKeyboardScreenUI;
 
     // Push and pop. Both accept a screen without navigation.
     static void OnOpenScreen(Ref<ControllerScreenUIExtension> ctrlScreenUIExt);
