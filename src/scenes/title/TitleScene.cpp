@@ -7,6 +7,7 @@
 #include "scenes/run/RunServices.h"
 #include "scenes/shop/place/Place.h"
 #include "ui/menus/TitleScreen.h"
+#include "ui/widgets/ScreenRatioScaler.h"
 
 namespace foil
 {
@@ -42,6 +43,8 @@ void BuildMenu(ui::Node screen, TitleScreen& title)
     fade.Add<ui::Panel>(kit::kScrim).SetGradient(kit::kScrim.WithAlpha(0), true);
 
     ui::Node column = kit::Pin(kit::Column(screen, kit::kMargin, ui::Align::Center), ui::kMiddleLeft);
+    // On a squarer screen it steps back a little, so that the shop still shows beside it.
+    column.Add<ScreenRatioScaler>().m_Transform = column.GetObject();
     BuildLogo(column, kLogoWidth);
     ui::Node menu = kit::Column(column);
     menu->SetWidth(kMenuWidth);
