@@ -2,6 +2,9 @@
 
 #include "engine/core/PerRun.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace foil::Application
 {
 
@@ -14,6 +17,8 @@ struct Wishes
     int frameCap = 0;
     bool isVerticalSyncOn = true;
     bool isQuitRequested = false;
+    std::string lastLink;
+    std::vector<std::string> linksToOpen;
 };
 
 } // namespace
@@ -61,6 +66,30 @@ bool IsVerticalSyncOn()
 void SetVerticalSync(bool isOn)
 {
     PerRun<Wishes>().isVerticalSyncOn = isOn;
+}
+
+bool OpenLink(std::string_view url)
+{
+    constexpr std::string_view kScheme = "https://";
+    const bool isSafe =
+        url.size() > kScheme.size() && url.starts_with(kScheme) &&
+        std::ranges::none_of(url, [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7F; });
+    if (!isSafe)
+        return false;
+    Wishes& wishes = PerRun<Wishes>();
+    wishes.lastLink = url;
+    wishes.linksToOpen.emplace_back(url);
+    return true;
+}
+
+const std::string& LastOpenedLink()
+{
+    return PerRun<Wishes>().lastLink;
+}
+
+std::vector<std::string> TakeLinksToOpen()
+{
+    return std::exchange(PerRun<Wishes>().linksToOpen, {});
 }
 
 } // namespace foil::Application

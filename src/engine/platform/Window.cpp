@@ -103,6 +103,9 @@ void Window::ApplyWishes()
         Input::IsEnteringText() ? SDL_StartTextInput() : SDL_StopTextInput();
     if (std::exchange(m_IsSynced, Application::IsVerticalSyncOn()) != Application::IsVerticalSyncOn())
         SDL_GL_SetSwapInterval(Application::IsVerticalSyncOn());
+    for (const std::string& link : Application::TakeLinksToOpen())
+        if (SDL_OpenURL(link.c_str()) != 0)
+            Log::Warning("Could not open {}: {}", link, SDL_GetError());
 }
 
 Vec2 Window::ToScreen(int x, int y) const

@@ -53,6 +53,9 @@ void BuildMenu(ui::Node screen, TitleScreen& title)
     title.m_LoadGameButton =
         kit::MenuButton(menu, "Load Game", {title, &TitleScreen::OpenLoadGameSlotScreen}, Style::Plain, Icon::Folder);
     kit::MenuButton(menu, "Settings", {title, &TitleScreen::OnPressSetting}, Style::Plain, Icon::Settings);
+    title.m_CommunityButton =
+        kit::MenuButton(menu, "Community", {title, &TitleScreen::OnPressCommunityBtn}, Style::Quiet, Icon::Heart)
+            .GetObject();
     kit::MenuButton(menu, "Quit", {title, &TitleScreen::QuitButtonClicked}, Style::Plain, Icon::Power);
 
     title.m_ControllerScreenUIExtension = kit::PadGrid(menu);

@@ -34,6 +34,14 @@ void TitleScreen::OnStart()
     m_VersionText->SetText(fmt::format("v{}", Application::Version()));
     m_LoadGameButton->SetInteractable(CSaveLoad::HasSaveFile(CSaveLoad::kAutoSlot) &&
                                       StoredSettings::GetInt("EasyTutorial") == 1);
+    // TODO(mobile): CommunityUrl = MyGlobalAdsHandler's RemoteDataValue_Community, when it exists
+    m_CommunityButton->SetActive(!CommunityUrl.empty());
+}
+
+void TitleScreen::OnPressCommunityBtn()
+{
+    if (!CommunityUrl.empty() && !Application::OpenLink(CommunityUrl))
+        Log::Warning("The community link is not an https link, so it was not opened");
 }
 
 void TitleScreen::OpenLoadGameSlotScreen()

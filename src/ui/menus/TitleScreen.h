@@ -23,7 +23,10 @@ public:
     // Needs a finished guided first day.
     void OpenLoadGameSlotScreen();
     void OnPressSetting();
-    // TODO(ui): OnPressCommunityBtn
+    // Opens the community's page; nothing while there is no link.
+    void OnPressCommunityBtn();
+
+    std::string CommunityUrl;
 
     Required<ControllerScreenUIExtension> m_ControllerScreenUIExtension{*this, "m_ControllerScreenUIExtension"};
     // Each of these two has its own gamepad grid on it.
@@ -31,6 +34,7 @@ public:
     Required<Object> quitPanel{*this, "quitPanel"};
     Required<ui::Label> m_VersionText{*this, "m_VersionText"};
     Required<ui::Control> m_LoadGameButton{*this, "m_LoadGameButton"};
+    Required<Object> m_CommunityButton{*this, "m_CommunityButton"}; // shown only with a link
 
 private:
     void OnStart() override;

@@ -1,3 +1,5 @@
+#include "ui/menus/TitleScreen.h"
+#include "engine/platform/Application.h"
 #include "framework/flow/CGameManager.h"
 #include "framework/flow/LoadingScreen.h"
 #include "framework/save/CSaveLoad.h"
@@ -63,6 +65,26 @@ TEST_F(TitleScreenTest, TheMenuAnswersTouchAndThePad)
     WaitForLoadingScreen(Play());
     EXPECT_TRUE(IsInShop());
     EXPECT_FALSE(LoadingScreen::IsShown());
+}
+
+TEST_F(TitleScreenTest, TheCommunityLinkOpensOnlyAsASafeWebLink)
+{
+    Start("title");
+    EXPECT_FALSE(Driver::IsShown("Community")) << "no link, no button";
+    TitleScreen& title = *Scene::FindAll<TitleScreen>().front();
+    struct Case
+    {
+        const char* url;
+        bool isOpened;
+    };
+    for (const Case& test :
+         {Case{"https://example.org/shop", true}, Case{"http://example.org", false}, Case{"file:///etc/passwd", false},
+          Case{"https://a.org/ ; rm -rf ~", false}, Case{"https://", false}, Case{"", false}})
+    {
+        title.CommunityUrl = test.url;
+        title.OnPressCommunityBtn();
+        EXPECT_EQ(Application::LastOpenedLink() == test.url, test.isOpened) << test.url;
+    }
 }
 
 } // namespace
