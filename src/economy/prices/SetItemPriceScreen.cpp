@@ -8,6 +8,7 @@
 #include "framework/state/GameInstance.h"
 #include "framework/tables/InventoryBase.h"
 #include "shopfloor/player/InteractionPlayerController.h"
+#include "ui/tutorial/TutorialManager.h"
 
 namespace foil
 {
@@ -215,7 +216,7 @@ void SetItemPriceScreen::OnPressConfirm()
         CPlayerData::SetCardPrice(m_CardData, m_PriceSet);
     else
     {
-        // TODO(ui): TutorialManager::AddTaskValue(ETutorialTaskCondition::SetItemPrice, 1)
+        TutorialManager::AddTaskValue(ETutorialTaskCondition::SetItemPrice, 1);
         CPlayerData::SetItemPrice(m_ItemType, m_PriceSet);
     }
     CloseScreen();

@@ -12,6 +12,7 @@
 #include "framework/state/GameInstance.h"
 #include "framework/tables/InventoryBase.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
+#include "ui/tutorial/TutorialManager.h"
 
 namespace foil
 {
@@ -114,7 +115,8 @@ void RestockItemPanelUI::OnPressPurchaseButton()
     game.m_GameReportDataCollect.upgradeCost -= m_LicensePrice;
     game.m_GameReportDataCollectPermanent.upgradeCost -= m_LicensePrice;
     SoundManager::PlayAudio("SFX_CustomerBuy", kBuyVolume);
-    // TODO(ui): for a BasicCardBox, TutorialManager::AddTaskValue(ETutorialTaskCondition::UnlockBasicCardBox, 1)
+    if (m_ItemType == EItemType::BasicCardBox)
+        TutorialManager::AddTaskValue(ETutorialTaskCondition::UnlockBasicCardBox, 1);
 }
 
 } // namespace foil

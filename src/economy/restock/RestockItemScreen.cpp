@@ -15,6 +15,7 @@
 #include "framework/tables/InventoryBase.h"
 #include "shopfloor/objects/ShelfManager.h"
 #include "shopfloor/player/InteractionPlayerController.h"
+#include "ui/tutorial/TutorialManager.h"
 
 namespace foil
 {
@@ -178,7 +179,7 @@ void RestockItemScreen::EvaluateCartCheckout(float totalCost)
     StartDelaySaveShelfData();
 
     CEventManager::QueueEvent(CEventPlayer_AddShopExp{kExpPerBox * boxCount});
-    // TODO(ui): TutorialManager::AddTaskValue(ETutorialTaskCondition::RestockItem, boxCount)
+    TutorialManager::AddTaskValue(ETutorialTaskCondition::RestockItem, static_cast<float>(boxCount));
     SoundManager::PlayAudio("SFX_CustomerBuy", kBuyVolume);
 }
 

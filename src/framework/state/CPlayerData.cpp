@@ -2,6 +2,7 @@
 
 #include "framework/events/CEventManager.h"
 #include "shopfloor/objects/ShelfManager.h"
+#include "ui/tutorial/TutorialManager.h"
 
 namespace foil
 {
@@ -212,7 +213,7 @@ void CPlayerData::CPlayer_OnAddShopExp(const CEventPlayer_AddShopExp& event)
         // TODO(mobile): MyGlobalAdsHandler's CustomEvent "Shop_level_" + (m_ShopLevel + 1), if it exists
         Increase(game.m_GameReportDataCollect.storeLevelGained, 1);
         Increase(game.m_GameReportDataCollectPermanent.storeLevelGained, 1);
-        // TODO(ui): TutorialManager::AddTaskValue(ETutorialTaskCondition::ShopLevel, 1)
+        TutorialManager::AddTaskValue(ETutorialTaskCondition::ShopLevel, 1);
     }
     AnnounceLevelsSince(formerLevel);
 }

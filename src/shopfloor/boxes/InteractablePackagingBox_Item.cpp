@@ -8,6 +8,7 @@
 #include "shopfloor/shelves/WarehouseShelf.h"
 #include "shopfloor/tags/PriceTagUISpawner.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
+#include "ui/tutorial/TutorialManager.h"
 
 namespace foil
 {
@@ -53,7 +54,7 @@ void InteractablePackagingBox_Item::StartHoldBox(bool isPlayer, Object& holdItem
     if (!isPlayer)
         return;
     UpdateOpenCloseToolTip();
-    // TODO(ui): TutorialManager::AddTaskValue(ETutorialTaskCondition::PickupBox, 1)
+    TutorialManager::AddTaskValue(ETutorialTaskCondition::PickupBox, 1);
 }
 
 void InteractablePackagingBox_Item::LeaveBay()
@@ -141,8 +142,7 @@ void InteractablePackagingBox_Item::OnFinishLerp()
         m_BoxStoredCompartment->ArrangeBoxItemBasedOnItemCount();
 }
 
-InteractablePackagingBox_Item::Refusal InteractablePackagingBox_Item::HandOutTo([[maybe_unused]] bool isPlayer,
-                                                                                ShelfCompartment& target)
+InteractablePackagingBox_Item::Refusal InteractablePackagingBox_Item::HandOutTo(bool isPlayer, ShelfCompartment& target)
 {
     if (!target.m_CanPutItem)
         return ENotEnoughResourceText::CanOnlyStoreBoxOnThisShelf;
@@ -160,7 +160,8 @@ InteractablePackagingBox_Item::Refusal InteractablePackagingBox_Item::HandOutTo(
     Item& item = *m_ItemCompartment->TakeItemToHand(false);
     item.LerpToTransform(target.GetEmptySlotTransform(), target.GetEmptySlotParent());
     target.AddItem(item, false);
-    // TODO(ui): for the player, TutorialManager::AddTaskValue(ETutorialTaskCondition::PutItemOnShelf, 1)
+    if (isPlayer)
+        TutorialManager::AddTaskValue(ETutorialTaskCondition::PutItemOnShelf, 1);
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include "shopfloor/input/InputManager.h"
 #include "shopfloor/player/LookCameraController.h"
 #include "ui/hud/GameUIScreen.h"
+#include "ui/tutorial/TutorialManager.h"
 
 // Cards in the hands, and the album.
 namespace foil
@@ -80,7 +81,7 @@ void InteractionPlayerController::EnterViewCardAlbumMode()
     // TODO(cards): the binder's StartShowCardAlbum(m_HoldCardAlbumPos)
     SetCurrentGameState(EGameState::ViewAlbumState);
     GameUIScreen::SetGameUIVisible(false);
-    // TODO(ui): SetGameUIVisible(false) of TutorialManager
+    TutorialManager::SetGameUIVisible(false);
 }
 
 void InteractionPlayerController::RunAlbumMode()
@@ -102,7 +103,7 @@ void InteractionPlayerController::ExitViewCardAlbumMode()
     m_CameraController->ExitViewCardAlbumMode();
     // TODO(cards): the binder's HideCardAlbum
     GameUIScreen::SetGameUIVisible(true);
-    // TODO(ui): SetGameUIVisible(true) of TutorialManager
+    TutorialManager::SetGameUIVisible(true);
 }
 
 // The binder needs this long to come up or go down.

@@ -12,6 +12,7 @@
 #include "shopfloor/shelves/ShelfCompartment.h"
 #include "shopfloor/workbench/InteractableWorkbench.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
+#include "ui/tutorial/TutorialManager.h"
 
 // Goods in the hands: taking them, putting them down and keeping the saved hand in step.
 namespace foil
@@ -122,7 +123,7 @@ void InteractionPlayerController::PutItemInCompartment()
     compartment.AddItem(item, false);
     RemoveHoldItem(item);
     SoundManager::GenericPop();
-    // TODO(ui): TutorialManager::AddTaskValue(ETutorialTaskCondition::PutItemOnShelf, 1)
+    TutorialManager::AddTaskValue(ETutorialTaskCondition::PutItemOnShelf, 1);
 }
 
 void InteractionPlayerController::PutItemInBox()

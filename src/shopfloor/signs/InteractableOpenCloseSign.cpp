@@ -3,6 +3,7 @@
 #include "framework/events/CEventManager.h"
 #include "framework/state/CPlayerData.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
+#include "ui/tutorial/TutorialManager.h"
 
 namespace foil
 {
@@ -37,8 +38,8 @@ void InteractableOpenCloseSign::OnMouseButtonUp()
     if (game.m_IsShopOpen && !game.m_IsShopOnceOpen)
     {
         game.m_IsShopOnceOpen = true;
-        // TODO(tutorial): SetCounterPosition of the TutorialHandler, if there is one
-        // TODO(tutorial): TutorialManager::AddTaskValue(ETutorialTaskCondition::OpenShop, 1)
+        // TODO(ui): SetCounterPosition of the TutorialHandler, if there is one
+        TutorialManager::AddTaskValue(ETutorialTaskCondition::OpenShop, 1);
     }
     Flip();
 }
