@@ -104,11 +104,11 @@ TEST_F(TaskListTest, MilestonesNeedTheExactTotal)
         float total;
         std::string_view event;
     };
-    for (const Case& test : {Case{PutCardOnShelf, 10, "Tutorial_10_Card_Put_OnCardShelf"},
-                             Case{CheckoutCustomer, 5, "Tutorial_5_CheckOut_Completed"},
-                             Case{CheckoutCustomer, 50, "Tutorial_50_CheckOut_Completed"},
-                             Case{CheckoutCustomer, 6, ""}, Case{RestockItem, 3, ""}, Case{ShopLevel, 1, ""},
-                             Case{OpenPack, 3, "Tutorial_3_Cards_Grabed_manually"}})
+    for (const Case& test :
+         {Case{PutCardOnShelf, 10, "Tutorial_10_Card_Put_OnCardShelf"},
+          Case{CheckoutCustomer, 5, "Tutorial_5_CheckOut_Completed"},
+          Case{CheckoutCustomer, 50, "Tutorial_50_CheckOut_Completed"}, Case{CheckoutCustomer, 6, ""},
+          Case{RestockItem, 3, ""}, Case{ShopLevel, 1, ""}, Case{OpenPack, 3, "Tutorial_3_Cards_Grabed_manually"}})
         EXPECT_EQ(TutorialManager::MilestoneEvent(test.condition, test.total), test.event);
 }
 
