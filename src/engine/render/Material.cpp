@@ -25,6 +25,7 @@ constexpr Property<Color> kColors[] = {
     {"_Tint_R", &Material::m_TintR},
     {"_Tint_G", &Material::m_TintG},
     {"_Tint_B", &Material::m_TintB},
+    {"_Hair_Color", &Material::m_HairColor},
     {"_EmissionColor", &Material::m_EmissionColor},
     {"_OutlineColor", &Material::m_OutlineColor},
 };

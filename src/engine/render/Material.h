@@ -22,6 +22,7 @@ enum class Blend
 // Properties have names. Setting an unknown one does nothing, and reading it gives 0, white or no texture.
 //   colours   "_Color", "_BaseColor"             multiply everything (white)
 //             "_Tint", "_Tint_R/_G/_B"           multiply the vertices of that TintSlot (white)
+//             "_Hair_Color"                      multiplies those of TintSlot::B as well: brows take the hair's colour
 //             "_EmissionColor"                   light that the surface shows its own colours by (black)
 //             "_OutlineColor"
 //   floats    "_Outline"                         its width in pixels of a screen 720 high (0)
@@ -65,6 +66,7 @@ public:
     Color m_TintR;
     Color m_TintG;
     Color m_TintB;
+    Color m_HairColor;
     Color m_EmissionColor = kBlack;
     Color m_OutlineColor = Rgb(0xFFD24A);
     float m_Outline = 0;

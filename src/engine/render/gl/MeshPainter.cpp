@@ -157,7 +157,8 @@ void MeshPainter::AddStreamed(const MeshDraw& draw)
     const Material& material = *draw.material;
     const Color base = material.m_Color * material.m_BaseColor;
     const std::array tints{ToPixel(base * material.m_Tint), ToPixel(base * material.m_TintR),
-                           ToPixel(base * material.m_TintG), ToPixel(base * material.m_TintB), ToPixel(base)};
+                           ToPixel(base * material.m_TintG), ToPixel(base * material.m_TintB * material.m_HairColor),
+                           ToPixel(base)};
     for (Vertex& vertex : std::span(m_Stream.vertices).subspan(first))
         vertex.color = Multiplied(vertex.color, tints[static_cast<size_t>(vertex.tint)]);
 }
