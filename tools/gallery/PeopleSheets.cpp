@@ -140,8 +140,7 @@ Sheet PeopleSheet()
     Sheet sheet{"people", kPersonCell};
     const auto add = [&](const std::string& look, bool isFemale) {
         studio.Person(look, isFemale, 20);
-        sheet.cells.push_back(
-            {look, Embedded(studio.Shoot({0, 1.2f, 5}, {0, 0.86f, 0}, kPersonCell), kPersonCell)});
+        sheet.cells.push_back({look, Embedded(studio.Shoot({0, 1.2f, 5}, {0, 0.86f, 0}, kPersonCell), kPersonCell)});
     };
     for (int n = 0; n < people::kMaleCustomerLooks; ++n)
         add("Male" + std::to_string(n), false);

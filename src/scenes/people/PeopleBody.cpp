@@ -86,24 +86,24 @@ struct Meshes
 void AddFace(MeshBuilder& body, const Frame& f)
 {
     const float r = f.headRadius;
-    body.Tint(TintSlot::Main).Sides(12).Ellipsoid({}, {r * 0.93f, r * 1.12f, r});
+    body.Tint(TintSlot::Main).Sides(10).Ellipsoid({}, {r * 0.93f, r * 1.12f, r});
     // Jaw and chin: square on a man, narrow on a woman.
     const float jaw = f.isFemale ? 0.72f : 0.84f;
-    body.Sides(10).Ellipsoid({0, -r * 0.5f, r * 0.18f}, {r * jaw, r * 0.62f, r * 0.8f});
-    body.Sides(6).Ellipsoid({0, -r * 0.12f, r * 0.95f}, {r * 0.16f, r * 0.24f, r * 0.2f}); // nose
+    body.Sides(8).Ellipsoid({0, -r * 0.5f, r * 0.18f}, {r * jaw, r * 0.62f, r * 0.8f});
+    body.Sides(5).Ellipsoid({0, -r * 0.12f, r * 0.95f}, {r * 0.16f, r * 0.24f, r * 0.2f}); // nose
     body.Mirrored([&] {
-        body.Ellipsoid({r * 0.9f, -r * 0.05f, 0}, {r * 0.12f, r * 0.26f, r * 0.18f}); // ears
+        body.Sides(4).Ellipsoid({r * 0.9f, -r * 0.05f, 0}, {r * 0.12f, r * 0.26f, r * 0.18f}); // ears
         body.Tint(TintSlot::None)
             .Paint(kEyeWhite)
             .Ellipsoid({r * 0.36f, r * 0.12f, r * 0.8f}, {r * 0.2f, r * 0.16f, r * 0.12f});
-        body.Paint(kIris).Sides(6).Sphere({r * 0.36f, r * 0.12f, r * 0.9f}, r * 0.09f);
+        body.Paint(kIris).Sides(4).Sphere({r * 0.36f, r * 0.12f, r * 0.9f}, r * 0.09f);
         // Brows take the hair's colour.
         body.Tint(TintSlot::B).Paint(Rgb(0xB0A090));
         const float brow = f.isFemale ? 0.055f : 0.08f;
-        body.Box({r * 0.37f, r * 0.36f, r * 0.88f}, {r * 0.36f, r * brow, r * 0.1f}, r * 0.02f);
+        body.Box({r * 0.37f, r * 0.36f, r * 0.88f}, {r * 0.36f, r * brow, r * 0.1f});
         body.Tint(TintSlot::Main).Paint(kWhite);
     });
-    body.Tint(TintSlot::Main).Paint(kLips).Sides(5);
+    body.Tint(TintSlot::Main).Paint(kLips).Sides(4);
     body.Tube({{-r * 0.3f, -r * 0.5f, r * 0.86f},
                {-r * 0.12f, -r * 0.56f, r * 0.93f},
                {r * 0.12f, -r * 0.56f, r * 0.93f},
@@ -116,7 +116,7 @@ void AddTorso(MeshBuilder& body, const Frame& f)
 {
     const float hip = f.hipHeight;
     const float top = f.shoulderHeight;
-    body.Bones({"Hips", "Spine", "Chest"}, 0.25f).Sides(12);
+    body.Bones({"Hips", "Spine", "Chest"}, 0.25f).Sides(10);
     body.At({}, kNoRotation, {1, 1, f.depth}, [&] {
         std::vector<Vec2> profile{{0, hip - 0.12f},
                                   {f.hipRadius * 0.75f, hip - 0.1f},
@@ -124,15 +124,14 @@ void AddTorso(MeshBuilder& body, const Frame& f)
                                   {f.waistRadius, Lerp(hip, top, 0.4f)},
                                   {f.chestRadius, Lerp(hip, top, 0.78f)},
                                   {f.chestRadius * 1.02f, top - 0.02f},
-                                  {f.chestRadius * 0.6f, top + 0.05f},
                                   {0.06f, f.neckHeight}};
         body.Lathe({}, profile);
     });
     if (f.isFemale)
-        body.Bone("Chest").Sides(8).Mirrored([&] {
+        body.Bone("Chest").Sides(6).Mirrored([&] {
             body.Ellipsoid({0.065f, Lerp(hip, top, 0.7f), f.chestRadius * f.depth * 0.6f}, {0.072f, 0.066f, 0.06f});
         });
-    body.Bones({"Chest", "Neck", "Head"}, 0.06f).Sides(8);
+    body.Bone("Neck").Sides(7);
     body.Cylinder({0, f.neckHeight - 0.04f, 0}, {0, f.neckHeight + 0.1f, 0.01f}, f.isFemale ? 0.045f : 0.055f);
 }
 
@@ -141,26 +140,35 @@ void AddLimbs(MeshBuilder& body, const Frame& f)
     for (const auto& [name, x] : kSides)
     {
         const std::string side = name;
-        body.Bones({side + "Arm", side + "Forearm", side + "Hand"}, 0.06f).Sides(8);
-        body.Capsule(f.Shoulder(x) + Vec3(-0.01f * x, 0, 0), f.Elbow(x), f.upperArmRadius * 1.2f, f.upperArmRadius);
-        body.Capsule(f.Elbow(x), f.Wrist(x), f.upperArmRadius * 0.95f, f.foreArmRadius);
+        body.Bones({side + "Arm", side + "Forearm", side + "Hand"}, 0.06f).Sides(6);
+        Limb(body, {f.Shoulder(x) + Vec3(-0.012f * x, 0.01f, 0), f.Elbow(x), f.Wrist(x)},
+             {f.upperArmRadius * 1.15f, f.upperArmRadius * 0.9f, f.foreArmRadius});
         // A hand: a palm in mitten shape with a thumb towards the front.
-        body.Bone(side + "Hand").Sides(7);
+        body.Bone(side + "Hand").Sides(5);
         const Vec3 palm = f.Wrist(x) + Vec3(0.004f * x, -0.06f, 0);
         body.Ellipsoid(palm, {0.024f, 0.055f, 0.04f});
-        body.Capsule(palm + Vec3(-0.005f * x, 0.02f, 0.035f), palm + Vec3(-0.01f * x, -0.02f, 0.05f), 0.012f);
+        body.Sides(4).Ellipsoid(palm + Vec3(-0.008f * x, 0, 0.04f), {0.012f, 0.03f, 0.013f});
 
-        body.Bones({side + "Leg", side + "Shin"}, 0.1f).Sides(9);
-        body.Capsule(f.Hip(x) + Vec3(0, 0.02f, 0), f.Knee(x), f.thighRadius * 1.1f, f.thighRadius * 0.7f);
-        body.Bones({side + "Shin", side + "Foot"}, 0.05f);
-        body.Capsule(f.Knee(x), f.Ankle(x), f.calfRadius * 1.05f, f.calfRadius * 0.65f);
+        body.Bones({side + "Leg", side + "Shin", side + "Foot"}, 0.1f).Sides(7);
+        Limb(body, {f.Hip(x) + Vec3(0, 0.03f, 0), f.Knee(x), f.Ankle(x) + Vec3(0, 0.02f, 0)},
+             {f.thighRadius * 1.1f, f.calfRadius * 0.95f, f.calfRadius * 0.7f});
         // Bare feet, which shoes cover.
-        body.Bones({side + "Foot", side + "Toes"}, 0.05f).Sides(7);
+        body.Bones({side + "Foot", side + "Toes"}, 0.05f).Sides(6);
         body.Ellipsoid({(f.legX + 0.01f) * x, 0.04f, 0.04f}, {0.045f, 0.04f, 0.11f});
     }
 }
 
 } // namespace
+
+void Limb(MeshBuilder& mesh, std::array<Vec3, 3> points, std::array<float, 3> radii)
+{
+    for (int half = 0; half < 2; ++half)
+    {
+        const Vec3 from = points[half];
+        const Vec3 to = points[half + 1];
+        mesh.Tube({from, Lerp(from, to, 0.5f), to}, radii[half], radii[half + 1]);
+    }
+}
 
 const Frame& FrameOf(bool isFemale)
 {

@@ -47,7 +47,7 @@ void AddBodice(MeshBuilder& c, const Frame& f, float hem, float neckOpen = 0.075
 {
     const float hip = f.hipHeight;
     const float top = f.shoulderHeight;
-    c.Bones({"Hips", "Spine", "Chest"}, 0.25f).Sides(12);
+    c.Bones({"Hips", "Spine", "Chest"}, 0.25f).Sides(10);
     c.At({}, kNoRotation, {1, 1, f.depth + 0.06f}, [&] {
         // Tops hang over the waistband, so they stand further off at the hips than legwear does.
         c.Lathe({}, {{f.hipRadius + kCloth + 0.032f, hem},
@@ -59,7 +59,7 @@ void AddBodice(MeshBuilder& c, const Frame& f, float hem, float neckOpen = 0.075
                      {neckOpen, f.neckHeight - 0.02f}});
     });
     if (f.isFemale)
-        c.Bone("Chest").Sides(8).Mirrored([&] {
+        c.Bone("Chest").Sides(6).Mirrored([&] {
             c.Ellipsoid({0.065f, Lerp(hip, top, 0.7f), f.chestRadius * f.depth * 0.6f + 0.006f},
                         {0.08f, 0.074f, 0.066f});
         });
@@ -71,14 +71,18 @@ void AddSleeves(MeshBuilder& c, const Frame& f, float reach)
     for (const auto& [name, x] : kSides)
     {
         const std::string side = name;
-        c.Bones({side + "Arm", side + "Forearm", side + "Hand"}, 0.06f).Sides(8);
-        const Vec3 shoulder = f.Shoulder(x) + Vec3(-0.012f * x, 0.01f, 0);
-        const float upper = std::min(reach * 2, 1.0f);
-        const Vec3 end = Lerp(shoulder, f.Elbow(x), upper);
-        c.Capsule(shoulder, end, f.upperArmRadius * 1.25f + kCloth, f.upperArmRadius + kCloth + (1 - upper) * 0.01f);
-        if (reach > 0.5f)
-            c.Capsule(f.Elbow(x), Lerp(f.Elbow(x), f.Wrist(x), (reach - 0.5f) * 2), f.upperArmRadius * 0.95f + kCloth,
-                      f.foreArmRadius + kCloth);
+        c.Bones({side + "Arm", side + "Forearm", side + "Hand"}, 0.06f).Sides(6);
+        const Vec3 shoulder = f.Shoulder(x) + Vec3(-0.02f * x, 0.015f, 0);
+        const float top = f.upperArmRadius * 1.3f + kCloth;
+        const float elbow = f.upperArmRadius * 0.9f + kCloth;
+        if (reach <= 0.5f)
+        {
+            const Vec3 end = Lerp(shoulder, f.Elbow(x), reach * 2);
+            c.Tube({shoulder, Lerp(shoulder, end, 0.5f), end}, top, Lerp(top, elbow, reach * 2) + 0.006f);
+            continue;
+        }
+        const Vec3 end = Lerp(f.Elbow(x), f.Wrist(x), (reach - 0.5f) * 2);
+        Limb(c, {shoulder, f.Elbow(x), end}, {top, elbow, Lerp(elbow, f.foreArmRadius + kCloth, (reach - 0.5f) * 2)});
     }
 }
 
@@ -87,8 +91,14 @@ MeshPtr Tee(const Frame& f)
     MeshBuilder c = Start(f);
     AddBodice(c, f, f.hipHeight - 0.1f);
     AddSleeves(c, f, 0.4f);
-    c.Tint(TintSlot::R).Bone("Chest").Sides(10);
-    c.Ring({0, f.neckHeight - 0.025f, 0}, 0.075f, 0.012f); // the collar band
+    // The collar band.
+    std::vector<Vec3> collar;
+    for (int step = 0; step <= 8; ++step)
+    {
+        const float angle = glm::radians(45.0f * static_cast<float>(step));
+        collar.push_back({std::sin(angle) * 0.078f, f.neckHeight - 0.022f, std::cos(angle) * 0.07f});
+    }
+    c.Tint(TintSlot::R).Bone("Chest").Sides(3).Tube(collar, 0.01f);
     AddFigureShapes(c, f);
     return c.Build();
 }
@@ -115,7 +125,7 @@ MeshPtr Hoodie(const Frame& f)
     AddBodice(c, f, f.hipHeight - 0.13f, 0.08f);
     AddSleeves(c, f, 1);
     // The hood lies folded behind the neck; the pocket and strings are the trim.
-    c.Bones({"Chest"}).Sides(8).Ellipsoid({0, f.neckHeight - 0.01f, -0.075f}, {0.13f, 0.07f, 0.06f});
+    c.Bones({"Chest"}).Sides(6).Ellipsoid({0, f.neckHeight - 0.01f, -0.075f}, {0.13f, 0.07f, 0.06f});
     c.Tint(TintSlot::R)
         .Bone("Hips")
         .Box({0, f.hipHeight - 0.03f, (f.waistRadius + kCloth) * f.depth + 0.03f}, {0.2f, 0.09f, 0.02f}, 0.008f);
@@ -191,7 +201,7 @@ MeshPtr Legwear(const Frame& f, float reach, bool isSkirt)
 {
     MeshBuilder c = Start(f);
     const float hip = f.hipHeight;
-    c.Bones({"Hips", "Spine"}, 0.15f).Sides(12);
+    c.Bones({"Hips", "Spine"}, 0.15f).Sides(10);
     c.At({}, kNoRotation, {1, 1, f.depth + 0.02f}, [&] {
         if (isSkirt)
             c.Lathe({}, {{f.hipRadius + 0.11f, hip - 0.32f},
@@ -213,17 +223,19 @@ MeshPtr Legwear(const Frame& f, float reach, bool isSkirt)
         for (const auto& [name, x] : kSides)
         {
             const std::string side = name;
-            c.Tint(TintSlot::Main).Bones({side + "Leg", side + "Shin"}, 0.1f).Sides(9);
-            const float thigh = std::min(reach * 2, 1.0f);
-            const Vec3 knee = Lerp(f.Hip(x), f.Knee(x), thigh);
-            c.Capsule(f.Hip(x) + Vec3(0, 0.04f, 0), knee, f.thighRadius * 1.12f + kCloth,
-                      f.thighRadius * Lerp(1, 0.7f, thigh) + kCloth + 0.006f);
-            if (reach > 0.5f)
+            c.Tint(TintSlot::Main).Bones({side + "Leg", side + "Shin", side + "Foot"}, 0.1f).Sides(7);
+            // The legs start under the seat, so that they stay inside a top that hangs over them.
+            const Vec3 hipJoint = f.Hip(x) - Vec3(0, 0.01f, 0);
+            const float top = f.thighRadius * 1.05f + kCloth;
+            const float knee = f.calfRadius * 0.95f + kCloth + 0.004f;
+            if (reach <= 0.5f)
             {
-                c.Bones({side + "Shin", side + "Foot"}, 0.05f);
-                const Vec3 end = Lerp(f.Knee(x), f.Ankle(x) + Vec3(0, 0.03f, 0), (reach - 0.5f) * 2);
-                c.Capsule(f.Knee(x), end, f.calfRadius * 1.1f + kCloth, f.calfRadius * 0.8f + kCloth + 0.008f);
+                const Vec3 end = Lerp(hipJoint, f.Knee(x), reach * 2);
+                c.Tube({hipJoint, Lerp(hipJoint, end, 0.5f), end}, top, Lerp(top, knee, reach * 2) + 0.01f);
+                continue;
             }
+            const Vec3 end = Lerp(f.Knee(x), f.Ankle(x) + Vec3(0, 0.03f, 0), (reach - 0.5f) * 2);
+            Limb(c, {hipJoint, f.Knee(x), end}, {top, knee, f.calfRadius * 0.75f + kCloth + 0.01f});
         }
     AddFigureShapes(c, f);
     return c.Build();
@@ -238,16 +250,16 @@ MeshPtr Shoes(const Frame& f, float shaft, float heel, bool isSlim)
         const std::string side = name;
         const float cx = (f.legX + 0.01f) * x;
         const float width = isSlim ? 0.05f : 0.058f;
-        c.Bones({side + "Foot", side + "Toes"}, 0.05f).Sides(8);
+        c.Bones({side + "Foot", side + "Toes"}, 0.05f).Sides(7);
         c.Tint(TintSlot::Main).Ellipsoid({cx, 0.05f, 0.045f}, {width, 0.05f, 0.13f});
-        c.Tint(TintSlot::R).Box({cx, 0.012f, 0.045f}, {width * 2 + 0.006f, 0.024f, 0.26f}, 0.01f); // the sole
+        c.Tint(TintSlot::R).Box({cx, 0.012f, 0.045f}, {width * 2 + 0.006f, 0.024f, 0.26f}); // the sole
         if (heel > 0)
             c.Bone(side + "Foot").Box({cx, 0.012f - heel / 2, -0.05f}, {0.035f, heel + 0.02f, 0.04f}, 0.004f);
         if (!isSlim && shaft <= 0)
-            c.Tint(TintSlot::G).Bone(side + "Foot").Box({cx, 0.085f, 0.07f}, {0.045f, 0.012f, 0.07f}, 0.004f);
+            c.Tint(TintSlot::G).Bone(side + "Foot").Box({cx, 0.085f, 0.07f}, {0.045f, 0.012f, 0.07f});
         if (shaft > 0)
         {
-            c.Tint(TintSlot::Main).Bones({side + "Shin", side + "Foot"}, 0.05f);
+            c.Tint(TintSlot::Main).Bones({side + "Shin", side + "Foot"}, 0.05f).Sides(7);
             c.Cylinder({cx, 0.05f, -0.01f}, {cx, shaft, -0.01f}, f.calfRadius * 0.8f + 0.026f);
             c.Tint(TintSlot::G)
                 .Cylinder({cx, shaft - 0.015f, -0.01f}, {cx, shaft + 0.005f, -0.01f}, f.calfRadius * 0.8f + 0.03f);
@@ -260,13 +272,23 @@ MeshPtr Glasses(const Frame& f, bool isRound)
 {
     MeshBuilder c = Start(f);
     const float r = f.headRadius;
-    c.Bone("HeadTop").Sides(isRound ? 10 : 4);
+    const int corners = isRound ? 6 : 4;
+    const float size = r * (isRound ? 0.27f : 0.3f);
+    c.Bone("HeadTop").Sides(3);
     c.At({0, f.headCenter + r * 0.12f, r * 1.0f}, [&] {
         c.Mirrored([&] {
-            c.At({r * 0.38f, 0, 0}, Euler(90, 0, 0), [&] { c.Ring({}, r * (isRound ? 0.28f : 0.32f), r * 0.05f); });
-            c.Capsule({r * 0.65f, 0, -0.005f}, {r * 0.92f, 0, -r * 0.9f}, r * 0.03f);
+            std::vector<Vec3> rim;
+            for (int corner = 0; corner <= corners; ++corner)
+            {
+                const float angle =
+                    glm::radians(45.0f + 360.0f * static_cast<float>(corner) / static_cast<float>(corners));
+                const Vec2 at = Vec2(std::cos(angle), std::sin(angle)) * Vec2(size, size * (isRound ? 1 : 0.72f));
+                rim.push_back({r * 0.38f + at.x, at.y, 0});
+            }
+            c.Tube(rim, r * 0.04f);
+            c.Tube({{r * 0.38f + size, 0, -0.005f}, {r * 0.92f, 0, -r * 0.9f}}, r * 0.03f);
         });
-        c.Sides(4).Capsule({-r * 0.1f, 0.004f, 0}, {r * 0.1f, 0.004f, 0}, r * 0.03f);
+        c.Tube({{-r * 0.38f + size, 0.004f, 0}, {r * 0.38f - size, 0.004f, 0}}, r * 0.03f);
     });
     return c.Build();
 }

@@ -88,9 +88,9 @@ const std::pair<const char*, Recipe> kMaleStyles[] = {
      [](MeshBuilder& h, const Frame& f) {
          AddCap(h, f, {.front = 0.4f, .volume = 1.1f, .rings = 4});
          const float r = f.headRadius;
-         h.Sides(5).Around(7, [&] {
-             h.Sphere({0, r * 0.95f, r * 0.55f}, r * 0.28f);
-             h.Sphere({0, r * 0.45f, r * 0.95f}, r * 0.26f);
+         h.Sides(4).Around(6, [&] {
+             h.Sphere({0, r * 0.95f, r * 0.55f}, r * 0.3f);
+             h.Sphere({0, r * 0.4f, r * 0.98f}, r * 0.28f);
          });
      }},
     {"Shaggy",

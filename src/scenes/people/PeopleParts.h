@@ -49,6 +49,10 @@ inline constexpr std::pair<const char*, float> kSides[] = {{"Left", -1}, {"Right
 // The body's shapes, which whatever is worn on the torso and legs takes too, so that it stays on the body.
 void AddFigureShapes(MeshBuilder& mesh, const Frame& frame);
 
+// A limb through a joint, as two tapering tubes that meet in one ring at the joint, so that it bends without a seam.
+// Round shapes cost many triangles on skinned meshes; tubes cost a ring per point.
+void Limb(MeshBuilder& mesh, std::array<Vec3, 3> points, std::array<float, 3> radii);
+
 MeshPtr BodyMesh(bool isFemale);
 std::vector<CC::scrObj_Hair> HairTables(bool isFemale);
 std::vector<CC::scrObj_Apparel> ApparelTables(bool isFemale);

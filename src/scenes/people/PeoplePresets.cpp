@@ -77,12 +77,15 @@ CC::CC_CharacterData Look(std::string name, const Row& row, bool isFemale)
 // neighbours differ in everything.
 Row CustomerRow(int n, bool isFemale)
 {
-    const int tops = isFemale ? 6 : 5; // tops that are not the shop's uniform
+    // Hairstyles, tops and hair colours repeat over different counts, so two people who share one differ in the others.
+    const int styles = isFemale ? 7 : 8;
+    const int tops = isFemale ? 6 : 5; // those that are not the shop's polo
+    const int hairColours = isFemale ? 5 : 7;
     return {.skin = n * 3 % 8,
-            .hair = isFemale ? n % 7 : n % 8,
-            .hairColour = (n * 5 + (isFemale ? 3 : 0)) % 8,
+            .hair = n % styles,
+            .hairColour = (n + (isFemale ? 3 : 0)) % hairColours,
             .beard = isFemale ? 0 : (n * 3 + 1) % 4,
-            .top = (n * 2 + n / 7) % tops,
+            .top = n % tops,
             .topColour = (n * 3 + 1) % 8,
             .legwear = isFemale ? (n * 3) % 4 : (n % 5 == 4 ? 2 : n % 2),
             .legColour = (n * 5 + 2) % 8,
