@@ -103,6 +103,15 @@ private:
     Ref<Object> m_Person;
 };
 
+enum class Prop
+{
+    None,
+    Bag,
+    Box,
+    Cash,
+    Stool,
+};
+
 struct PoseShot
 {
     const char* label;
@@ -110,26 +119,81 @@ struct PoseShot
     std::string_view trigger;
     float seconds; // played before the picture
     float yaw = 30;
+    Prop prop = Prop::None;
 };
+
+// What the game would put in a hand or under a seat, to show that the points and poses fit.
+void AddProp(Object& person, Prop prop)
+{
+    MeshBuilder mesh;
+    const auto hold = [&](std::string_view point) {
+        person.FindDescendant(point)->AddChild("Prop").Add<MeshRenderer>(mesh.Build());
+    };
+    switch (prop)
+    {
+    case Prop::Bag:
+        mesh.Paint(Rgb(0xE8DCC0)).Box({0, -0.14f, 0}, {0.26f, 0.3f, 0.1f}, 0.01f);
+        mesh.Paint(Rgb(0x2F8F6B)).Tube({{-0.06f, 0.01f, 0}, {0, 0.05f, 0}, {0.06f, 0.01f, 0}}, 0.008f);
+        return hold(people::kBagPoint);
+    case Prop::Box:
+        mesh.Paint(Rgb(0xC69C6D)).Box({}, {0.42f, 0.28f, 0.3f}, 0.01f);
+        return hold(people::kBoxPoint);
+    case Prop::Cash:
+        mesh.Paint(Rgb(0x7FB77E)).Box({}, {0.015f, 0.07f, 0.14f});
+        return hold(people::kCashPoint);
+    case Prop::Stool:
+        mesh.Paint(Rgb(0x8A5A3A)).Cylinder({0, 0.4f, -0.05f}, {0, 0.45f, -0.05f}, 0.2f);
+        mesh.Around(3, [&] { mesh.Cylinder({0.14f, 0, 0.05f}, {0.1f, 0.4f, -0.02f}, 0.018f); });
+        person.Parent()->AddChild("Stool").Add<MeshRenderer>(mesh.Build());
+        return;
+    case Prop::None:
+        return;
+    }
+}
 
 const PoseShot kPoses[] = {
     {"Idle", {}, {}, 1.0f},
     {"Walk", {{people::kMoveSpeed, 1.1f}}, {}, 1.25f, 80},
     {"Walk, half a stride on", {{people::kMoveSpeed, 1.1f}}, {}, 1.5f, 80},
-    {"Carry a bag", {{people::kHoldingBag, 1}, {people::kMoveSpeed, 1.1f}}, {}, 1.4f, 50},
-    {"Carry a box", {{people::kIsHoldingBox, 1}}, {}, 1.0f, 60},
+    {"Carry a bag", {{people::kHoldingBag, 1}, {people::kMoveSpeed, 1.1f}}, {}, 1.4f, 50, Prop::Bag},
+    {"Carry a box", {{people::kIsHoldingBox, 1}, {people::kMoveSpeed, 1.1f}}, {}, 1.0f, 60, Prop::Box},
     {"Grab an item", {}, people::kGrabItem, 0.42f, 70},
-    {"Hand over cash", {{people::kHandingOverCash, 1}}, {}, 1.0f, 60},
+    {"Hand over cash", {{people::kHandingOverCash, 1}}, {}, 1.0f, 60, Prop::Cash},
     {"Scan an item", {}, people::kScanItem, 0.5f, 30},
-    {"Shake the head", {}, people::kShakeHead, 0.2f, 10},
+    {"Shake the head", {}, people::kShakeHead, 0.33f, 10},
     {"Being sprayed", {{people::kIsBeingSprayed, 1}}, {}, 1.0f, 20},
-    {"Sit", {{people::kIsSitting, 1}}, {}, 1.2f, 70},
-    {"Play", {{people::kIsSitting, 1}, {people::kIsPlaying, 1}}, {}, 1.2f, 40},
-    {"Emote 0: cheer", {{people::kIsPlaying, 1}, {people::kRandomPlayIndex, 0}}, people::kPlayGameEmote, 1.8f, 20},
-    {"Emote 1: clap", {{people::kIsPlaying, 1}, {people::kRandomPlayIndex, 1}}, people::kPlayGameEmote, 1.5f, 20},
-    {"Emote 2: think", {{people::kIsPlaying, 1}, {people::kRandomPlayIndex, 2}}, people::kPlayGameEmote, 1.8f, 20},
-    {"Emote 3: groan", {{people::kIsPlaying, 1}, {people::kRandomPlayIndex, 3}}, people::kPlayGameEmote, 1.8f, 20},
-    {"Emote 4: shrug", {{people::kIsPlaying, 1}, {people::kRandomPlayIndex, 4}}, people::kPlayGameEmote, 1.6f, 20},
+    {"Sit", {{people::kIsSitting, 1}}, {}, 1.2f, 70, Prop::Stool},
+    {"Play", {{people::kIsSitting, 1}, {people::kIsPlaying, 1}}, {}, 1.2f, 40, Prop::Stool},
+    {"Emote 0: cheer",
+     {{people::kIsPlaying, 1}, {people::kRandomPlayIndex, 0}},
+     people::kPlayGameEmote,
+     0.7f,
+     20,
+     Prop::Stool},
+    {"Emote 1: clap",
+     {{people::kIsPlaying, 1}, {people::kRandomPlayIndex, 1}},
+     people::kPlayGameEmote,
+     0.55f,
+     20,
+     Prop::Stool},
+    {"Emote 2: think",
+     {{people::kIsPlaying, 1}, {people::kRandomPlayIndex, 2}},
+     people::kPlayGameEmote,
+     0.9f,
+     20,
+     Prop::Stool},
+    {"Emote 3: groan",
+     {{people::kIsPlaying, 1}, {people::kRandomPlayIndex, 3}},
+     people::kPlayGameEmote,
+     0.8f,
+     20,
+     Prop::Stool},
+    {"Emote 4: shrug",
+     {{people::kIsPlaying, 1}, {people::kRandomPlayIndex, 4}},
+     people::kPlayGameEmote,
+     0.6f,
+     20,
+     Prop::Stool},
 };
 
 } // namespace
@@ -159,6 +223,7 @@ Sheet PosesSheet()
         for (const PoseShot& pose : kPoses)
         {
             Object& person = studio.Person(isFemale ? "Female3" : "Male2", isFemale, pose.yaw);
+            AddProp(person, pose.prop);
             Animator& animator = *person.Get<Animator>();
             for (const auto& [name, value] : pose.values)
                 animator.SetFloat(name, value);
