@@ -31,6 +31,7 @@ constexpr Property<Color> kColors[] = {
 };
 
 constexpr Property<TexturePtr> kTextures[] = {{"_Texture", &Material::m_Texture}, {"_Print", &Material::m_Print}};
+constexpr std::string_view kMasks[] = {"_Mask", "_Mask_2", "_Mask_3"};
 
 template <class Value, size_t Size>
 Value Material::*Find(const Property<Value> (&properties)[Size], std::string_view name)
@@ -49,6 +50,12 @@ MaterialPtr Make(Blend blend, bool isLit, Color color, TexturePtr texture)
     material->m_Color = color;
     material->m_Texture = std::move(texture);
     return material;
+}
+
+int MaskSlot(std::string_view name)
+{
+    const auto found = std::ranges::find(kMasks, name);
+    return found == std::end(kMasks) ? -1 : static_cast<int>(found - std::begin(kMasks));
 }
 
 } // namespace
@@ -82,7 +89,7 @@ MaterialPtr Material::Additive(Color color, TexturePtr texture)
 
 bool Material::Has(std::string_view name) const
 {
-    return Find(kFloats, name) || Find(kColors, name) || Find(kTextures, name);
+    return Find(kFloats, name) || Find(kColors, name) || Find(kTextures, name) || MaskSlot(name) >= 0;
 }
 
 float Material::GetFloat(std::string_view name) const
@@ -99,6 +106,8 @@ Color Material::GetColor(std::string_view name) const
 
 TexturePtr Material::GetTexture(std::string_view name) const
 {
+    if (const int mask = MaskSlot(name); mask >= 0)
+        return m_Masks[mask];
     const auto member = Find(kTextures, name);
     return member ? this->*member : nullptr;
 }
@@ -117,7 +126,9 @@ void Material::SetColor(std::string_view name, Color color)
 
 void Material::SetTexture(std::string_view name, TexturePtr texture)
 {
-    if (const auto member = Find(kTextures, name))
+    if (const int mask = MaskSlot(name); mask >= 0)
+        m_Masks[mask] = std::move(texture);
+    else if (const auto member = Find(kTextures, name))
         this->*member = std::move(texture);
 }
 

@@ -2,6 +2,9 @@
 
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <array>
+
 namespace foil
 {
 
@@ -32,6 +35,8 @@ enum class Blend
 //             "_Exposure"                        the sky's brightness (1)
 //   textures  "_Texture"                         multiplies the colour
 //             "_Print"                           is laid over the result by its alpha
+//             "_Mask", "_Mask_2", "_Mask_3"      hide the triangles of a figure whose corners are all textured and
+//                                                lie where one of them is clear: clothes hide the skin they cover
 class Material
 {
 public:
@@ -76,7 +81,12 @@ public:
     float m_Exposure = 1;
     TexturePtr m_Texture;
     TexturePtr m_Print;
+    std::array<TexturePtr, 3> m_Masks;
 
+    bool HasMask() const
+    {
+        return std::ranges::any_of(m_Masks, [](const TexturePtr& mask) { return mask != nullptr; });
+    }
     bool IsSeeThrough() const { return m_Blend == Blend::Transparent || m_Blend == Blend::Additive; }
 };
 

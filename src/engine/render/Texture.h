@@ -33,6 +33,9 @@ public:
     ~Texture();
 
     Int2 Size() const { return m_Size; }
+    // Whether the pixel at those coordinates is more than half opaque. Only pictures made by FromBitmap are known here;
+    // any other reads as opaque.
+    bool IsOpaqueAt(Vec2 uv) const;
     // Overwrites a region of a texture made by FromBitmap; `corner` is the region's top left in pixels.
     void Patch(Int2 corner, const Bitmap& patch);
 

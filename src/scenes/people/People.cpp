@@ -47,9 +47,29 @@ const Kind& KindOf(bool isFemale)
     return isFemale ? kinds.female : kinds.male;
 }
 
+constexpr Int2 kSkinCells{4, 2};
+
+TexturePtr Mask(std::initializer_list<Skin> hidden)
+{
+    Bitmap cells(kSkinCells.x, kSkinCells.y, Pixel{255, 255, 255, 255});
+    for (const Skin skin : hidden)
+    {
+        const int index = static_cast<int>(skin);
+        cells.At(index % kSkinCells.x, index / kSkinCells.x).a = 0;
+    }
+    return Texture::FromBitmap(std::move(cells));
+}
+
 struct Textures
 {
-    TexturePtr transparent = Texture::FromBitmap(Bitmap(1, 1));
+    std::map<std::string, TexturePtr, std::less<>> named{
+        {std::string(kTransparent), Texture::FromBitmap(Bitmap(1, 1))},
+        {std::string(kMaskTop), Mask({Skin::Torso})},
+        {std::string(kMaskShirt), Mask({Skin::Torso, Skin::UpperArms})},
+        {std::string(kMaskSweater), Mask({Skin::Torso, Skin::UpperArms, Skin::Forearms})},
+        {std::string(kMaskTrousers), Mask({Skin::Thighs, Skin::Shins})},
+        {std::string(kMaskShoes), Mask({Skin::Feet})},
+    };
 };
 
 // Scale bones grow along their local z, so each sits turned with z up between two plain joints.
@@ -104,10 +124,24 @@ Object& BuildRig(Object& root, bool isFemale)
 namespace people
 {
 
+Rect SkinRegion(Skin skin)
+{
+    // Inset, so that no corner of the stretch reads its neighbour's cell.
+    const Rect cell = TextureCell(static_cast<int>(skin), kSkinCells);
+    const Vec2 margin = cell.Size() * 0.15f;
+    return {cell.min + margin, cell.max - margin};
+}
+
+const std::map<std::string, TexturePtr, std::less<>>& PeopleTextures()
+{
+    return PerRun<Textures>().named;
+}
+
 TexturePtr PeopleTexture(std::string_view name)
 {
-    (void)name;
-    return PerRun<Textures>().transparent;
+    const auto& named = PeopleTextures();
+    const auto found = named.find(name);
+    return found == named.end() ? TexturePtr() : found->second;
 }
 
 } // namespace people
@@ -156,7 +190,7 @@ const CC::CharacterResources& CharacterResources()
         CC::CharacterResources resources;
         Table()
         {
-            resources.textures[std::string(kTransparent)] = PeopleTexture(kTransparent);
+            resources.textures = PeopleTextures();
             for (const bool isFemale : {false, true})
             {
                 const Template<CC::CharacterCustomization> body = CustomerBody(isFemale);

@@ -116,7 +116,7 @@ void AddTorso(MeshBuilder& body, const Frame& f)
 {
     const float hip = f.hipHeight;
     const float top = f.shoulderHeight;
-    body.Bones({"Hips", "Spine", "Chest"}, 0.25f).Sides(10);
+    body.Bones({"Hips", "Spine", "Chest"}, 0.25f).Sides(10).Printed(SkinRegion(Skin::Torso));
     body.At({}, kNoRotation, {1, 1, f.depth}, [&] {
         std::vector<Vec2> profile{{0, hip - 0.12f},
                                   {f.hipRadius * 0.75f, hip - 0.1f},
@@ -131,7 +131,7 @@ void AddTorso(MeshBuilder& body, const Frame& f)
         body.Bone("Chest").Sides(6).Mirrored([&] {
             body.Ellipsoid({0.065f, Lerp(hip, top, 0.7f), f.chestRadius * f.depth * 0.6f}, {0.072f, 0.066f, 0.06f});
         });
-    body.Bone("Neck").Sides(7);
+    body.Plain().Bone("Neck").Sides(7);
     body.Cylinder({0, f.neckHeight - 0.04f, 0}, {0, f.neckHeight + 0.1f, 0.01f}, f.isFemale ? 0.045f : 0.055f);
 }
 
@@ -142,32 +142,40 @@ void AddLimbs(MeshBuilder& body, const Frame& f)
         const std::string side = name;
         body.Bones({side + "Arm", side + "Forearm", side + "Hand"}, 0.06f).Sides(6);
         Limb(body, {f.Shoulder(x) + Vec3(-0.012f * x, 0.01f, 0), f.Elbow(x), f.Wrist(x)},
-             {f.upperArmRadius * 1.15f, f.upperArmRadius * 0.9f, f.foreArmRadius});
+             {f.upperArmRadius * 1.15f, f.upperArmRadius * 0.9f, f.foreArmRadius},
+             std::array{SkinRegion(Skin::UpperArms), SkinRegion(Skin::Forearms)});
         // A hand: a palm in mitten shape with a thumb towards the front.
-        body.Bone(side + "Hand").Sides(5);
+        body.Plain().Bone(side + "Hand").Sides(5);
         const Vec3 palm = f.Wrist(x) + Vec3(0.004f * x, -0.06f, 0);
         body.Ellipsoid(palm, {0.024f, 0.055f, 0.04f});
         body.Sides(4).Ellipsoid(palm + Vec3(-0.008f * x, 0, 0.04f), {0.012f, 0.03f, 0.013f});
 
         body.Bones({side + "Leg", side + "Shin", side + "Foot"}, 0.1f).Sides(7);
         Limb(body, {f.Hip(x) + Vec3(0, 0.03f, 0), f.Knee(x), f.Ankle(x) + Vec3(0, 0.02f, 0)},
-             {f.thighRadius * 1.1f, f.calfRadius * 0.95f, f.calfRadius * 0.7f});
+             {f.thighRadius * 1.1f, f.calfRadius * 0.95f, f.calfRadius * 0.7f},
+             std::array{SkinRegion(Skin::Thighs), SkinRegion(Skin::Shins)});
         // Bare feet, which shoes cover.
-        body.Bones({side + "Foot", side + "Toes"}, 0.05f).Sides(6);
+        body.Bones({side + "Foot", side + "Toes"}, 0.05f).Sides(6).Printed(SkinRegion(Skin::Feet));
         body.Ellipsoid({(f.legX + 0.01f) * x, 0.04f, 0.04f}, {0.045f, 0.04f, 0.11f});
+        body.Plain();
     }
 }
 
 } // namespace
 
-void Limb(MeshBuilder& mesh, std::array<Vec3, 3> points, std::array<float, 3> radii)
+void Limb(MeshBuilder& mesh, std::array<Vec3, 3> points, std::array<float, 3> radii,
+          std::optional<std::array<Rect, 2>> regions)
 {
     for (int half = 0; half < 2; ++half)
     {
+        if (regions)
+            mesh.Printed((*regions)[half]);
         const Vec3 from = points[half];
         const Vec3 to = points[half + 1];
         mesh.Tube({from, Lerp(from, to, 0.5f), to}, radii[half], radii[half + 1]);
     }
+    if (regions)
+        mesh.Plain();
 }
 
 const Frame& FrameOf(bool isFemale)

@@ -301,6 +301,7 @@ struct ItemRecipe
     const char* displayName;
     std::function<MeshPtr(const Frame&)> make;
     const Palette* palette;
+    std::string_view mask; // the skin it covers; none for an item that leaves some of each stretch bare
     CC::FootOffset feet{};
 };
 
@@ -312,7 +313,7 @@ CC::scrObj_Apparel Table(const Frame& f, const char* label, const char* mask, co
     {
         CC::Apparel item{.Name = recipe.name,
                          .DisplayName = recipe.displayName,
-                         .Mask = PeopleTexture(kTransparent),
+                         .Mask = recipe.mask.empty() ? TexturePtr() : PeopleTexture(recipe.mask),
                          .FootOffset = recipe.feet,
                          .Icon = std::string("people/") + recipe.name};
         if (recipe.make)
@@ -334,37 +335,41 @@ constexpr CC::FootOffset kHeels{4, 14, -14};
 std::vector<CC::scrObj_Apparel> ApparelTables(bool isFemale)
 {
     const Frame& f = FrameOf(isFemale);
-    std::vector<ItemRecipe> tops{{"Tee", "T-shirt", Tee, &kTops},      {"Sweater", "Sweater", Sweater, &kTops},
-                                 {"Hoodie", "Hoodie", Hoodie, &kTops}, {"Shirt", "Shirt", Shirt, &kTops},
-                                 {"Jacket", "Jacket", Jacket, &kTops}, {"Polo", "Shop polo", Polo, &kUniforms},
-                                 {"NoTop", "None", nullptr, nullptr}};
+    std::vector<ItemRecipe> tops{{"Tee", "T-shirt", Tee, &kTops, kMaskTop},
+                                 {"Sweater", "Sweater", Sweater, &kTops, kMaskSweater},
+                                 {"Hoodie", "Hoodie", Hoodie, &kTops, kMaskSweater},
+                                 {"Shirt", "Shirt", Shirt, &kTops, kMaskShirt},
+                                 {"Jacket", "Jacket", Jacket, &kTops, kMaskSweater},
+                                 {"Polo", "Shop polo", Polo, &kUniforms, kMaskTop},
+                                 {"NoTop", "None", nullptr, nullptr, {}}};
     if (isFemale)
-        tops.insert(tops.begin() + 5, {"Tank", "Vest top", Tank, &kTops});
+        tops.insert(tops.begin() + 5, {"Tank", "Vest top", Tank, &kTops, kMaskTop});
     std::vector<ItemRecipe> legwear{
-        {"Jeans", "Jeans", [](const Frame& f) { return Legwear(f, 1, false); }, &kLegwear},
-        {"Chinos", "Trousers", [](const Frame& f) { return Legwear(f, 0.97f, false); }, &kLegwear},
-        {"Shorts", "Shorts", [](const Frame& f) { return Legwear(f, 0.38f, false); }, &kLegwear},
-        {"NoLegwear", "None", nullptr, nullptr},
+        {"Jeans", "Jeans", [](const Frame& f) { return Legwear(f, 1, false); }, &kLegwear, kMaskTrousers},
+        {"Chinos", "Trousers", [](const Frame& f) { return Legwear(f, 0.97f, false); }, &kLegwear, kMaskTrousers},
+        {"Shorts", "Shorts", [](const Frame& f) { return Legwear(f, 0.38f, false); }, &kLegwear, {}},
+        {"NoLegwear", "None", nullptr, nullptr, {}},
     };
     if (isFemale)
         legwear.insert(legwear.begin() + 3,
-                       {"Skirt", "Skirt", [](const Frame& f) { return Legwear(f, 0, true); }, &kLegwear});
+                       {"Skirt", "Skirt", [](const Frame& f) { return Legwear(f, 0, true); }, &kLegwear, {}});
     std::vector<ItemRecipe> shoes{
-        {"Sneakers", "Trainers", [](const Frame& f) { return Shoes(f, 0, 0, false); }, &kShoes, kFlat},
-        {"Boots", "Boots", [](const Frame& f) { return Shoes(f, 0.2f, 0, false); }, &kShoes, kFlat},
-        {"Flats", "Flat shoes", [](const Frame& f) { return Shoes(f, 0, 0, true); }, &kShoes, kFlat},
-        {"Barefoot", "None", nullptr, nullptr, kFlat},
+        {"Sneakers", "Trainers", [](const Frame& f) { return Shoes(f, 0, 0, false); }, &kShoes, kMaskShoes, kFlat},
+        {"Boots", "Boots", [](const Frame& f) { return Shoes(f, 0.2f, 0, false); }, &kShoes, kMaskShoes, kFlat},
+        {"Flats", "Flat shoes", [](const Frame& f) { return Shoes(f, 0, 0, true); }, &kShoes, kMaskShoes, kFlat},
+        {"Barefoot", "None", nullptr, nullptr, {}, kFlat},
     };
     if (isFemale)
-        shoes.insert(shoes.begin() + 3,
-                     {"Heels", "Heels", [](const Frame& f) { return Shoes(f, 0, 0.04f, true); }, &kShoes, kHeels});
+        shoes.insert(shoes.begin() + 3, {"Heels", "Heels", [](const Frame& f) { return Shoes(f, 0, 0.04f, true); },
+                                         &kShoes, kMaskShoes, kHeels});
     const std::vector<ItemRecipe> glasses{
-        {"NoGlasses", "None", nullptr, nullptr},
-        {"Glasses", "Glasses", [](const Frame& f) { return Glasses(f, false); }, &kFrames},
-        {"RoundGlasses", "Round glasses", [](const Frame& f) { return Glasses(f, true); }, &kFrames},
+        {"NoGlasses", "None", nullptr, nullptr, {}},
+        {"Glasses", "Glasses", [](const Frame& f) { return Glasses(f, false); }, &kFrames, {}},
+        {"RoundGlasses", "Round glasses", [](const Frame& f) { return Glasses(f, true); }, &kFrames, {}},
     };
-    return {Table(f, "Top", "_TopMask", tops), Table(f, "Legwear", "_LegMask", legwear),
-            Table(f, "Shoes", "_FootMask", shoes), Table(f, "Glasses", "_FaceMask", glasses)};
+    // Glasses hide no skin: their mask property is one that no material has.
+    return {Table(f, "Top", "_Mask", tops), Table(f, "Legwear", "_Mask_2", legwear),
+            Table(f, "Shoes", "_Mask_3", shoes), Table(f, "Glasses", "_Mask_Face", glasses)};
 }
 
 } // namespace foil::people

@@ -49,9 +49,13 @@ inline constexpr std::pair<const char*, float> kSides[] = {{"Left", -1}, {"Right
 // The body's shapes, which whatever is worn on the torso and legs takes too, so that it stays on the body.
 void AddFigureShapes(MeshBuilder& mesh, const Frame& frame);
 
+enum class Skin;
+
 // A limb through a joint, as two tapering tubes that meet in one ring at the joint, so that it bends without a seam.
 // Round shapes cost many triangles on skinned meshes; tubes cost a ring per point.
-void Limb(MeshBuilder& mesh, std::array<Vec3, 3> points, std::array<float, 3> radii);
+// With regions, the two halves are laid in those cells of the skin masks.
+void Limb(MeshBuilder& mesh, std::array<Vec3, 3> points, std::array<float, 3> radii,
+          std::optional<std::array<Rect, 2>> regions = {});
 
 MeshPtr BodyMesh(bool isFemale);
 std::vector<CC::scrObj_Hair> HairTables(bool isFemale);
@@ -65,8 +69,27 @@ MaterialPtr CharacterMaterial();
 // A hair or apparel part: a skinned mesh of the body's skeleton, tagged for looks to find.
 Template<Object> SkinnedPart(std::string name, MeshPtr mesh, bool isFemale, std::string tag = {});
 
-// The texture resources that the tables and looks name.
+// The stretches of skin that clothes hide. The body lays each in a cell of a mask's picture, and a clothing item's
+// mask is clear in the cells that it covers, so that skin under it is not drawn.
+enum class Skin
+{
+    Torso,
+    UpperArms,
+    Forearms,
+    Thighs,
+    Shins,
+    Feet,
+};
+Rect SkinRegion(Skin skin);
+
+// The texture resources that the tables and looks name: "T_Transparent" and the masks.
 inline constexpr std::string_view kTransparent = "T_Transparent";
+inline constexpr std::string_view kMaskTop = "T_Mask_Top";           // the torso
+inline constexpr std::string_view kMaskShirt = "T_Mask_Shirt";       // and the upper arms
+inline constexpr std::string_view kMaskSweater = "T_Mask_Sweater";   // and the whole arms
+inline constexpr std::string_view kMaskTrousers = "T_Mask_Trousers"; // the legs
+inline constexpr std::string_view kMaskShoes = "T_Mask_Shoes";       // the feet
 TexturePtr PeopleTexture(std::string_view name);
+const std::map<std::string, TexturePtr, std::less<>>& PeopleTextures();
 
 } // namespace foil::people

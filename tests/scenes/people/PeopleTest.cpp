@@ -1,5 +1,7 @@
 #include "scenes/people/People.h"
 #include "characters/looks/BlendshapeManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/DataFiles.h"
 #include "engine/storage/Json.h"
 #include "support/EngineTest.h"
@@ -264,6 +266,31 @@ TEST_F(PeopleTest, ClothesAndHairTakeTheBodysShape)
     EXPECT_EQ(hair.Materials()[0]->GetColor("_BaseColor"),
               *ParseColor("#" + look.StoredCharacterData.HairColor[0].stringValue));
     EXPECT_EQ(top.Materials()[0]->GetColor("_BaseColor"), kWhite);
+}
+
+TEST_F(PeopleTest, ClothesHideTheSkinTheyCoverAndNoMore)
+{
+    CC::CharacterCustomization& look = Body("Male1", false);
+    look.setApparelByName("Sweater", 0, 0);
+    look.setApparelByName("Jeans", 1, 0);
+    Object& tripod = Object::Create("Camera");
+    tripod.SetPosition({0, 1, 4});
+    tripod.LookAt({0, 1, 0});
+    const Camera& camera = tripod.Add<Camera>();
+    const auto drawn = [&] {
+        RunFrames(1);
+        Renderer::Capture(camera, {32, 32});
+        return Renderer::LastStats().triangles;
+    };
+    const int dressed = drawn();
+    const int sweater = look.ApparelObjects[0]->GetInChildren<SkinnedMeshRenderer>()->GetMesh()->TriangleCount();
+    EXPECT_LT(dressed, Triangles(look) - 200); // torso, arms and legs go undrawn
+
+    look.setApparelByName("NoTop", 0, 0);
+    const int bare = drawn();
+    EXPECT_GT(bare, dressed - sweater + 200); // the torso and arms show again
+    look.setApparelByName("Shorts", 1, 0);
+    EXPECT_GT(drawn(), bare); // and the legs
 }
 
 TEST_F(PeopleTest, ALookInTheCharactersFileChangesThatPersonAndADamagedOneStopsNobody)
