@@ -145,10 +145,11 @@ void AddLimbs(MeshBuilder& body, const Frame& f)
              {f.upperArmRadius * 1.15f, f.upperArmRadius * 0.9f, f.foreArmRadius},
              std::array{SkinRegion(Skin::UpperArms), SkinRegion(Skin::Forearms)});
         // A hand: a palm in mitten shape with a thumb towards the front.
-        body.Plain().Bone(side + "Hand").Sides(5);
-        const Vec3 palm = f.Wrist(x) + Vec3(0.004f * x, -0.06f, 0);
-        body.Ellipsoid(palm, {0.024f, 0.055f, 0.04f});
-        body.Sides(4).Ellipsoid(palm + Vec3(-0.008f * x, 0, 0.04f), {0.012f, 0.03f, 0.013f});
+        // It reaches up into the sleeve of skin, so that the wrist shows no gap.
+        body.Plain().Bone(side + "Hand").Sides(6);
+        const Vec3 palm = f.Wrist(x) + Vec3(0.003f * x, -0.045f, 0.004f);
+        body.Ellipsoid(palm, {f.foreArmRadius * 0.75f, 0.065f, f.foreArmRadius * 1.1f});
+        body.Sides(4).Ellipsoid(palm + Vec3(-0.008f * x, 0.005f, 0.035f), {0.013f, 0.032f, 0.014f});
 
         body.Bones({side + "Leg", side + "Shin", side + "Foot"}, 0.1f).Sides(7);
         Limb(body, {f.Hip(x) + Vec3(0, 0.03f, 0), f.Knee(x), f.Ankle(x) + Vec3(0, 0.02f, 0)},
