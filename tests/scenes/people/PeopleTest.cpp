@@ -22,9 +22,14 @@ struct PeopleTest : EngineTest
     // A body with that look, put on while it waits switched off, as in a pool, then switched on.
     CC::CharacterCustomization& Body(const std::string& name, bool isFemale)
     {
+        return Body(name, CustomerBody(isFemale));
+    }
+
+    CC::CharacterCustomization& Body(const std::string& name, const Template<CC::CharacterCustomization>& body)
+    {
         Object& pool = Object::Create("Pool");
         pool.SetActive(false);
-        CC::CharacterCustomization& look = CustomerBody(isFemale).Spawn(pool);
+        CC::CharacterCustomization& look = body.Spawn(pool);
         look.CharacterName = name;
         look.Initialize();
         pool.SetActive(true);
@@ -49,18 +54,18 @@ struct PeopleTest : EngineTest
 struct Preset
 {
     std::string name;
-    bool isFemale;
+    Template<CC::CharacterCustomization> body;
 };
 
 std::vector<Preset> AllPresets()
 {
     std::vector<Preset> all;
     for (int n = 0; n < people::kMaleCustomerLooks; ++n)
-        all.push_back({"Male" + std::to_string(n), false});
+        all.push_back({"Male" + std::to_string(n), CustomerBody(false)});
     for (int n = 0; n < people::kFemaleCustomerLooks; ++n)
-        all.push_back({"Female" + std::to_string(n), true});
+        all.push_back({"Female" + std::to_string(n), CustomerBody(true)});
     for (int index = 0; index < people::kWorkerLooks; ++index)
-        all.push_back({"Worker" + std::to_string(index), people::IsFemaleWorker(index)});
+        all.push_back({"Worker" + std::to_string(index), WorkerBody(index)});
     return all;
 }
 
@@ -80,10 +85,10 @@ TEST_F(PeopleTest, EveryPresetWearsItsOwnLookWithinTheBudget)
     std::vector<std::pair<std::string, std::vector<std::string>>> seen;
     int most = 0;
     int total = 0;
-    for (const auto& [name, isFemale] : AllPresets())
+    for (const auto& [name, body] : AllPresets())
     {
         SCOPED_TRACE(name);
-        CC::CharacterCustomization& look = Body(name, isFemale);
+        CC::CharacterCustomization& look = Body(name, body);
         const std::vector<CC::CC_CharacterData>& presets = look.Presets->Presets;
         EXPECT_EQ(std::ranges::count(presets, name, &CC::CC_CharacterData::CharacterName), 1);
 
