@@ -30,7 +30,8 @@ constexpr Property<Color> kColors[] = {
     {"_OutlineColor", &Material::m_OutlineColor},
 };
 
-constexpr Property<TexturePtr> kTextures[] = {{"_Texture", &Material::m_Texture}, {"_Print", &Material::m_Print}};
+constexpr Property<TexturePtr> kTextures[] = {
+    {"_Texture", &Material::m_Texture}, {"_Print", &Material::m_Print}, {"_ShadowMap", &Material::m_ShadowMap}};
 constexpr std::string_view kMasks[] = {"_Mask", "_Mask_2", "_Mask_3"};
 
 template <class Value, size_t Size>

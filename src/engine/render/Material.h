@@ -37,6 +37,7 @@ enum class Blend
 //             "_Print"                           is laid over the result by its alpha
 //             "_Mask", "_Mask_2", "_Mask_3"      hide the triangles of a figure whose corners are all textured and
 //                                                lie where one of them is clear: clothes hide the skin they cover
+//             "_ShadowMap"                       darkens a figure's textured vertices by its colour there: hair's shade
 class Material
 {
 public:
@@ -82,6 +83,7 @@ public:
     TexturePtr m_Texture;
     TexturePtr m_Print;
     std::array<TexturePtr, 3> m_Masks;
+    TexturePtr m_ShadowMap;
 
     bool HasMask() const
     {

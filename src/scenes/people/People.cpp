@@ -132,6 +132,13 @@ Rect SkinRegion(Skin skin)
     return {cell.min + margin, cell.max - margin};
 }
 
+Rect HeadRegion()
+{
+    const Rect cells{{0.5f, 0.5f}, {1, 1}};
+    const Vec2 margin = cells.Size() * 0.08f;
+    return {cells.min + margin, cells.max - margin};
+}
+
 const std::map<std::string, TexturePtr, std::less<>>& PeopleTextures()
 {
     return PerRun<Textures>().named;

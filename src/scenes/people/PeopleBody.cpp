@@ -86,7 +86,8 @@ struct Meshes
 void AddFace(MeshBuilder& body, const Frame& f)
 {
     const float r = f.headRadius;
-    body.Tint(TintSlot::Main).Sides(10).Ellipsoid({}, {r * 0.93f, r * 1.12f, r});
+    body.Tint(TintSlot::Main).Sides(10).Printed(HeadRegion()).Ellipsoid({}, {r * 0.93f, r * 1.12f, r});
+    body.Plain();
     // Jaw and chin: square on a man, narrow on a woman.
     const float jaw = f.isFemale ? 0.72f : 0.84f;
     body.Sides(8).Ellipsoid({0, -r * 0.5f, r * 0.18f}, {r * jaw, r * 0.62f, r * 0.8f});

@@ -31,7 +31,7 @@ float HairlineAt(const Cap& cap, float azimuth)
     return facing >= 0 ? Lerp(cap.side, cap.front, facing) : Lerp(cap.side, cap.back, -facing);
 }
 
-void AddCap(MeshBuilder& hair, const Frame& f, const Cap& cap)
+Cap AddCap(MeshBuilder& hair, const Frame& f, const Cap& cap)
 {
     const float r = f.headRadius;
     const Vec3 radii = Vec3(0.93f, 1.12f * cap.top, 1.0f) * r * cap.volume;
@@ -44,6 +44,7 @@ void AddCap(MeshBuilder& hair, const Frame& f, const Cap& cap)
         return direction * radii + Vec3(0, cap.lift * r, -0.03f * r);
     });
     hair.Paint(kStrand);
+    return cap;
 }
 
 // A sheet of long hair hanging behind the head, from ear to ear.
@@ -68,94 +69,111 @@ MeshBuilder Start(const Frame& f)
     return hair;
 }
 
-using Recipe = void (*)(MeshBuilder&, const Frame&);
+// A hairstyle gives back the shell it lies in, which its shade on the skin follows.
+using Recipe = Cap (*)(MeshBuilder&, const Frame&);
+using BeardRecipe = void (*)(MeshBuilder&, const Frame&);
 
 const std::pair<const char*, Recipe> kMaleStyles[] = {
-    {"Buzz", [](MeshBuilder& h, const Frame& f) { AddCap(h, f, {.front = 0.5f, .volume = 1.03f, .rings = 3}); }},
+    {"Buzz",
+     [](MeshBuilder& h, const Frame& f) -> Cap { return AddCap(h, f, {.front = 0.5f, .volume = 1.03f, .rings = 3}); }},
     {"Crop",
-     [](MeshBuilder& h, const Frame& f) {
-         AddCap(h, f, {.front = 0.36f, .volume = 1.09f});
+     [](MeshBuilder& h, const Frame& f) -> Cap {
+         const Cap cap = AddCap(h, f, {.front = 0.36f, .volume = 1.09f});
          const float r = f.headRadius;
          h.Ellipsoid({0, r * 0.72f, r * 0.62f}, {r * 0.7f, r * 0.2f, r * 0.32f});
+         return cap;
      }},
     {"Quiff",
-     [](MeshBuilder& h, const Frame& f) {
-         AddCap(h, f, {.front = 0.45f, .side = 0.15f, .volume = 1.06f});
+     [](MeshBuilder& h, const Frame& f) -> Cap {
+         const Cap cap = AddCap(h, f, {.front = 0.45f, .side = 0.15f, .volume = 1.06f});
          const float r = f.headRadius;
          h.Sides(8).Ellipsoid({0, r * 0.95f, r * 0.5f}, {r * 0.62f, r * 0.38f, r * 0.5f});
+         return cap;
      }},
     {"Curly",
-     [](MeshBuilder& h, const Frame& f) {
-         AddCap(h, f, {.front = 0.4f, .volume = 1.1f, .rings = 4});
+     [](MeshBuilder& h, const Frame& f) -> Cap {
+         const Cap cap = AddCap(h, f, {.front = 0.4f, .volume = 1.1f, .rings = 4});
          const float r = f.headRadius;
          h.Sides(4).Around(6, [&] {
              h.Sphere({0, r * 0.95f, r * 0.55f}, r * 0.3f);
              h.Sphere({0, r * 0.4f, r * 0.98f}, r * 0.28f);
          });
+         return cap;
      }},
     {"Shaggy",
-     [](MeshBuilder& h, const Frame& f) {
-         AddCap(h, f, {.front = 0.25f, .side = -0.35f, .back = -0.95f, .volume = 1.14f});
+     [](MeshBuilder& h, const Frame& f) -> Cap {
+         const Cap cap = AddCap(h, f, {.front = 0.25f, .side = -0.35f, .back = -0.95f, .volume = 1.14f});
          const float r = f.headRadius;
          h.Ellipsoid({0, r * 0.55f, r * 0.78f}, {r * 0.8f, r * 0.22f, r * 0.3f});
+         return cap;
      }},
     {"TopKnot",
-     [](MeshBuilder& h, const Frame& f) {
-         AddCap(h, f, {.front = 0.42f, .volume = 1.05f});
+     [](MeshBuilder& h, const Frame& f) -> Cap {
+         const Cap cap = AddCap(h, f, {.front = 0.42f, .volume = 1.05f});
          const float r = f.headRadius;
          h.Sides(8).Sphere({0, r * 1.2f, -r * 0.35f}, r * 0.32f);
+         return cap;
      }},
     {"SidePart",
-     [](MeshBuilder& h, const Frame& f) {
-         AddCap(h, f, {.front = 0.38f, .volume = 1.1f, .lift = 0.04f});
+     [](MeshBuilder& h, const Frame& f) -> Cap {
+         const Cap cap = AddCap(h, f, {.front = 0.38f, .volume = 1.1f, .lift = 0.04f});
          const float r = f.headRadius;
          h.Sides(8).Ellipsoid({-r * 0.3f, r * 0.8f, r * 0.55f}, {r * 0.7f, r * 0.3f, r * 0.45f});
+         return cap;
      }},
 };
 
 const std::pair<const char*, Recipe> kFemaleStyles[] = {
     {"Bob",
-     [](MeshBuilder& h, const Frame& f) {
-         AddCap(h, f, {.front = 0.32f, .side = -0.7f, .back = -0.9f, .volume = 1.15f, .rings = 5});
+     [](MeshBuilder& h, const Frame& f) -> Cap {
+         const Cap cap = AddCap(h, f, {.front = 0.32f, .side = -0.7f, .back = -0.9f, .volume = 1.15f, .rings = 5});
+         return cap;
      }},
     {"Long",
-     [](MeshBuilder& h, const Frame& f) {
-         AddCap(h, f, {.front = 0.35f, .side = -0.25f, .back = -0.6f, .volume = 1.1f});
+     [](MeshBuilder& h, const Frame& f) -> Cap {
+         const Cap cap = AddCap(h, f, {.front = 0.35f, .side = -0.25f, .back = -0.6f, .volume = 1.1f});
          AddFall(h, f, 0.3f, 0.25f);
+         return cap;
      }},
     {"Ponytail",
-     [](MeshBuilder& h, const Frame& f) {
-         AddCap(h, f, {.front = 0.45f, .side = 0.0f, .volume = 1.05f});
+     [](MeshBuilder& h, const Frame& f) -> Cap {
+         const Cap cap = AddCap(h, f, {.front = 0.45f, .side = 0.0f, .volume = 1.05f});
          const float r = f.headRadius;
          h.Sides(7).Capsule({0, r * 0.45f, -r * 1.02f}, {0, -r * 1.5f, -r * 1.35f}, r * 0.3f, r * 0.12f);
+         return cap;
      }},
     {"Bun",
-     [](MeshBuilder& h, const Frame& f) {
-         AddCap(h, f, {.front = 0.45f, .side = 0.05f, .volume = 1.05f});
+     [](MeshBuilder& h, const Frame& f) -> Cap {
+         const Cap cap = AddCap(h, f, {.front = 0.45f, .side = 0.05f, .volume = 1.05f});
          const float r = f.headRadius;
          h.Sides(9).Sphere({0, r * 0.75f, -r * 0.95f}, r * 0.42f);
+         return cap;
      }},
     {"Pixie",
-     [](MeshBuilder& h, const Frame& f) {
-         AddCap(h, f, {.front = 0.3f, .side = -0.15f, .back = -0.7f, .volume = 1.1f});
+     [](MeshBuilder& h, const Frame& f) -> Cap {
+         const Cap cap = AddCap(h, f, {.front = 0.3f, .side = -0.15f, .back = -0.7f, .volume = 1.1f});
          const float r = f.headRadius;
          h.Ellipsoid({r * 0.25f, r * 0.55f, r * 0.78f}, {r * 0.6f, r * 0.24f, r * 0.3f});
+         return cap;
      }},
     {"Afro",
-     [](MeshBuilder& h, const Frame& f) {
-         AddCap(h, f, {.front = 0.35f, .side = -0.3f, .back = -0.7f, .volume = 1.45f, .top = 0.95f, .lift = 0.2f});
+     [](MeshBuilder& h, const Frame& f) -> Cap {
+         const Cap cap =
+             AddCap(h, f, {.front = 0.35f, .side = -0.3f, .back = -0.7f, .volume = 1.45f, .top = 0.95f, .lift = 0.2f});
+         return cap;
      }},
     {"Pigtails",
-     [](MeshBuilder& h, const Frame& f) {
-         AddCap(h, f, {.front = 0.38f, .side = -0.1f, .volume = 1.06f});
+     [](MeshBuilder& h, const Frame& f) -> Cap {
+         const Cap cap = AddCap(h, f, {.front = 0.38f, .side = -0.1f, .volume = 1.06f});
          const float r = f.headRadius;
          h.Sides(7).Mirrored([&] {
              h.Capsule({r * 0.95f, 0, -r * 0.3f}, {r * 1.35f, -r * 1.6f, -r * 0.45f}, r * 0.26f, r * 0.12f);
          });
+         return cap;
      }},
 };
 
-const std::pair<const char*, Recipe> kBeards[] = {
+const std::pair<const char*, BeardRecipe> kBeards[] = {
     {"Beard",
      [](MeshBuilder& h, const Frame& f) {
          const float r = f.headRadius;
@@ -185,23 +203,71 @@ const std::pair<const char*, Recipe> kBeards[] = {
      }},
 };
 
+constexpr Int2 kShadeSize{32, 16};
+constexpr float kShadeBand = 0.3f; // how far below the hairline the shade reaches, as an angle
+constexpr float kShadeUnderHair = 0.78f;
+
+// The shade that a hairstyle casts on the skin just below its hairline, laid out as the skull's texture
+// coordinates lie in the body's skin picture.
+TexturePtr ShadeOf(const Cap& cap)
+{
+    Bitmap shade(kShadeSize.x, kShadeSize.y, Pixel{255, 255, 255, 255});
+    const Rect head = HeadRegion();
+    for (int y = 0; y < kShadeSize.y; ++y)
+        for (int x = 0; x < kShadeSize.x; ++x)
+        {
+            const Vec2 uv = (Vec2(x, y) + 0.5f) / Vec2(kShadeSize);
+            if (!head.Contains(uv))
+                continue;
+            // Round the skull from the front, and from its crown down.
+            const Vec2 at = (uv - head.min) / head.Size();
+            const float azimuth = -at.x * 2 * kPi;
+            const float elevation = kPi / 2 - at.y * kPi;
+            const float below = HairlineAt(cap, azimuth) - elevation;
+            const float light = Lerp(kShadeUnderHair, 1, Clamp(below / kShadeBand, 0.0f, 1.0f));
+            const auto level = static_cast<std::uint8_t>(255 * light);
+            shade.At(x, y) = {level, level, level, 255};
+        }
+    return Texture::FromBitmap(std::move(shade));
+}
+
 CC::Hairstyle Style(const Frame& f, const char* name, Recipe recipe)
 {
     MeshBuilder hair = Start(f);
-    hair.At({0, f.headCenter, 0}, [&] { recipe(hair, f); });
+    Cap cap;
+    hair.At({0, f.headCenter, 0}, [&] { cap = recipe(hair, f); });
     const std::string prefix = f.isFemale ? "F_" : "M_";
     return {.Mesh = SkinnedPart(prefix + name, hair.Build(), f.isFemale, std::string(kHairTag)),
             .Name = name,
-            .ShadowMap = PeopleTexture(kTransparent),
+            .ShadowMap = ShadeOf(cap),
             .Icon = std::string("people/") + name};
 }
 
-CC::scrObj_Hair Table(const Frame& f, std::span<const std::pair<const char*, Recipe>> styles, const char* none)
+CC::Hairstyle Beard(const Frame& f, const char* name, BeardRecipe recipe)
+{
+    MeshBuilder hair = Start(f);
+    hair.At({0, f.headCenter, 0}, [&] { recipe(hair, f); });
+    return {.Mesh = SkinnedPart(std::string("M_") + name, hair.Build(), f.isFemale, std::string(kHairTag)),
+            .Name = name,
+            .Icon = std::string("people/") + name};
+}
+
+CC::scrObj_Hair HairTable(const Frame& f, std::span<const std::pair<const char*, Recipe>> styles)
 {
     CC::scrObj_Hair table{.ShadowMapProperty = "_ShadowMap", .TintProperty = "_Tint_B"};
     for (const auto& [name, recipe] : styles)
         table.Hairstyles.push_back(Style(f, name, recipe));
-    table.Hairstyles.push_back({.Name = none, .ShadowMap = PeopleTexture(kTransparent), .Icon = "people/None"});
+    table.Hairstyles.push_back({.Name = "Bald", .Icon = "people/Bald"});
+    return table;
+}
+
+// Beards cast no shade: their shadow-map property is one that no material has, so they leave the hair's alone.
+CC::scrObj_Hair BeardTable(const Frame& f, std::span<const std::pair<const char*, BeardRecipe>> beards)
+{
+    CC::scrObj_Hair table{.ShadowMapProperty = "_ShadowMap_Beard", .TintProperty = "_Tint_B"};
+    for (const auto& [name, recipe] : beards)
+        table.Hairstyles.push_back(Beard(f, name, recipe));
+    table.Hairstyles.push_back({.Name = "Shaven", .Icon = "people/Shaven"});
     return table;
 }
 
@@ -211,8 +277,8 @@ std::vector<CC::scrObj_Hair> HairTables(bool isFemale)
 {
     const Frame& f = FrameOf(isFemale);
     if (isFemale)
-        return {Table(f, kFemaleStyles, "Bald"), Table(f, {}, "Shaven")};
-    return {Table(f, kMaleStyles, "Bald"), Table(f, kBeards, "Shaven")};
+        return {HairTable(f, kFemaleStyles), BeardTable(f, {})};
+    return {HairTable(f, kMaleStyles), BeardTable(f, kBeards)};
 }
 
 } // namespace foil::people

@@ -81,6 +81,8 @@ enum class Skin
     Feet,
 };
 Rect SkinRegion(Skin skin);
+// The skull lies in the last two cells, which no mask clears; a hairstyle's shadow map shades it there.
+Rect HeadRegion();
 
 // The texture resources that the tables and looks name: "T_Transparent" and the masks.
 inline constexpr std::string_view kTransparent = "T_Transparent";

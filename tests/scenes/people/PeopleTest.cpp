@@ -271,6 +271,16 @@ TEST_F(PeopleTest, ClothesAndHairTakeTheBodysShape)
     EXPECT_EQ(hair.Materials()[0]->GetColor("_BaseColor"),
               *ParseColor("#" + look.StoredCharacterData.HairColor[0].stringValue));
     EXPECT_EQ(top.Materials()[0]->GetColor("_BaseColor"), kWhite);
+
+    // The hair shades the skin below its line, until there is none; a beard leaves that shade alone.
+    const Material& body = *look.MainMesh->Materials()[0];
+    const auto& styles = look.HairTables[0].Hairstyles;
+    const auto worn = std::ranges::find(styles, look.StoredCharacterData.HairNames[0], &CC::Hairstyle::Name);
+    EXPECT_EQ(body.GetTexture("_ShadowMap"), worn->ShadowMap);
+    look.setHairByName("Beard", 1);
+    EXPECT_EQ(body.GetTexture("_ShadowMap"), worn->ShadowMap);
+    look.setHairByName("Bald", 0);
+    EXPECT_EQ(body.GetTexture("_ShadowMap"), nullptr);
 }
 
 TEST_F(PeopleTest, ClothesHideTheSkinTheyCoverAndNoMore)

@@ -163,7 +163,11 @@ void MeshPainter::AddStreamed(const MeshDraw& draw)
                            ToPixel(base * material.m_TintG), ToPixel(base * material.m_TintB * material.m_HairColor),
                            ToPixel(base)};
     for (Vertex& vertex : std::span(m_Stream.vertices).subspan(first))
+    {
         vertex.color = Multiplied(vertex.color, tints[static_cast<size_t>(vertex.tint)]);
+        if (material.m_ShadowMap && vertex.textured != 0)
+            vertex.color = Multiplied(vertex.color, material.m_ShadowMap->At(vertex.uv));
+    }
 }
 
 // Skin under clothes is never seen, so it is not drawn either.
