@@ -1,3 +1,4 @@
+#include "bench/Crowd.h"
 #include "bench/RestingObjects.h"
 #include "bench/ShopViews.h"
 
@@ -13,6 +14,7 @@ using foil::bench::Figure;
 using foil::bench::Measurement;
 
 constexpr int kResting = 5000;
+constexpr int kCrowd = 48; // the customers of a busy late shop, and its workers
 
 // The budgets measured so far. That of the late shop follows the same pattern once the driver can start one.
 const std::vector<Measurement>& Measurements()
@@ -26,6 +28,10 @@ const std::vector<Measurement>& Measurements()
          [] { return foil::bench::MeasureRestingFrames(kResting, true); }},
         {"resting-drawn", "drawing 5,000 resting objects at 1280x720", "75 ms, 200 draw calls, 150,000 triangles",
          [] { return foil::bench::MeasureRestingFramesDrawn(kResting); }},
+        {"crowd", "a frame without drawing, 48 people walking, carrying, paying and playing",
+         "part of median 0.5 ms, 99th percentile 2 ms", [] { return foil::bench::MeasureCrowdFrames(kCrowd); }},
+        {"crowd-drawn", "drawing those 48 people at 1280x720, all in view", "part of 75 ms and 150,000 triangles",
+         [] { return foil::bench::MeasureCrowdDrawn(kCrowd); }},
         {"starting-shop", "drawing the starting shop, from its worst view", "33 ms",
          [] { return foil::bench::MeasureShopDrawn("early"); }},
     };

@@ -32,5 +32,8 @@ std::string EscapeXml(const std::string& text);
 Sheet FolderSheet(const std::string& folder);
 // Whole cards, put together as data/art/cards/README.md lays them out.
 Sheet SampleCardSheet();
+// Every preset look of the people, and one body in each of its animations.
+Sheet PeopleSheet();
+Sheet PosesSheet();
 
 } // namespace foil

@@ -17,6 +17,8 @@ using namespace foil;
 // Sheets that are more than a folder of pictures. Add yours here.
 constexpr Sheet (*kComposedSheets[])() = {
     SampleCardSheet,
+    PeopleSheet,
+    PosesSheet,
 };
 
 std::vector<Sheet> AllSheets()

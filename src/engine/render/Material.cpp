@@ -25,11 +25,14 @@ constexpr Property<Color> kColors[] = {
     {"_Tint_R", &Material::m_TintR},
     {"_Tint_G", &Material::m_TintG},
     {"_Tint_B", &Material::m_TintB},
+    {"_Hair_Color", &Material::m_HairColor},
     {"_EmissionColor", &Material::m_EmissionColor},
     {"_OutlineColor", &Material::m_OutlineColor},
 };
 
-constexpr Property<TexturePtr> kTextures[] = {{"_Texture", &Material::m_Texture}, {"_Print", &Material::m_Print}};
+constexpr Property<TexturePtr> kTextures[] = {
+    {"_Texture", &Material::m_Texture}, {"_Print", &Material::m_Print}, {"_ShadowMap", &Material::m_ShadowMap}};
+constexpr std::string_view kMasks[] = {"_Mask", "_Mask_2", "_Mask_3"};
 
 template <class Value, size_t Size>
 Value Material::*Find(const Property<Value> (&properties)[Size], std::string_view name)
@@ -48,6 +51,12 @@ MaterialPtr Make(Blend blend, bool isLit, Color color, TexturePtr texture)
     material->m_Color = color;
     material->m_Texture = std::move(texture);
     return material;
+}
+
+int MaskSlot(std::string_view name)
+{
+    const auto found = std::ranges::find(kMasks, name);
+    return found == std::end(kMasks) ? -1 : static_cast<int>(found - std::begin(kMasks));
 }
 
 } // namespace
@@ -81,7 +90,7 @@ MaterialPtr Material::Additive(Color color, TexturePtr texture)
 
 bool Material::Has(std::string_view name) const
 {
-    return Find(kFloats, name) || Find(kColors, name) || Find(kTextures, name);
+    return Find(kFloats, name) || Find(kColors, name) || Find(kTextures, name) || MaskSlot(name) >= 0;
 }
 
 float Material::GetFloat(std::string_view name) const
@@ -98,6 +107,8 @@ Color Material::GetColor(std::string_view name) const
 
 TexturePtr Material::GetTexture(std::string_view name) const
 {
+    if (const int mask = MaskSlot(name); mask >= 0)
+        return m_Masks[mask];
     const auto member = Find(kTextures, name);
     return member ? this->*member : nullptr;
 }
@@ -116,7 +127,9 @@ void Material::SetColor(std::string_view name, Color color)
 
 void Material::SetTexture(std::string_view name, TexturePtr texture)
 {
-    if (const auto member = Find(kTextures, name))
+    if (const int mask = MaskSlot(name); mask >= 0)
+        m_Masks[mask] = std::move(texture);
+    else if (const auto member = Find(kTextures, name))
         this->*member = std::move(texture);
 }
 

@@ -2,6 +2,9 @@
 
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <array>
+
 namespace foil
 {
 
@@ -22,6 +25,7 @@ enum class Blend
 // Properties have names. Setting an unknown one does nothing, and reading it gives 0, white or no texture.
 //   colours   "_Color", "_BaseColor"             multiply everything (white)
 //             "_Tint", "_Tint_R/_G/_B"           multiply the vertices of that TintSlot (white)
+//             "_Hair_Color"                      multiplies those of TintSlot::B as well: brows take the hair's colour
 //             "_EmissionColor"                   light that the surface shows its own colours by (black)
 //             "_OutlineColor"
 //   floats    "_Outline"                         its width in pixels of a screen 720 high (0)
@@ -31,6 +35,9 @@ enum class Blend
 //             "_Exposure"                        the sky's brightness (1)
 //   textures  "_Texture"                         multiplies the colour
 //             "_Print"                           is laid over the result by its alpha
+//             "_Mask", "_Mask_2", "_Mask_3"      hide the triangles of a figure whose corners are all textured and
+//                                                lie where one of them is clear: clothes hide the skin they cover
+//             "_ShadowMap"                       darkens a figure's textured vertices by its colour there: hair's shade
 class Material
 {
 public:
@@ -65,6 +72,7 @@ public:
     Color m_TintR;
     Color m_TintG;
     Color m_TintB;
+    Color m_HairColor;
     Color m_EmissionColor = kBlack;
     Color m_OutlineColor = Rgb(0xFFD24A);
     float m_Outline = 0;
@@ -74,7 +82,13 @@ public:
     float m_Exposure = 1;
     TexturePtr m_Texture;
     TexturePtr m_Print;
+    std::array<TexturePtr, 3> m_Masks;
+    TexturePtr m_ShadowMap;
 
+    bool HasMask() const
+    {
+        return std::ranges::any_of(m_Masks, [](const TexturePtr& mask) { return mask != nullptr; });
+    }
     bool IsSeeThrough() const { return m_Blend == Blend::Transparent || m_Blend == Blend::Additive; }
 };
 

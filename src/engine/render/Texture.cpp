@@ -103,6 +103,15 @@ TexturePtr Texture::Blank(Int2 size)
     return FromBitmap(Bitmap(size.x, size.y));
 }
 
+Pixel Texture::At(Vec2 uv) const
+{
+    if (m_Bitmap.pixels.empty())
+        return {255, 255, 255, 255};
+    const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(m_Bitmap.width)), 0, m_Bitmap.width - 1);
+    const int y = std::clamp(static_cast<int>(uv.y * static_cast<float>(m_Bitmap.height)), 0, m_Bitmap.height - 1);
+    return m_Bitmap.At(x, y);
+}
+
 Texture::~Texture()
 {
     if (m_Name != 0)

@@ -33,6 +33,10 @@ public:
     ~Texture();
 
     Int2 Size() const { return m_Size; }
+    // The pixel at those coordinates, for what is worked out on the processor. Only pictures made by FromBitmap are
+    // known here; any other reads as opaque white.
+    Pixel At(Vec2 uv) const;
+    bool IsOpaqueAt(Vec2 uv) const { return At(uv).a >= 128; }
     // Overwrites a region of a texture made by FromBitmap; `corner` is the region's top left in pixels.
     void Patch(Int2 corner, const Bitmap& patch);
 

@@ -152,14 +152,44 @@ void MeshPainter::AddStreamed(const MeshDraw& draw)
     if (m_Instances.empty())
         AddInstance(Mat4(1), kWhite);
     const size_t first = m_Stream.vertices.size();
+    const size_t firstIndex = m_Stream.indices.size();
     draw.visual->WriteGeometry(draw.part, m_Viewpoint, m_Stream);
 
     const Material& material = *draw.material;
+    if (material.HasMask())
+        HideMasked(material, firstIndex);
     const Color base = material.m_Color * material.m_BaseColor;
     const std::array tints{ToPixel(base * material.m_Tint), ToPixel(base * material.m_TintR),
-                           ToPixel(base * material.m_TintG), ToPixel(base * material.m_TintB), ToPixel(base)};
+                           ToPixel(base * material.m_TintG), ToPixel(base * material.m_TintB * material.m_HairColor),
+                           ToPixel(base)};
     for (Vertex& vertex : std::span(m_Stream.vertices).subspan(first))
+    {
         vertex.color = Multiplied(vertex.color, tints[static_cast<size_t>(vertex.tint)]);
+        if (material.m_ShadowMap && vertex.textured != 0)
+            vertex.color = Multiplied(vertex.color, material.m_ShadowMap->At(vertex.uv));
+    }
+}
+
+// Skin under clothes is never seen, so it is not drawn either.
+void MeshPainter::HideMasked(const Material& material, size_t firstIndex)
+{
+    const auto isHidden = [&](std::uint32_t index) {
+        const Vertex& vertex = m_Stream.vertices[index];
+        return vertex.textured != 0 && std::ranges::any_of(material.m_Masks, [&](const TexturePtr& mask) {
+                   return mask && !mask->IsOpaqueAt(vertex.uv);
+               });
+    };
+    std::vector<std::uint32_t>& indices = m_Stream.indices;
+    size_t kept = firstIndex;
+    for (size_t corner = firstIndex; corner + 2 < indices.size(); corner += 3)
+    {
+        if (isHidden(indices[corner]) && isHidden(indices[corner + 1]) && isHidden(indices[corner + 2]))
+            continue;
+        std::copy_n(indices.begin() + static_cast<std::ptrdiff_t>(corner), 3,
+                    indices.begin() + static_cast<std::ptrdiff_t>(kept));
+        kept += 3;
+    }
+    indices.resize(kept);
 }
 
 void MeshPainter::DrawSilhouettes(const MeshDraw& draw, std::span<const Mat4> moves, Color color)

@@ -61,6 +61,7 @@ private:
     Look LookOf(const MeshDraw& draw) const;
     void AddInstance(const Mat4& matrix, Color color);
     void AddStreamed(const MeshDraw& draw);
+    void HideMasked(const Material& material, size_t firstIndex);
     int BindGeometry();
 
     Viewpoint m_Viewpoint;
