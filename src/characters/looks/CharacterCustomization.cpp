@@ -44,7 +44,7 @@ void CharacterCustomization::Initialize()
     HairObjects.resize(HairTables.size());
     ApparelObjects.resize(ApparelTables.size());
     LoadFromJSON();
-    // TODO(characters): CC_UI_Util::Initialize(*this) when UI is set, for the editing screens
+    // TODO(mobile): CC_UI_Util::Initialize(*this) when UI is set, for the editing screens
 }
 
 void CharacterCustomization::createSaveFile() const
