@@ -9,9 +9,11 @@
 #include "scenes/menus/Settings.h"
 #include "scenes/shop/furniture/Furniture.h"
 #include "scenes/shop/menus/PauseMenu.h"
+#include "scenes/shop/naming/ShopNaming.h"
 #include "scenes/shop/place/FloorPlan.h"
 #include "scenes/shop/place/Place.h"
 #include "scenes/shop/player/Player.h"
+#include "scenes/shop/player/TaskList.h"
 #include "scenes/shop/prices/PriceDialog.h"
 #include "scenes/shop/stock/StockManagers.h"
 
@@ -26,8 +28,9 @@ void BuildShopScene()
     BuildStockManagers();
     PlaceStartingFurniture();
     furniture::BuildCleanserStatus(Object::Create("CleanserStatus"));
-    BuildPlace();
+    ui::Label& sign = BuildPlace();
     BuildPlayer(plan::kPlayerSpawn.position);
+    BuildShopNaming(Object::Create("ShopNaming"), sign, BuildTaskList(Object::Create("Tutorial")));
     BuildPriceDialog(Object::Create("Prices"));
     BuildEndOfDayReport(Object::Create("Business"));
     Object& pickers = Object::Create("CardPickers");

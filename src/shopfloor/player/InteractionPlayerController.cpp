@@ -304,6 +304,11 @@ void InteractionPlayerController::ForceLookAt(const Object& target, float lerpSp
     m_LerpCameraRotSpeed = lerpSpeed;
 }
 
+void InteractionPlayerController::TeleportTo(Vec3 position)
+{
+    m_WalkerCtrl->GetObject().SetPosition(position);
+}
+
 void InteractionPlayerController::StartAimLookAt(Object& lookTarget, float lerpSpeed, float delay)
 {
     m_LookAtTarget = lookTarget;

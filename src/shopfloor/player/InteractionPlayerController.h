@@ -73,6 +73,7 @@ public:
 
     // Camera and body. A forced turn goes on until ExitUIMode or ExitUiModeTutorial.
     void ForceLookAt(const Object& target, float lerpSpeed); // takes on the target's rotation
+    void TeleportTo(Vec3 position);                          // the body, with nothing in between
     void StartAimLookAt(Object& lookTarget, float lerpSpeed, float delay);
     void StopAimLookAt() { m_LookAtTarget = {}; }
     static void SetPlayerPos(Vec3 position); // of the feet

@@ -151,7 +151,8 @@ void TutorialManager::Restore()
     {
         if (m_TutorialTargetIndicator)
             m_TutorialTargetIndicator->SetActive(true);
-        // TODO(ui): ShopRenamer::SetIsTutorial(), when it exists
+        if (m_ShopRenamer)
+            m_ShopRenamer->SetIsTutorial();
         return;
     }
     if (std::ranges::any_of(kBasicCardBoxEntries, CPlayerData::GetIsItemLicenseUnlocked))

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Group.h"
 #include "framework/singletons/CSingleton.h"
+#include "ui/tutorial/ShopRenamer.h"
 #include "ui/tutorial/TutorialSubGroup.h"
 
 namespace foil
@@ -14,6 +15,7 @@ class TutorialManager : public CSingleton<TutorialManager>
 public:
     static constexpr int kNamingPosition = 2;
 
+    Ref<ShopRenamer> m_ShopRenamer;
     Ref<Object> m_TutorialTargetIndicator;            // the marker that leads to the spot where the shop is named
     RefList<TutorialSubGroup> m_TutorialSubGroupList; // in task order; a task's place plus 1 is its position
     Required<ui::Group> m_CanvasGrp{*this, "m_CanvasGrp"};

@@ -7,7 +7,6 @@
 #include "scenes/shop/player/KeyHints.h"
 #include "scenes/shop/player/Notices.h"
 #include "scenes/shop/player/PlayerPanels.h"
-#include "scenes/shop/player/TaskList.h"
 #include "scenes/shop/player/TouchControls.h"
 #include "shopfloor/Layers.h"
 #include "shopfloor/player/CameraFOVControl.h"
@@ -81,7 +80,6 @@ void BuildPlayer(Vec3 spawn)
     Object& interface = Object::Create("PlayerInterface");
     player.m_InputTooltipListDisplay = BuildKeyHints(interface);
     BuildHud(interface, *player.m_InputTooltipListDisplay);
-    BuildTaskList(interface);
     BuildTouchControls(interface, player);
     BuildCrosshair(interface);
     BuildToast(interface);

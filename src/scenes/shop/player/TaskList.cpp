@@ -51,7 +51,7 @@ const std::vector<TaskSpec>& Tasks()
 
 } // namespace
 
-void BuildTaskList(Object& parent)
+TutorialManager& BuildTaskList(Object& parent)
 {
     const Object::Wiring wiring;
     const ui::Node canvas = kit::ScreenCanvas(parent, "TaskList", kit::kHudOrder);
@@ -59,7 +59,6 @@ void BuildTaskList(Object& parent)
     screen.GetObject().Get<ui::Group>()->SetBlocksPointer(false);
     auto& manager = canvas.Add<TutorialManager>();
     manager.m_CanvasGrp = screen.GetObject().Get<ui::Group>();
-    // TODO(ui): m_TutorialTargetIndicator, the marker at the spot where the shop is named
 
     const ui::Node column = kit::Pin(kit::Column(screen, 0, ui::Align::Start), ui::kTopLeft);
     column->SetOffset({kit::kMargin, -kTopOffset});
@@ -80,6 +79,7 @@ void BuildTaskList(Object& parent)
         task.m_NumberText->SetColor(kit::kGold);
         manager.m_TutorialSubGroupList.push_back(task);
     }
+    return manager;
 }
 
 } // namespace foil

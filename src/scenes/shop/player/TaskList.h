@@ -5,7 +5,9 @@
 namespace foil
 {
 
+class TutorialManager;
+
 // The tutorial's tasks, one at a time on the left of the HUD.
-void BuildTaskList(Object& parent);
+TutorialManager& BuildTaskList(Object& parent);
 
 } // namespace foil
