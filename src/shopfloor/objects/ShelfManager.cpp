@@ -1,5 +1,6 @@
 #include "shopfloor/objects/ShelfManager.h"
 
+#include "customers/checkout/InteractableCashierCounter.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Walker.h"
 #include "engine/render/Camera.h"
@@ -94,6 +95,16 @@ void ShelfManager::InitWorkbench(InteractableWorkbench& bench)
 void ShelfManager::RemoveWorkbench(const InteractableWorkbench& bench)
 {
     std::erase(m_WorkbenchList, &bench);
+}
+
+void ShelfManager::InitCashierCounter(InteractableCashierCounter& counter)
+{
+    m_CashierCounterList.emplace_back(counter);
+}
+
+void ShelfManager::RemoveCashierCounter(const InteractableCashierCounter& counter)
+{
+    std::erase(m_CashierCounterList, &counter);
 }
 
 void ShelfManager::AddDashedLine(DashedLine& line)
