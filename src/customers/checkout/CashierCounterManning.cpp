@@ -10,6 +10,7 @@
 #include "shopfloor/input/InputManager.h"
 #include "shopfloor/objects/ShelfManager.h"
 #include "shopfloor/player/InteractionPlayerController.h"
+#include "shopfloor/player/LookCameraController.h"
 #include "shopfloor/touch/UIAssetsHolder.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
 
@@ -46,6 +47,9 @@ void InteractableCashierCounter::OnMouseButtonUp()
     OnRaycastEnded();
     InteractionPlayerController::SetPlayerPos(m_LockPlayerPos->Position());
     player.SetStopMovement(true);
+    // Whichever side the player came from, they end up behind the counter, facing the goods.
+    const Vec3 facing = EulerAngles(m_LockPlayerPos->Rotation());
+    player.m_CameraController->SetRotationAngles(DeltaAngle(0, facing.x), DeltaAngle(0, facing.y));
 
     m_IsMannedByPlayer = true;
     StopCurrentWorker();

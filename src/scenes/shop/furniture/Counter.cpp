@@ -17,8 +17,9 @@ namespace
 constexpr Vec3 kSize{0.72f, 0.96f, 1.9f};
 constexpr float kTop = 0.05f;
 constexpr Vec3 kTill{-0.12f, kSize.y, 0.55f};
-constexpr float kScreenRise = 0.42f; // above the till
-constexpr float kScreenTilt = 8;
+constexpr float kScreenRise = 0.32f; // above the till
+constexpr float kScreenTilt = 14;
+constexpr float kScreenShift = -0.06f; // toward the middle of the counter
 constexpr float kScreenWidth = 0.42f;
 constexpr float kScreenHeight = 0.3f;
 constexpr int kQueueLength = 10;
@@ -36,8 +37,9 @@ void AddTill(MeshBuilder& model, Vec3 base)
         for (int key = 0; key < 4; ++key)
             model.Box(base + Vec3(-0.1f + 0.05f * static_cast<float>(row), 0.125f, -0.09f + 0.06f * key),
                       {0.035f, 0.012f, 0.045f}, 0.004f);
-    model.Paint(kCase).Cylinder(base + Vec3(0.1f, 0.12f, 0.07f), base + Vec3(0.1f, kScreenRise - 0.1f, 0.07f), 0.015f);
-    model.At(base + Vec3(0.11f, kScreenRise, 0.07f), Euler(kScreenTilt, 90, 0), [&] {
+    model.Paint(kCase).Cylinder(base + Vec3(0.1f, 0.12f, kScreenShift),
+                                base + Vec3(0.1f, kScreenRise - 0.1f, kScreenShift), 0.015f);
+    model.At(base + Vec3(0.11f, kScreenRise, kScreenShift), Euler(kScreenTilt, 90, 0), [&] {
         model.Paint(kCase).Box({}, {kScreenWidth + 0.03f, kScreenHeight + 0.03f, 0.03f}, 0.01f);
         model.Paint(kScreen.Scaled(0.3f)).Glow(0.4f).Quad({0, 0, -0.016f}, {kScreenWidth, kScreenHeight});
         model.Glow(0);
@@ -134,7 +136,8 @@ void AddDrawerSlot(InteractableCashierCounter& counter, Object& drawer, int slot
 {
     const bool isCoin = slot >= InteractableCashierCounter::kDrawerSlots / 2;
     const int index = slot % 5;
-    const float z = -2 * kNotePitch + kNotePitch * static_cast<float>(index);
+    // Seen from the cashier, the smallest of each kind lies on the left.
+    const float z = 2 * kNotePitch - kNotePitch * static_cast<float>(index);
     const Vec3 place = isCoin ? Vec3(kCoinRow, 0.012f, z) : Vec3(0.03f, 0.012f, z);
     Object& object = drawer.AddChild(fmt::format("Money{}", slot + 1), place);
     object.SetLayer(Layer::UI);
@@ -245,8 +248,8 @@ void AddQueue(InteractableCashierCounter& counter, Object& root)
 void AddPoints(InteractableCashierCounter& counter, Object& root)
 {
     constexpr Vec3 kStand{-kSize.x / 2 - 0.4f, 0, -0.05f};
-    counter.m_LockPlayerPos = root.AddChild("CashierStand", kStand);
-    counter.lockPpositionForCash = root.AddChild("DrawerView", kStand + Vec3(0, 0, 0.45f), Euler(48, 90, 0));
+    counter.m_LockPlayerPos = root.AddChild("CashierStand", kStand, Euler(28, 90, 0)); // and the view from it
+    counter.lockPpositionForCash = root.AddChild("DrawerView", kStand + Vec3(0, 0, 0.45f), Euler(58, 90, 0));
     // Goods are laid from here back along -z and a little along x, all within the top.
     counter.m_CustomerPlaceItemPos = root.AddChild("GoodsPlace", {0.06f, kSize.y + 0.02f, 0.12f});
     counter.m_ScannedItemLerpPos = root.AddChild("IntoBag", {-0.02f, kSize.y + 0.12f, -0.62f});
@@ -254,7 +257,7 @@ void AddPoints(InteractableCashierCounter& counter, Object& root)
     counter.m_PlaceMoneyLocation = root.AddChild("ChangeNotes", {0.2f, kSize.y + 0.003f, 0.26f});
     counter.m_PlaceCoinLocation = root.AddChild("ChangeCoins", {0.33f, kSize.y + 0.003f, 0.26f});
     counter.m_CounterScreenFollowLoc =
-        root.AddChild("ScreenAnchor", kTill + Vec3(0.09f, kScreenRise, 0.07f), Euler(kScreenTilt, 90, 0));
+        root.AddChild("ScreenAnchor", kTill + Vec3(0.09f, kScreenRise, kScreenShift), Euler(kScreenTilt, 90, 0));
 
     Object& bag = root.AddChild("Bag", {-0.02f, kSize.y, -0.62f}, Euler(0, 90, 0));
     bag.Add<MeshRenderer>(BuildBag());

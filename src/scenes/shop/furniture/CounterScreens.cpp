@@ -50,8 +50,8 @@ UI_CheckoutItemBar& BuildLine(ui::Node list, int index)
     if (index % 2 == 1)
         row.Add<ui::Panel>(kit::kLightInk.WithAlpha(0.06f), 1.5f);
     auto& line = row.Add<UI_CheckoutItemBar>();
-    line.m_NameText = Sized(kit::Text(kit::Grown(row.AddChild("Name")), {}, kit::Type::Light), kLineText);
-    line.m_NameText->GetBox().Fill();
+    line.m_NameText = Sized(kit::Text(row, {}, kit::Type::Light), kLineText);
+    kit::Grown(line.m_NameText->GetObject());
     line.m_UnitText = Sized(kit::Text(row, {}, kit::Type::Light), kLineText);
     line.m_UnitText->SetColor(kit::kGold);
     line.m_UnitText->GetBox().SetWidth(8);
@@ -67,8 +67,9 @@ UI_CheckoutItemBar& BuildLine(ui::Node list, int index)
 ui::Label& AmountRow(ui::Node parent, std::string_view key, float size = kLineText)
 {
     const ui::Node row = FixedRow(parent, kLine);
-    Sized(kit::Text(kit::Grown(row.AddChild("Caption")), key, kit::Type::Light), kSmallText)
-        .SetColor(kit::kLightInk.WithAlpha(0.75f));
+    ui::Label& caption = Sized(kit::Text(row, key, kit::Type::Light), kSmallText);
+    caption.SetColor(kit::kLightInk.WithAlpha(0.75f));
+    kit::Grown(caption.GetObject());
     ui::Label& amount = Sized(kit::Text(row, {}, kit::Type::Light), size);
     amount.GetBox().SetWidth(40);
     amount.SetAlignment(ui::kMiddleRight);
@@ -88,7 +89,7 @@ void BuildListPage(UI_CashCounterScreen& screen, ui::Node page)
 
     const ui::Node total = FixedRow(page, kLine + 2);
     total.Add<ui::Panel>(kit::kAccent, 2);
-    Sized(kit::Text(kit::Grown(total.AddChild("Caption")), "Total", kit::Type::Light), kLineText);
+    kit::Grown(Sized(kit::Text(total, "Total", kit::Type::Light), kLineText).GetObject());
     screen.m_TotalItemListCostText = Sized(kit::Text(total, {}, kit::Type::Light), kBigText * 0.8f);
     screen.m_TotalItemListCostText->GetBox().SetWidth(44);
     screen.m_TotalItemListCostText->SetAlignment(ui::kMiddleRight);
