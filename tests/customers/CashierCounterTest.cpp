@@ -305,6 +305,59 @@ TEST_F(CashierCounterTest, TheQueueStartsAtTheFrontAndMovesUp)
     EXPECT_FALSE(first->IsActive());
 }
 
+TEST_F(CashierCounterTest, TheQueueTurnsAsideFromWhatBlocksIt)
+{
+    InteractableCashierCounter& counter = Counter();
+    const Object& front = *counter.GetQueuePosition();
+    const auto block = [&front](Vec3 step) {
+        Object& blocker = Object::Create("Blocker");
+        blocker.SetLayer(layers::kQueueBlocker);
+        blocker.SetPose(front.Position() + step + kUp, front.Rotation());
+        blocker.Add<Collider>(Vec3(0.3f));
+    };
+    block(-front.Forward());
+    const Ref<Object> second = counter.GetQueuePosition();
+    ASSERT_TRUE(second);
+    EXPECT_NEAR(std::abs(glm::dot(second->Position() - front.Position(), front.Right())), 1, 1e-4f);
+    counter.RemoveCurrentCustomerFromQueue();
+
+    // With every side of the front slot taken, there is no second place.
+    const Vec3 sideways = front.Right();
+    block(sideways);
+    block(-sideways);
+    counter.RemoveCurrentCustomerFromQueue();
+    counter.GetQueuePosition();
+    EXPECT_FALSE(counter.GetQueuePosition());
+    EXPECT_EQ(counter.GetCurrentQueingCustomerCount(), 1);
+}
+
+TEST_F(CashierCounterTest, TheDrawerPanelsResetTakesEveryPieceBack)
+{
+    ServeAtCounter({{EItemType::BasicCardPack, 12.34f}}, false, 20);
+    Give(kFive);
+    Give(kCent, 3);
+    CounterUiManager::Existing()->ResetTheAmount();
+    EXPECT_EQ(Counter().GetCurrentMoneyChangeValue(), 0);
+    EXPECT_EQ(Slot(kFive).GetGivenAmount() + Slot(kCent).GetGivenAmount(), 0);
+    EXPECT_TRUE(CounterUiManager::Existing()->IsShown());
+}
+
+TEST_F(CashierCounterTest, ADayStartClearsACheckoutHalfWayThrough)
+{
+    ServeAtCounter({{EItemType::BasicCardPack, 12.34f}}, false, 20);
+    Give(kFive);
+    Counter().GetQueuePosition();
+    CEventManager::QueueEvent(CEventPlayer_OnDayStarted{});
+    RunSeconds(0.5f);
+    EXPECT_EQ(Counter().GetCashierCounterState(), ECashierCounterState::Idle);
+    EXPECT_EQ(Counter().GetCurrentQueingCustomerCount(), 0);
+    EXPECT_EQ(Counter().GetTotalScannedItemCost(), 0);
+    EXPECT_EQ(Slot(kFive).GetGivenAmount(), 0);
+    EXPECT_FALSE(Counter().IsMannedByPlayer());
+    EXPECT_FALSE(CounterUiManager::Existing()->IsShown());
+    EXPECT_FALSE(InteractionPlayerController::Instance()->IsInUIMode());
+}
+
 TEST_F(CashierCounterTest, ASlotTakesAHundredPiecesAndACurrencyChangeClearsThem)
 {
     ServeAtCounter({{EItemType::BasicCardPack, 1}}, false, 500);

@@ -119,6 +119,13 @@ int ShelfManager::GetCashierCounterCount() const
     }));
 }
 
+bool ShelfManager::HasCustomerInCashCounterQueue() const
+{
+    return std::ranges::any_of(m_CashierCounterList, [](const Ref<InteractableCashierCounter>& counter) {
+        return counter->GetCustomerInQueueCount() > 0;
+    });
+}
+
 RefList<Shelf> ShelfManager::GetShelfListToRestockItem(EItemType itemType, bool ignoreNoneType) const
 {
     return Where(m_ShelfList, [&](const Shelf& shelf) {

@@ -42,11 +42,12 @@ public:
     RefList<InteractableAutoCleanser> m_AutoCleanserList;
     RefList<InteractableWorkbench> m_WorkbenchList;
     RefList<InteractableCashierCounter> m_CashierCounterList;
-    // TODO(customers): GetCashierCounter, GetUnmannedCashierCounter and HasCustomerInCashCounterQueue
+    // TODO(customers): GetCashierCounter and GetUnmannedCashierCounter
     // TODO(cards): the lists of card shelves and play tables, their queries and OnPressGoNextDay
 
     // Queries. With `ignoreNoneType`, only compartments that already have the kind count.
     int GetCashierCounterCount() const; // boxed ones too
+    bool HasCustomerInCashCounterQueue() const;
     RefList<Shelf> GetShelfListToRestockItem(EItemType itemType, bool ignoreNoneType) const;
     Ref<Shelf> GetShelfToRestockItem(EItemType itemType, bool ignoreNoneType) const;
     RefList<WarehouseShelf> GetWarehouseShelfListToStoreItem(EItemType itemType, bool isBigBox,
