@@ -51,15 +51,16 @@ UI_CheckoutItemBar& BuildLine(ui::Node list, int index)
         row.Add<ui::Panel>(kit::kLightInk.WithAlpha(0.06f), 1.5f);
     auto& line = row.Add<UI_CheckoutItemBar>();
     line.m_NameText = Sized(kit::Text(row, {}, kit::Type::Light), kLineText);
-    kit::Grown(line.m_NameText->GetObject());
+    kit::Grown(line.m_NameText->GetObject())->SetHeight(kLine);
     line.m_UnitText = Sized(kit::Text(row, {}, kit::Type::Light), kLineText);
     line.m_UnitText->SetColor(kit::kGold);
-    line.m_UnitText->GetBox().SetWidth(8);
+    line.m_UnitText->GetBox().SetSize({8, kLine});
     line.m_PriceText = Sized(kit::Text(row, {}, kit::Type::Light), kSmallText);
     line.m_PriceText->SetColor(kit::kLightInk.WithAlpha(0.7f));
-    line.m_PriceText->GetBox().SetWidth(20);
+    line.m_PriceText->GetBox().SetSize({20, kLine});
     line.m_TotalText = Sized(kit::Text(row, {}, kit::Type::Light), kLineText);
-    line.m_TotalText->GetBox().SetWidth(22);
+    line.m_TotalText->GetBox().SetSize({22, kLine});
+    line.m_TotalText->SetAlignment(ui::kMiddleRight);
     row.GetObject().SetActive(false);
     return line;
 }
