@@ -222,6 +222,9 @@ TEST_F(CashierCounterTest, TheKeypadTypesTwoDecimalsAndBacksOutOfThem)
     RunFrames(2);
     EXPECT_FALSE(Keypad().IsCreditCardMode());
     EXPECT_EQ(Keypad().GetTypedAmount(), 0);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(InteractionPlayerController::Instance()->IsInUIMode());
+    EXPECT_FALSE(Counter().m_CreditCardModel->IsActive());
 }
 
 TEST_F(CashierCounterTest, AWorkerCountsExactChangeInEveryCurrency)

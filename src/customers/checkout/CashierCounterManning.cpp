@@ -281,7 +281,9 @@ void InteractableCashierCounter::OnDestroyed()
 
 void InteractableCashierCounter::ForceResetCounter()
 {
-    // Whoever is behind the counter is let go first, so that no panel or lock outlasts the checkout.
+    // Whoever is behind the counter is let go first, so that no panel, lifted machine or lock outlasts the checkout.
+    if (m_IsMannedByPlayer && m_IsUsingCard && m_IsStartGivingChange)
+        LowerCardMachine();
     if (m_IsMannedByPlayer)
         OnPressEsc();
     for (const Ref<Object>& marker : m_QueueTransformList)
