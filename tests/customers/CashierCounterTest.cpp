@@ -293,6 +293,22 @@ TEST_F(CashierCounterTest, WalkingAwayDuringChangeFreesThePlayerAndComingBackGoe
     EXPECT_NEAR(Coins() - before, 15, 0.001f);
 }
 
+// A customer lays goods back from the placing point and beside it; whatever lands off the top is put back there.
+TEST_F(CashierCounterTest, GoodsAndCardsAreLaidOutWithinTheTop)
+{
+    const InteractableCashierCounter& counter = Counter();
+    const Object& place = *counter.m_CustomerPlaceItemPos;
+    for (const float step : {0.025f, 0.035f}) // goods, then cards
+        for (const float aside : {0.0f, 0.1f})
+        {
+            const Vec3 world = place.Position() - place.Forward() * (7 * step) + place.Right() * aside;
+            const Vec3 local = counter.GetObject().ToLocal(world);
+            EXPECT_GT(world.y, 0.9f);
+            EXPECT_LE(std::abs(local.x), 0.2f);
+            EXPECT_LE(std::abs(local.z), 0.33f);
+        }
+}
+
 TEST_F(CashierCounterTest, TheQueueStartsAtTheFrontAndMovesUp)
 {
     InteractableCashierCounter& counter = Counter();
