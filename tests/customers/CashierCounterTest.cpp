@@ -377,6 +377,19 @@ TEST_F(CashierCounterTest, ADayStartClearsACheckoutHalfWayThrough)
     EXPECT_FALSE(InteractionPlayerController::Instance()->IsInUIMode());
 }
 
+TEST_F(CashierCounterTest, EachDenominationHasAStackOfItsOwn)
+{
+    constexpr int kTwenty = 3;
+    ServeAtCounter({{EItemType::BasicCardPack, 1}}, false, 100);
+    Give(kOne);
+    Give(kTwenty);
+    RunSeconds(0.5f);
+    const Vec3 one = Slot(kOne).GetObject().FindDescendant("Piece")->Position();
+    const Vec3 twenty = Slot(kTwenty).GetObject().FindDescendant("Piece")->Position();
+    const Object& stacks = *Counter().m_PlaceMoneyLocation;
+    EXPECT_NEAR(Distance(twenty, one + stacks.Forward() * 0.12f + kUp * 0.0045f), 0, 1e-4f);
+}
+
 TEST_F(CashierCounterTest, ASlotTakesAHundredPiecesAndACurrencyChangeClearsThem)
 {
     ServeAtCounter({{EItemType::BasicCardPack, 1}}, false, 500);
