@@ -290,7 +290,7 @@ void InteractableCashierCounter::ForceResetCounter()
         marker->SetActive(false);
     if (m_CashierCounterState == ECashierCounterState::GivingChange)
     {
-        m_OpenCloseDrawerAnim->Play("CashRegisterCloseDrawer");
+        SetDrawerOpen(false);
         RemoveAllChange();
     }
     // TODO(customers): empty m_CustomerListInQueue

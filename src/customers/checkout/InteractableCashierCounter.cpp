@@ -53,6 +53,9 @@ bool IsQueuePlaceFree(Vec3 place, Quat rotation)
 
 void InteractableCashierCounter::OnInit()
 {
+    for (const Ref<InteractableCounterMoneyChange>& slot : m_InteractableCounterMoneyChangeList)
+        if (slot->m_BoxCollider)
+            slot->m_BoxCollider->SetEnabled(false);
     ShelfManager::Instance()->InitCashierCounter(*this);
     SetPlsaticBagVisibility(false);
     if (!m_UICashCounterScreen)
@@ -241,7 +244,7 @@ void InteractableCashierCounter::StartCashPayment()
     m_ChangeMoneyAddedCount = 0;
     m_ChangeCoinAddedCount = 0;
     m_UICashCounterScreen->OnStartGivingChange();
-    m_OpenCloseDrawerAnim->Play(kOpenDrawer);
+    SetDrawerOpen(true);
     CheckChangeReady();
     if (m_IsMannedByPlayer)
     {
@@ -382,7 +385,7 @@ void InteractableCashierCounter::FinishCardPayment()
 
 void InteractableCashierCounter::FinishCashPayment()
 {
-    m_OpenCloseDrawerAnim->Play(kCloseDrawer);
+    SetDrawerOpen(false);
     m_UICashCounterScreen->ResetCounter();
     if (!m_IsMannedByPlayer)
         return;
@@ -390,6 +393,15 @@ void InteractableCashierCounter::FinishCashPayment()
         panel->HideCounterUi();
     // TODO(ui): TutorialHandler's ResetTheThings, when there is one
     SoundManager::PlayAudio("SFX_CheckoutRegisterOpen", kDrawerVolume);
+}
+
+// Shut, the drawer's money cannot be reached, even where the till's case leaves it in the line of sight.
+void InteractableCashierCounter::SetDrawerOpen(bool isOpen)
+{
+    m_OpenCloseDrawerAnim->Play(isOpen ? kOpenDrawer : kCloseDrawer);
+    for (const Ref<InteractableCounterMoneyChange>& slot : m_InteractableCounterMoneyChangeList)
+        if (slot->m_BoxCollider)
+            slot->m_BoxCollider->SetEnabled(isOpen);
 }
 
 void InteractableCashierCounter::RemoveAllChange()

@@ -130,6 +130,7 @@ private:
     void StartCashPayment();
     void LiftCardMachine();
     void LowerCardMachine();
+    void SetDrawerOpen(bool isOpen);
     void RemoveAllChange();
 
     // The player and a worker.

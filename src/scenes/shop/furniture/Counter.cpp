@@ -146,7 +146,8 @@ void AddDrawerSlot(InteractableCashierCounter& counter, Object& drawer, int slot
     money.m_Index = index;
     money.m_CashierCounter = counter;
     money.m_GameActionInputDisplayList = {EGameAction::AddChange, EGameAction::RemoveChange};
-    object.Add<Collider>(isCoin ? Vec3(0.06f, 0.03f, 0.065f) : Vec3(0.16f, 0.03f, 0.065f), kUp * 0.01f);
+    money.m_BoxCollider =
+        object.Add<Collider>(isCoin ? Vec3(0.06f, 0.03f, 0.065f) : Vec3(0.16f, 0.03f, 0.065f), kUp * 0.01f);
     for (const Denominations& row : kDenominations)
         money.m_CounterMoneyChangeCurrencyDataList.push_back(
             {std::string(EnumName(row.currency)), row.currency, isCoin, isCoin ? row.coins[index] : row.notes[index]});
