@@ -26,6 +26,7 @@ void BuildShopScene()
     Object::Create("PlayerData").Add<CPlayerData>();
     Object::Create("Inventory").Add<InventoryBase>().m_ObjectDataList = FurnitureTemplates();
     BuildStockManagers();
+    furniture::BuildCounterScreens(Object::Create("CounterScreens"));
     PlaceStartingFurniture();
     furniture::BuildCleanserStatus(Object::Create("CleanserStatus"));
     ui::Label& sign = BuildPlace();

@@ -1,5 +1,6 @@
 #include "shopfloor/items/Item.h"
 
+#include "customers/checkout/InteractableScanItem.h"
 #include "engine/render/Models.h"
 #include "framework/tables/InventoryBase.h"
 #include "shopfloor/items/ItemSpawnManager.h"
@@ -30,6 +31,8 @@ void Item::SetMesh(EItemType itemType)
     const ItemMeshData& look = InventoryBase::GetItemMeshData(itemType);
     m_ItemType = itemType;
     m_Mesh->SetMesh(LoadMesh(look.mesh));
+    if (m_InteractableScanItem)
+        m_InteractableScanItem->Unregister();
 
     // A second material paints the second mesh if there is one, and else the first one's second part.
     const bool hasSecondMesh = !look.meshSecondary.empty();

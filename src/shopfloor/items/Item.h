@@ -7,6 +7,8 @@
 namespace foil
 {
 
+class InteractableScanItem;
+
 // One piece of stock. It is borrowed from ItemSpawnManager, dressed as a kind, and flies from holder to holder by
 // itself. At rest it takes no frame steps.
 class Item : public Component
@@ -41,7 +43,7 @@ public:
     // Both are used only on a counter.
     Required<Collider> m_Collider{*this, "m_Collider"};
     Required<RigidBody> m_Rigidbody{*this, "m_Rigidbody"};
-    // TODO(customers): m_InteractableScanItem, which SetMesh and the pool switch off
+    Ref<InteractableScanItem> m_InteractableScanItem; // waits to be scanned while it lies on a counter
 
 private:
     friend class ItemSpawnManager;

@@ -1,5 +1,7 @@
 #include "shopfloor/items/ItemSpawnManager.h"
 
+#include "customers/checkout/InteractableScanItem.h"
+
 namespace foil
 {
 
@@ -38,6 +40,8 @@ void ItemSpawnManager::DisableItem(Item& item)
     item.m_Mesh->SetEnabled(true);
     item.m_Collider->SetEnabled(false);
     item.m_Rigidbody->SetKinematic(true);
+    if (item.m_InteractableScanItem)
+        item.m_InteractableScanItem->Unregister();
     pool.m_FreeIndices.insert(item.m_PoolIndex);
 }
 

@@ -1,5 +1,6 @@
 #include "shopfloor/objects/ShelfManager.h"
 
+#include "customers/checkout/InteractableCashierCounter.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Walker.h"
 #include "engine/render/Camera.h"
@@ -96,6 +97,16 @@ void ShelfManager::RemoveWorkbench(const InteractableWorkbench& bench)
     std::erase(m_WorkbenchList, &bench);
 }
 
+void ShelfManager::InitCashierCounter(InteractableCashierCounter& counter)
+{
+    m_CashierCounterList.emplace_back(counter);
+}
+
+void ShelfManager::RemoveCashierCounter(const InteractableCashierCounter& counter)
+{
+    std::erase(m_CashierCounterList, &counter);
+}
+
 void ShelfManager::AddDashedLine(DashedLine& line)
 {
     m_DashedLineList.emplace_back(line);
@@ -106,6 +117,13 @@ int ShelfManager::GetCashierCounterCount() const
     return Count(Where(m_InteractableObjectList, [](const InteractableObject& object) {
         return object.m_ObjectType == EObjectType::CashCounter;
     }));
+}
+
+bool ShelfManager::HasCustomerInCashCounterQueue() const
+{
+    return std::ranges::any_of(m_CashierCounterList, [](const Ref<InteractableCashierCounter>& counter) {
+        return counter->GetCustomerInQueueCount() > 0;
+    });
 }
 
 RefList<Shelf> ShelfManager::GetShelfListToRestockItem(EItemType itemType, bool ignoreNoneType) const

@@ -8,6 +8,7 @@ namespace foil
 {
 
 class DashedLine;
+class InteractableCashierCounter;
 class InteractableAutoCleanser;
 class InteractableWorkbench;
 class Shelf;
@@ -29,6 +30,8 @@ public:
     void RemoveWarehouseShelf(const WarehouseShelf& rack);
     void InitAutoCleanser(InteractableAutoCleanser& cleanser);
     void RemoveAutoCleanser(const InteractableAutoCleanser& cleanser);
+    void InitCashierCounter(InteractableCashierCounter& counter);
+    void RemoveCashierCounter(const InteractableCashierCounter& counter);
     void InitWorkbench(InteractableWorkbench& bench);
     void RemoveWorkbench(const InteractableWorkbench& bench);
     void AddDashedLine(DashedLine& line);
@@ -38,12 +41,13 @@ public:
     RefList<WarehouseShelf> m_WarehouseShelfList;
     RefList<InteractableAutoCleanser> m_AutoCleanserList;
     RefList<InteractableWorkbench> m_WorkbenchList;
-    // TODO(customers): m_CashierCounterList, GetCashierCounter, GetUnmannedCashierCounter,
-    // HasCustomerInCashCounterQueue
+    RefList<InteractableCashierCounter> m_CashierCounterList;
+    // TODO(customers): GetCashierCounter and GetUnmannedCashierCounter
     // TODO(cards): the lists of card shelves and play tables, their queries and OnPressGoNextDay
 
     // Queries. With `ignoreNoneType`, only compartments that already have the kind count.
     int GetCashierCounterCount() const; // boxed ones too
+    bool HasCustomerInCashCounterQueue() const;
     RefList<Shelf> GetShelfListToRestockItem(EItemType itemType, bool ignoreNoneType) const;
     Ref<Shelf> GetShelfToRestockItem(EItemType itemType, bool ignoreNoneType) const;
     RefList<WarehouseShelf> GetWarehouseShelfListToStoreItem(EItemType itemType, bool isBigBox,

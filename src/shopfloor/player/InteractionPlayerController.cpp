@@ -172,7 +172,7 @@ bool InteractionPlayerController::HandleNextDay()
     const bool isAsked = InputManager::GetKeyDownAction(EGameAction::GoNextDay) || Input::WentDown(Key::KeypadEnter);
     if (!isAsked || !LightManager::GetHasDayEnded())
         return false;
-    const bool isAnyoneQueuing = false; // TODO(customers): ShelfManager's HasCustomerInCashCounterQueue()
+    const bool isAnyoneQueuing = ShelfManager::Instance()->HasCustomerInCashCounterQueue();
     if (isAnyoneQueuing && m_ConfirmGoNextDayScreen->CanOpenScreen())
     {
         m_ConfirmGoNextDayScreen->OpenScreen();

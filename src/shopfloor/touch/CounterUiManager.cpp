@@ -1,6 +1,9 @@
 #include "shopfloor/touch/CounterUiManager.h"
 
+#include "customers/checkout/InteractableCashierCounter.h"
+#include "customers/checkout/InteractableCounterMoneyChange.h"
 #include "framework/screens/ControllerScreenUIExtManager.h"
+#include "framework/state/GameInstance.h"
 #include "shopfloor/input/InputManager.h"
 #include "shopfloor/objects/InteractableObject.h"
 #include "shopfloor/player/InteractionPlayerController.h"
@@ -29,7 +32,7 @@ void CounterUiManager::ShowCounterUi()
     player.ForceLookAt(*counterScreenPos, kViewTurnSpeed);
     InteractionPlayerController::SetPlayerPos(counterScreenPos->Position());
     player.EnterLockMoveMode_CounterTutorial();
-    // TODO(customers): write each InteractableCounterMoneyChange's value on its label in m_DenominationTextList
+    WriteDenominations();
     // TODO(ui): hide the tutorial's layer while the guided first day runs
     toolTipCanvas->SetShown(false);
     counterUi->SetActive(true);
@@ -64,7 +67,33 @@ void CounterUiManager::SpaceBar()
 
 void CounterUiManager::ResetTheAmount()
 {
-    // TODO(customers): from kFirstDenominationChild on, OnRightMouseButtonUp while m_GivenAmount is above 0 and falls
+    for (const Ref<InteractableCounterMoneyChange>& money : Denominations())
+        while (money->GetGivenAmount() > 0 && money->m_CashierCounter->IsGivingChange())
+        {
+            const int before = money->GetGivenAmount();
+            money->OnRightMouseButtonUp();
+            if (money->GetGivenAmount() == before)
+                break;
+        }
+}
+
+RefList<InteractableCounterMoneyChange> CounterUiManager::Denominations() const
+{
+    RefList<InteractableCounterMoneyChange> slots;
+    if (!cashDrawerParent)
+        return slots;
+    for (int child = kFirstDenominationChild; child < cashDrawerParent->ChildCount(); ++child)
+        if (const auto money = cashDrawerParent->Child(child).Get<InteractableCounterMoneyChange>())
+            slots.push_back(money);
+    return slots;
+}
+
+// Each button shows what one piece of its slot is worth, in the display currency.
+void CounterUiManager::WriteDenominations()
+{
+    const RefList<InteractableCounterMoneyChange> slots = Denominations();
+    for (int i = 0; i < Count(m_DenominationTextList) && i < Count(slots); ++i)
+        m_DenominationTextList[i]->SetText(GameInstance::GetPriceString(slots[i]->GetValue(), false, true, true, "F0"));
 }
 
 // The controller is deaf while the panel is up.

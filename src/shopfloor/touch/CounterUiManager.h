@@ -8,6 +8,7 @@ namespace foil
 {
 
 class ControllerScreenUIExtension;
+class InteractableCounterMoneyChange;
 
 // The panel that stands for the cash drawer while the player gives change. It takes fingers, the mouse and the gamepad.
 // Reach it with Existing().
@@ -35,6 +36,8 @@ public:
 
 private:
     void OnFrame() override;
+    RefList<InteractableCounterMoneyChange> Denominations() const;
+    void WriteDenominations();
 
     Ref<Object> cashDrawerParent;
     Ref<Object> counterScreenPos;

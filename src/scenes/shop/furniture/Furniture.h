@@ -36,6 +36,9 @@ void AddCounter(Catalogue& catalogue);
 void AddCleansers(Catalogue& catalogue);
 void AddWorkbench(Catalogue& catalogue);
 
+// What makes the screens over each cash counter.
+void BuildCounterScreens(Object& root);
+
 // The panel that floats over the cleanser being aimed at.
 void BuildCleanserStatus(Object& root);
 } // namespace furniture

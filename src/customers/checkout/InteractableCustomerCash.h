@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/state/EMoneyCurrencyType.h"
+#include "shopfloor/objects/InteractableObject.h"
+
+namespace foil
+{
+
+class InteractableCashierCounter;
+
+// The cash or the card that a paying customer holds out over the counter. Taking it lets the counter take the payment.
+class InteractableCustomerCash : public InteractableObject
+{
+public:
+    // TODO(customers): Init(customer), the owner, whose OnCashTaken(m_IsCard) hides this and takes the payment
+    void Init(InteractableCashierCounter& counter);
+    void SetIsCard(bool isCard);
+    bool IsCard() const { return m_IsCard; }
+    void OnMouseButtonUp() override;
+
+    Required<Object> m_CashModel{*this, "m_CashModel"};
+    Required<Object> m_CardModel{*this, "m_CardModel"};
+    Required<MeshRenderer> m_CashMeshRender{*this, "m_CashMeshRender"};
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnMoneyCurrencyUpdated();
+
+    bool m_IsCard = false;
+    Ref<InteractableCashierCounter> m_CashierCounter;
+    EMoneyCurrencyType m_CurrentCurrencyType = EMoneyCurrencyType::USD;
+};
+
+} // namespace foil

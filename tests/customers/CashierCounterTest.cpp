@@ -1,0 +1,409 @@
+#include "customers/CheckoutFixture.h"
+#include "customers/checkout/UI_CashCounterScreen.h"
+#include "customers/checkout/UI_CreditCardScreen.h"
+#include "framework/state/CPlayerData.h"
+#include "shopfloor/player/InteractionPlayerController.h"
+#include "shopfloor/touch/CounterUiManager.h"
+#include "ui/hud/NotEnoughResourceTextPopup.h"
+
+namespace foil
+{
+namespace
+{
+
+using Reason = ENotEnoughResourceText;
+
+// Drawer slots in dollars: notes 1, 5, 10, 20, 50, then coins 0.01, 0.05, 0.10, 0.25, 0.50.
+constexpr int kOne = 0, kFive = 1, kCent = 5, kNickel = 6, kDime = 7, kHalf = 9;
+
+class CashierCounterTest : public CheckoutTest
+{
+protected:
+    CashierCounterTest() { Start("early"); }
+
+    static float Coins() { return CPlayerData::Data().m_CoinAmount; }
+    static UI_CreditCardScreen& Keypad() { return *Counter().m_UICreditCardScreen; }
+
+    // The player takes the counter, and a customer pays for the goods with cash or a card.
+    void ServeAtCounter(const std::vector<Good>& goods, bool isCard, float paid)
+    {
+        if (!Counter().IsMannedByPlayer())
+            Counter().OnMouseButtonUp();
+        LayGoods(goods);
+        ScanAll();
+        HoldOutPayment(isCard, paid);
+        TakePayment();
+        RunFrames(2);
+    }
+
+    void Type(std::string_view keys)
+    {
+        for (const char key : keys)
+            if (key == '.')
+                Keypad().OnPressDecimalBtn();
+            else if (key == '<')
+                Keypad().OnPressBackBtn();
+            else
+                Keypad().OnPressNumber(key - '0');
+    }
+};
+
+TEST_F(CashierCounterTest, ChangeMayBeExactOrUpToTwoOverButNotShort)
+{
+    struct Case
+    {
+        std::vector<int> pieces;
+        bool isReady;
+        Reason refusal;
+    };
+    const std::vector<int> exact{kFive, kOne, kOne, kHalf, kDime, kNickel, kCent}; // 7.66
+    std::vector<int> twoOver = exact;
+    twoOver.insert(twoOver.end(), {kOne, kOne});
+    std::vector<int> pastTwo = twoOver;
+    pastTwo.push_back(kCent);
+    const std::vector<int> short_{kFive, kOne, kOne, kHalf, kDime, kNickel};
+    const Case cases[] = {
+        {exact, true, Reason::None},
+        {twoOver, true, Reason::None},
+        {pastTwo, false, Reason::TooMuchCounterChangeAmount},
+        {short_, false, Reason::WrongCounterChangeAmount},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(testing::Message() << test.pieces.size() << " pieces");
+        ServeAtCounter({{EItemType::BasicCardPack, 12.34f}}, false, 20);
+        for (const int slot : test.pieces)
+            Give(slot);
+        EXPECT_EQ(Counter().IsChangeReady(), test.isReady);
+        const float before = Coins();
+        const float change = Counter().GetCurrentMoneyChangeValue();
+        Counter().OnPressSpaceBar();
+        RunFrames(2);
+        if (test.isReady)
+        {
+            EXPECT_NEAR(Coins() - before, 20 - change, 0.001f);
+            EXPECT_FALSE(CounterUiManager::Existing()->IsShown());
+            StepAway();
+            continue;
+        }
+        EXPECT_EQ(NotEnoughResourceTextPopup::CurrentReason(), test.refusal);
+        EXPECT_EQ(Coins(), before);
+        // Put right, the same checkout goes through.
+        for (Ref<InteractableCounterMoneyChange>& slot : Counter().m_InteractableCounterMoneyChangeList)
+            while (slot->GetGivenAmount() > 0)
+                slot->OnRightMouseButtonUp();
+        for (const int slot : exact)
+            Give(slot);
+        Counter().OnPressSpaceBar();
+        RunFrames(2);
+        EXPECT_NEAR(Coins() - before, 12.34f, 0.001f);
+        StepAway();
+    }
+}
+
+TEST_F(CashierCounterTest, AFreeSaleClosesAndTooMuchChangeOnACheapOneIsALoss)
+{
+    ServeAtCounter({{EItemType::BasicCardPack, 0}}, false, 0);
+    EXPECT_TRUE(Counter().IsChangeReady());
+    const float before = Coins();
+    Counter().OnPressSpaceBar();
+    RunFrames(2);
+    EXPECT_FALSE(Counter().HasStartedGivingChange());
+    EXPECT_EQ(Coins(), before);
+    StepAway();
+
+    // Paid 1.00 for 0.50, and handed back 2.00: within the allowance, so the shop pays the difference.
+    const float supplies = CPlayerData::Data().m_GameReportDataCollect.supplyCost;
+    ServeAtCounter({{EItemType::BasicCardPack, 0.5f}}, false, 1);
+    Give(kOne, 2);
+    ASSERT_TRUE(Counter().IsChangeReady());
+    Counter().OnPressSpaceBar();
+    RunFrames(2);
+    EXPECT_NEAR(Coins() - before, -1, 0.001f);
+    EXPECT_NEAR(CPlayerData::Data().m_GameReportDataCollect.supplyCost - supplies, -1, 0.001f);
+}
+
+TEST_F(CashierCounterTest, TotalsAreFormedInTheDisplayCurrencyAndKeptInDollars)
+{
+    const std::vector<Good> dimes(3, {EItemType::BasicCardPack, 0.1f});
+    LayGoods(dimes);
+    ScanAll();
+    EXPECT_NEAR(Counter().GetTotalScannedItemCost(), 0.3f, 1e-6f);
+    EXPECT_EQ(Counter().m_UICashCounterScreen->GetActiveBarCount(), 1);
+    EXPECT_TRUE(Play().IsShown("$0.30"));
+
+    SetCurrency(EMoneyCurrencyType::CNY);
+    RunFrames(2);
+    LayGoods(dimes);
+    ScanAll();
+    EXPECT_NEAR(Counter().GetTotalScannedItemCost(), 0.3f, 1e-6f);
+}
+
+TEST_F(CashierCounterTest, TheListScrollsOncePastEightLines)
+{
+    const EItemType kinds[] = {EItemType::BasicCardPack,     EItemType::BasicCardBox,     EItemType::RareCardPack,
+                               EItemType::RareCardBox,       EItemType::EpicCardPack,     EItemType::EpicCardBox,
+                               EItemType::LegendaryCardPack, EItemType::LegendaryCardBox, EItemType::Deodorant};
+    std::vector<Good> goods;
+    for (const EItemType kind : kinds)
+        goods.push_back({kind, 1});
+    LayGoods({goods.begin(), goods.begin() + 8});
+    ScanAll();
+    EXPECT_EQ(Counter().m_UICashCounterScreen->GetMaxPosX(), 0);
+    LayGoods({goods.back()});
+    ScanAll();
+    EXPECT_EQ(Counter().m_UICashCounterScreen->GetMaxPosX(), 7.5f);
+}
+
+TEST_F(CashierCounterTest, ACardAmountMustMatchTheTotalAsShown)
+{
+    struct Case
+    {
+        EMoneyCurrencyType currency;
+        const char* typed;
+        bool isAccepted;
+    };
+    const Case cases[] = {
+        {EMoneyCurrencyType::USD, "12.34", true},  {EMoneyCurrencyType::USD, "12.35", false},
+        {EMoneyCurrencyType::CNY, "30.85", true},  {EMoneyCurrencyType::CNY, "30.86", true},
+        {EMoneyCurrencyType::CNY, "30.87", false}, {EMoneyCurrencyType::Yen, "1234", true},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.typed);
+        SetCurrency(test.currency);
+        RunFrames(2);
+        ServeAtCounter({{EItemType::BasicCardPack, 12.34f}}, true, 12.34f);
+        ASSERT_TRUE(Keypad().IsCreditCardMode());
+        EXPECT_TRUE(InteractionPlayerController::Instance()->IsInUIMode());
+        const float before = Coins();
+        Type(test.typed);
+        Keypad().OnPressConfirmBtn();
+        RunFrames(2);
+        EXPECT_EQ(!Counter().HasStartedGivingChange(), test.isAccepted);
+        if (!test.isAccepted)
+        {
+            EXPECT_EQ(NotEnoughResourceTextPopup::CurrentReason(), Reason::WrongCounterCardAmount);
+            Keypad().ResetCounter();
+            Keypad().EnableCreditCardMode(true);
+            Type(test.currency == EMoneyCurrencyType::CNY ? "30.85" : "12.34");
+            Keypad().OnPressConfirmBtn();
+            RunFrames(2);
+        }
+        EXPECT_NEAR(Coins() - before, 12.34f, 0.006f);
+        EXPECT_FALSE(Keypad().IsCreditCardMode());
+        RunSeconds(0.5f);
+        EXPECT_FALSE(InteractionPlayerController::Instance()->IsInUIMode());
+        StepAway();
+    }
+}
+
+TEST_F(CashierCounterTest, TheKeypadTypesTwoDecimalsAndBacksOutOfThem)
+{
+    ServeAtCounter({{EItemType::BasicCardPack, 50}}, true, 50);
+    Type("12.345");
+    EXPECT_NEAR(Keypad().GetTypedAmount(), 12.34f, 1e-4f);
+    for (const float expected : {12.3f, 12.0f, 1.0f})
+    {
+        Type("<");
+        EXPECT_NEAR(Keypad().GetTypedAmount(), expected, 1e-4f);
+    }
+    Type("5.<"); // a bare point goes together with the digit before it
+    EXPECT_NEAR(Keypad().GetTypedAmount(), 1, 1e-4f);
+    Type("00000");
+    EXPECT_EQ(Keypad().GetTypedAmount(), 100000);
+    Type("7");
+    EXPECT_EQ(Keypad().GetTypedAmount(), 1000007);
+    Type("7");
+    EXPECT_EQ(Keypad().GetTypedAmount(), 1000007);
+
+    // A day that starts in the middle of a card payment leaves the keypad cleared.
+    CEventManager::QueueEvent(CEventPlayer_OnDayStarted{});
+    RunFrames(2);
+    EXPECT_FALSE(Keypad().IsCreditCardMode());
+    EXPECT_EQ(Keypad().GetTypedAmount(), 0);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(InteractionPlayerController::Instance()->IsInUIMode());
+    EXPECT_FALSE(Counter().m_CreditCardModel->IsActive());
+}
+
+TEST_F(CashierCounterTest, AWorkerCountsExactChangeInEveryCurrency)
+{
+    for (const EMoneyCurrencyType currency :
+         {EMoneyCurrencyType::USD, EMoneyCurrencyType::Euro, EMoneyCurrencyType::Yen, EMoneyCurrencyType::GBP,
+          EMoneyCurrencyType::CNY})
+    {
+        SCOPED_TRACE(EnumName(currency));
+        SetCurrency(currency);
+        RunFrames(2);
+        const float before = Coins();
+        LayGoods({{EItemType::BasicCardPack, 12.34f}, {EItemType::RareCardPack, 3.3f}});
+        Counter().NPCStartManCounter(0.05f, 0.05f);
+        RunSeconds(0.5f);
+        ASSERT_FALSE(Counter().GetFirstNotScannedItem());
+        HoldOutPayment(false, 50);
+        TakePayment();
+        for (int step = 0; step < 200 && Counter().HasStartedGivingChange(); ++step)
+            RunFrames(5);
+        EXPECT_FALSE(Counter().HasStartedGivingChange());
+        RunFrames(2);
+        EXPECT_NEAR(Coins() - before, 15.64f, 0.006f);
+        StepAway();
+        Counter().StopCurrentWorker();
+    }
+}
+
+TEST_F(CashierCounterTest, AWorkerTakesBackTooMuchChangeAndCountsAgain)
+{
+    ServeAtCounter({{EItemType::BasicCardPack, 12.34f}}, false, 20);
+    Give(kFive, 2); // 10.00 where 7.66 is due
+    Counter().OnPressEsc();
+    ASSERT_TRUE(Counter().IsTooMuchChangeGiven());
+
+    const float before = Coins();
+    Counter().NPCStartManCounter(0.05f, 0.05f);
+    for (int step = 0; step < 200 && Counter().HasStartedGivingChange(); ++step)
+        RunFrames(5);
+    EXPECT_FALSE(Counter().HasStartedGivingChange());
+    RunFrames(2);
+    EXPECT_NEAR(Coins() - before, 12.34f, 0.006f);
+}
+
+TEST_F(CashierCounterTest, WalkingAwayDuringChangeFreesThePlayerAndComingBackGoesOn)
+{
+    ServeAtCounter({{EItemType::BasicCardPack, 15}}, false, 20);
+    InteractionPlayerController& player = *InteractionPlayerController::Instance();
+    ASSERT_TRUE(CounterUiManager::Existing()->IsShown());
+    ASSERT_TRUE(player.IsInUIMode());
+
+    Play().Send(KeyEvent{Key::W, true});
+    RunFrames(2);
+    Play().Send(KeyEvent{Key::W, false});
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Counter().IsMannedByPlayer());
+    EXPECT_FALSE(CounterUiManager::Existing()->IsShown());
+    EXPECT_FALSE(player.IsInUIMode());
+    EXPECT_EQ(player.m_CurrentGameState, EGameState::DefaultState);
+
+    Counter().OnMouseButtonUp();
+    Give(kFive);
+    const float before = Coins();
+    Counter().OnPressSpaceBar();
+    RunFrames(2);
+    EXPECT_NEAR(Coins() - before, 15, 0.001f);
+}
+
+// A customer lays goods back from the placing point and beside it; whatever lands off the top is put back there.
+TEST_F(CashierCounterTest, GoodsAndCardsAreLaidOutWithinTheTop)
+{
+    const InteractableCashierCounter& counter = Counter();
+    const Object& place = *counter.m_CustomerPlaceItemPos;
+    for (const float step : {0.025f, 0.035f}) // goods, then cards
+        for (const float aside : {0.0f, 0.1f})
+        {
+            const Vec3 world = place.Position() - place.Forward() * (7 * step) + place.Right() * aside;
+            const Vec3 local = counter.GetObject().ToLocal(world);
+            EXPECT_GT(world.y, 0.9f);
+            EXPECT_LE(std::abs(local.x), 0.2f);
+            EXPECT_LE(std::abs(local.z), 0.33f);
+        }
+}
+
+TEST_F(CashierCounterTest, TheQueueStartsAtTheFrontAndMovesUp)
+{
+    InteractableCashierCounter& counter = Counter();
+    const Ref<Object> first = counter.GetQueuePosition();
+    const Ref<Object> second = counter.GetQueuePosition();
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(counter.IsCustomerAtPayingPosition(first->Position()));
+    EXPECT_NEAR(Distance(first->Position(), second->Position()), 1, 1e-4f);
+    const Vec3 front = first->Position();
+    counter.RemoveCurrentCustomerFromQueue();
+    EXPECT_EQ(counter.GetCurrentQueingCustomerCount(), 1);
+    EXPECT_LT(Distance(second->Position(), front), 1e-4f);
+    EXPECT_FALSE(first->IsActive());
+}
+
+TEST_F(CashierCounterTest, TheQueueTurnsAsideFromWhatBlocksIt)
+{
+    InteractableCashierCounter& counter = Counter();
+    const Object& front = *counter.GetQueuePosition();
+    const auto block = [&front](Vec3 step) {
+        Object& blocker = Object::Create("Blocker");
+        blocker.SetLayer(layers::kQueueBlocker);
+        blocker.SetPose(front.Position() + step + kUp, front.Rotation());
+        blocker.Add<Collider>(Vec3(0.3f));
+    };
+    block(-front.Forward());
+    const Ref<Object> second = counter.GetQueuePosition();
+    ASSERT_TRUE(second);
+    EXPECT_NEAR(std::abs(glm::dot(second->Position() - front.Position(), front.Right())), 1, 1e-4f);
+    counter.RemoveCurrentCustomerFromQueue();
+
+    // With every side of the front slot taken, there is no second place.
+    const Vec3 sideways = front.Right();
+    block(sideways);
+    block(-sideways);
+    counter.RemoveCurrentCustomerFromQueue();
+    counter.GetQueuePosition();
+    EXPECT_FALSE(counter.GetQueuePosition());
+    EXPECT_EQ(counter.GetCurrentQueingCustomerCount(), 1);
+}
+
+TEST_F(CashierCounterTest, TheDrawerPanelsResetTakesEveryPieceBack)
+{
+    ServeAtCounter({{EItemType::BasicCardPack, 12.34f}}, false, 20);
+    Give(kFive);
+    Give(kCent, 3);
+    CounterUiManager::Existing()->ResetTheAmount();
+    EXPECT_EQ(Counter().GetCurrentMoneyChangeValue(), 0);
+    EXPECT_EQ(Slot(kFive).GetGivenAmount() + Slot(kCent).GetGivenAmount(), 0);
+    EXPECT_TRUE(CounterUiManager::Existing()->IsShown());
+}
+
+TEST_F(CashierCounterTest, ADayStartClearsACheckoutHalfWayThrough)
+{
+    ServeAtCounter({{EItemType::BasicCardPack, 12.34f}}, false, 20);
+    Give(kFive);
+    Counter().GetQueuePosition();
+    CEventManager::QueueEvent(CEventPlayer_OnDayStarted{});
+    RunSeconds(0.5f);
+    EXPECT_EQ(Counter().GetCashierCounterState(), ECashierCounterState::Idle);
+    EXPECT_EQ(Counter().GetCurrentQueingCustomerCount(), 0);
+    EXPECT_EQ(Counter().GetTotalScannedItemCost(), 0);
+    EXPECT_EQ(Slot(kFive).GetGivenAmount(), 0);
+    EXPECT_FALSE(Counter().IsMannedByPlayer());
+    EXPECT_FALSE(CounterUiManager::Existing()->IsShown());
+    EXPECT_FALSE(InteractionPlayerController::Instance()->IsInUIMode());
+}
+
+TEST_F(CashierCounterTest, EachDenominationHasAStackOfItsOwn)
+{
+    constexpr int kTwenty = 3;
+    ServeAtCounter({{EItemType::BasicCardPack, 1}}, false, 100);
+    Give(kOne);
+    Give(kTwenty);
+    RunSeconds(0.5f);
+    const Vec3 one = Slot(kOne).GetObject().FindDescendant("Piece")->Position();
+    const Vec3 twenty = Slot(kTwenty).GetObject().FindDescendant("Piece")->Position();
+    const Object& stacks = *Counter().m_PlaceMoneyLocation;
+    EXPECT_NEAR(Distance(twenty, one + stacks.Forward() * 0.12f + kUp * 0.0045f), 0, 1e-4f);
+}
+
+TEST_F(CashierCounterTest, ASlotTakesAHundredPiecesAndACurrencyChangeClearsThem)
+{
+    ServeAtCounter({{EItemType::BasicCardPack, 1}}, false, 500);
+    Give(kCent, 101);
+    EXPECT_EQ(Slot(kCent).GetGivenAmount(), 100);
+    EXPECT_NEAR(Counter().GetCurrentMoneyChangeValue(), 1, 1e-4f);
+
+    SetCurrency(EMoneyCurrencyType::Yen);
+    RunSeconds(0.1f);
+    EXPECT_EQ(Slot(kCent).GetGivenAmount(), 0);
+    EXPECT_EQ(Counter().GetCurrentMoneyChangeValue(), 0);
+    EXPECT_EQ(Slot(kCent).GetValue(), 1); // 100 yen
+    EXPECT_TRUE(Play().IsShown("¥500"));
+}
+
+} // namespace
+} // namespace foil

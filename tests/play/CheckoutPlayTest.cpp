@@ -1,0 +1,168 @@
+#include "customers/CheckoutFixture.h"
+#include "customers/checkout/UI_CreditCardScreen.h"
+#include "framework/state/CPlayerData.h"
+#include "shopfloor/player/InteractionPlayerController.h"
+#include "shopfloor/touch/CounterUiManager.h"
+#include "ui/hud/NotEnoughResourceTextPopup.h"
+
+namespace foil
+{
+namespace
+{
+
+using Reason = ENotEnoughResourceText;
+
+// What each device presses. On a touch screen the key hints are the buttons, so a tap names the hint.
+struct Press
+{
+    Key key;
+    PadButton button;
+    const char* hint;
+};
+
+constexpr Press kUse{Key::Mouse0, PadButton::RightTrigger, "Use"};
+constexpr Press kScan{Key::Mouse0, PadButton::RightTrigger, "Scan"};
+constexpr Press kLeave{Key::F, PadButton::East, "Leave Counter"};
+
+std::string DeviceName(const testing::TestParamInfo<Device>& info)
+{
+    constexpr const char* kNames[] = {"KeyboardAndMouse", "Touch", "Gamepad"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+class CheckoutPlayTest : public CheckoutTest, public testing::WithParamInterface<Device>
+{
+protected:
+    CheckoutPlayTest()
+    {
+        Start("early");
+        Play().PickUp(GetParam());
+    }
+
+    bool IsPad() const { return GetParam() == Device::Gamepad; }
+
+    void Do(const Press& press)
+    {
+        switch (GetParam())
+        {
+        case Device::KeyboardAndMouse:
+            return Play().Tap(press.key);
+        case Device::Gamepad:
+            return Play().Tap(press.button);
+        case Device::Touch:
+            return Play().Press(press.hint);
+        }
+    }
+
+    // A pad moves the selection of a grid one step to the right.
+    void StepRight()
+    {
+        Play().Send(PadAxisEvent{PadAxis::LeftX, 1});
+        Play().Send(PadAxisEvent{PadAxis::LeftX, 0});
+    }
+
+    // Done on the drawer panel or the keypad: a button, the space bar, or the pad's north button.
+    void PressDone(std::string_view button)
+    {
+        if (IsPad())
+            Play().Tap(PadButton::North);
+        else
+            Play().Press(button);
+        RunFrames(3);
+    }
+
+    void TakeTheCounter()
+    {
+        Play().Walk(Counter().GetObject());
+        Do(kUse);
+        RunFrames(3);
+        ASSERT_TRUE(Counter().IsMannedByPlayer());
+    }
+
+    // Once everything is scanned, the customer holds out the payment, and the player takes it.
+    void ScanAndTakePayment(const RefList<Item>& goods, bool isCard, float amount)
+    {
+        for (const Ref<Item>& item : goods)
+        {
+            Play().Aim(item->GetObject());
+            Do(kScan);
+            RunFrames(2);
+        }
+        EXPECT_FALSE(Counter().GetFirstNotScannedItem());
+        const InteractableCustomerCash& payment = HandOverPayment(isCard, amount);
+        Play().Aim(payment.GetObject());
+        Do(kUse);
+        RunFrames(3);
+        ASSERT_TRUE(Counter().HasStartedGivingChange());
+    }
+
+    static float Coins() { return CPlayerData::Data().m_CoinAmount; }
+};
+
+TEST_P(CheckoutPlayTest, APlayerScansGoodsAndTakesCashAndACard)
+{
+    TakeTheCounter();
+    const float start = Coins();
+
+    // Cash: 20.00 for 15.00. Done with nothing handed back is refused; one note of 5 closes it.
+    const RefList<Item> goods = LayGoods({{EItemType::BasicCardPack, 10}, {EItemType::RareCardPack, 5}});
+    ScanAndTakePayment(goods, false, 20);
+    ASSERT_TRUE(CounterUiManager::Existing()->IsShown());
+    PressDone("Done");
+    EXPECT_EQ(NotEnoughResourceTextPopup::CurrentReason(), Reason::WrongCounterChangeAmount);
+    if (IsPad())
+    {
+        StepRight();
+        Play().Tap(PadButton::South);
+    }
+    else
+        Play().Press("Money2");
+    RunSeconds(0.5f);
+    PressDone("Done");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Counter().HasStartedGivingChange());
+    EXPECT_FALSE(CounterUiManager::Existing()->IsShown());
+    EXPECT_NEAR(Coins() - start, 15, 0.001f);
+    StepAway();
+
+    // A card for 1.00: confirming nothing is refused, then 1 is typed and confirmed.
+    const RefList<Item> pack = LayGoods({{EItemType::BasicCardPack, 1}});
+    ScanAndTakePayment(pack, true, 1);
+    UI_CreditCardScreen& keypad = *Counter().m_UICreditCardScreen;
+    ASSERT_TRUE(keypad.IsCreditCardMode());
+    PressDone("Confirm");
+    EXPECT_EQ(NotEnoughResourceTextPopup::CurrentReason(), Reason::WrongCounterCardAmount);
+    switch (GetParam())
+    {
+    case Device::KeyboardAndMouse:
+        Play().Tap(Key::Digit1);
+        break;
+    case Device::Touch:
+        Play().Press("Key1");
+        break;
+    case Device::Gamepad:
+        Play().Tap(PadButton::South); // the first key of the pad is 1
+        break;
+    }
+    RunFrames(2);
+    EXPECT_EQ(keypad.GetTypedAmount(), 1);
+    if (GetParam() == Device::KeyboardAndMouse)
+        Play().Tap(Key::Return);
+    else
+        PressDone("Confirm");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(keypad.IsCreditCardMode());
+    EXPECT_NEAR(Coins() - start, 16, 0.001f);
+    StepAway();
+
+    Do(kLeave);
+    RunFrames(3);
+    EXPECT_FALSE(Counter().IsMannedByPlayer());
+    EXPECT_EQ(InteractionPlayerController::Instance()->m_CurrentGameState, EGameState::DefaultState);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDevice, CheckoutPlayTest,
+                         testing::Values(Device::KeyboardAndMouse, Device::Touch, Device::Gamepad), DeviceName);
+
+} // namespace
+} // namespace foil
