@@ -177,6 +177,8 @@ TEST_P(ShopFloorPlayTest, APlayerStoresABoxBinsAnotherAndFillsACleanser)
     stock.GetObject().SetPosition({6.4f, 0.2f, 6.6f});
     InteractablePackagingBox_Item& deodorant = RestockManager::SpawnPackageBoxItem(EItemType::Deodorant, 4, false);
     deodorant.GetObject().SetPosition({5.4f, 0.2f, 6.2f});
+    const Ref<InteractablePackagingBox_Item> deodorantBox = deodorant;
+    const std::size_t boxCount = RestockManager::Instance()->m_ItemPackagingBoxList.size();
     RunSeconds(1);
 
     Play().Walk(stock.GetObject());
@@ -204,7 +206,8 @@ TEST_P(ShopFloorPlayTest, APlayerStoresABoxBinsAnotherAndFillsACleanser)
     Answer("Discard");
     RunSeconds(0.5f);
     EXPECT_FALSE(IsHoldingBox());
-    EXPECT_EQ(std::ranges::count(RestockManager::Instance()->m_ItemPackagingBoxList, &deodorant), 0);
+    EXPECT_FALSE(deodorantBox) << "the box is gone";
+    EXPECT_EQ(RestockManager::Instance()->m_ItemPackagingBoxList.size(), boxCount - 1) << "and so is its entry";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDevice, ShopFloorPlayTest,
