@@ -249,7 +249,7 @@ void AddQueue(InteractableCashierCounter& counter, Object& root)
 void AddPoints(InteractableCashierCounter& counter, Object& root)
 {
     constexpr Vec3 kStand{-kSize.x / 2 - 0.4f, 0, 0.12f};
-    counter.m_LockPlayerPos = root.AddChild("CashierStand", kStand, Euler(28, 90, 0)); // and the view from it
+    counter.m_LockPlayerPos = root.AddChild("CashierStand", kStand, Euler(28, 84, 0)); // and the view from it
     counter.lockPpositionForCash = root.AddChild("DrawerView", kStand + Vec3(0, 0, 0.28f), Euler(58, 90, 0));
     // Goods are laid from here back along -z and a little along x, all within the top.
     counter.m_CustomerPlaceItemPos = root.AddChild("GoodsPlace", {0.06f, kSize.y + 0.02f, 0.12f});
