@@ -125,6 +125,8 @@ void SaveLoadGameSlotSelectScreen::OnPressLoadGame(int slotIndex)
         return;
     Tap();
     m_IsOpeningLevel = true;
+    // From the pause menu the sound is off; the shop to come should be heard.
+    SoundManager::UnMuteAllSound();
     CGameManager& game = *CGameManager::Instance();
     game.m_CurrentSaveLoadSlotSelectedIndex = slotIndex;
     game.m_IsManualSaveLoad = true;

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "framework/flow/CGameManager.h"
 #include "framework/save/CSaveLoad.h"
+#include "framework/sound/SoundManager.h"
 #include "framework/state/CPlayerData.h"
 #include "shopfloor/objects/ShelfManager.h"
 #include "support/PlayTest.h"
@@ -92,6 +93,30 @@ TEST_F(SaveSlotScreenTest, ARefusedSaveShowsNoOverlayAndLeavesNoSlotWaiting)
     EXPECT_FALSE(Slots().m_SavingGameScreen->IsActive());
     EXPECT_FALSE(CGameManager::Instance()->m_IsManualSaveLoad);
     EXPECT_FALSE(CSaveLoad::HasSaveFile(3));
+}
+
+TEST_F(SaveSlotScreenTest, LoadingFromPauseBringsTheChosenShopWithTimeAndSoundAndLeavesItsSlotAlone)
+{
+    CGameManager& game = *CGameManager::Instance();
+    game.m_CurrentSaveLoadSlotSelectedIndex = 2;
+    game.m_IsManualSaveLoad = true;
+    ASSERT_TRUE(game.SaveGameData(true));
+    CPlayerData::Data().m_PlayerName = "Renamed Since";
+
+    PauseScreen::OpenScreen();
+    RunFrames(2);
+    Play().Press("Load Game");
+    Panel(2).OnPressLoadGame();
+    WaitForLoadingScreen(Play());
+    EXPECT_EQ(CPlayerData::Data().m_PlayerName, "Corner Cards");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(SoundManager::IsMuted());
+
+    // The chosen slot served this load only: the next save goes to the automatic slot.
+    CPlayerData::Data().m_PlayerName = "Saved Later";
+    ASSERT_TRUE(CGameManager::Instance()->SaveGameData(true));
+    EXPECT_EQ(CSaveLoad::GetLoadSavedSlotData(0).name, "Saved Later");
+    EXPECT_EQ(CSaveLoad::GetLoadSavedSlotData(2).name, "Corner Cards");
 }
 
 } // namespace
