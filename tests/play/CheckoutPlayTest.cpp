@@ -3,6 +3,7 @@
 #include "framework/state/CPlayerData.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/touch/CounterUiManager.h"
+#include "support/DevicePress.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
 
 namespace foil
@@ -12,23 +13,9 @@ namespace
 
 using Reason = ENotEnoughResourceText;
 
-// What each device presses. On a touch screen the key hints are the buttons, so a tap names the hint.
-struct Press
-{
-    Key key;
-    PadButton button;
-    const char* hint;
-};
-
 constexpr Press kUse{Key::Mouse0, PadButton::RightTrigger, "Use"};
 constexpr Press kScan{Key::Mouse0, PadButton::RightTrigger, "Scan"};
 constexpr Press kLeave{Key::F, PadButton::East, "Leave Counter"};
-
-std::string DeviceName(const testing::TestParamInfo<Device>& info)
-{
-    constexpr const char* kNames[] = {"KeyboardAndMouse", "Touch", "Gamepad"};
-    return kNames[static_cast<int>(info.param)];
-}
 
 class CheckoutPlayTest : public CheckoutTest, public testing::WithParamInterface<Device>
 {
@@ -41,18 +28,7 @@ protected:
 
     bool IsPad() const { return GetParam() == Device::Gamepad; }
 
-    void Do(const Press& press)
-    {
-        switch (GetParam())
-        {
-        case Device::KeyboardAndMouse:
-            return Play().Tap(press.key);
-        case Device::Gamepad:
-            return Play().Tap(press.button);
-        case Device::Touch:
-            return Play().Press(press.hint);
-        }
-    }
+    void Do(const Press& press) { foil::Do(Play(), GetParam(), press); }
 
     // A pad moves the selection of a grid one step to the right.
     void StepRight()
@@ -132,18 +108,7 @@ TEST_P(CheckoutPlayTest, APlayerScansGoodsAndTakesCashAndACard)
     ASSERT_TRUE(keypad.IsCreditCardMode());
     PressDone("Confirm");
     EXPECT_EQ(NotEnoughResourceTextPopup::CurrentReason(), Reason::WrongCounterCardAmount);
-    switch (GetParam())
-    {
-    case Device::KeyboardAndMouse:
-        Play().Tap(Key::Digit1);
-        break;
-    case Device::Touch:
-        Play().Press("Key1");
-        break;
-    case Device::Gamepad:
-        Play().Tap(PadButton::South); // the first key of the pad is 1
-        break;
-    }
+    Do({Key::Digit1, PadButton::South, "Key1"}); // the pad's selection starts on the 1
     RunFrames(2);
     EXPECT_EQ(keypad.GetTypedAmount(), 1);
     if (GetParam() == Device::KeyboardAndMouse)

@@ -11,6 +11,7 @@
 #include "shopfloor/shelves/WarehouseShelf.h"
 #include "shopfloor/signs/InteractableLightSwitch.h"
 #include "shopfloor/signs/InteractableOpenCloseSign.h"
+#include "support/DevicePress.h"
 #include "support/PlayTest.h"
 
 namespace foil
@@ -19,14 +20,6 @@ namespace
 {
 
 constexpr EItemType kPacks = EItemType::BasicCardPack;
-
-// What each device presses for an action. On a touch screen the key hints are the buttons, so a tap names the hint.
-struct Press
-{
-    Key key;
-    PadButton button;
-    const char* hint;
-};
 
 constexpr Press kUse{Key::Mouse0, PadButton::RightTrigger, "Use"};
 constexpr Press kTakeBox{Key::Mouse0, PadButton::RightTrigger, "Take Box"};
@@ -42,12 +35,6 @@ constexpr Press kStoreBox{Key::Mouse0, PadButton::RightTrigger, "Store Box"};
 constexpr Press kBin{Key::Mouse0, PadButton::RightTrigger, "Throw Away"};
 constexpr Press kRefill{Key::Mouse0, PadButton::RightTrigger, "Refill"};
 
-std::string DeviceName(const testing::TestParamInfo<Device>& info)
-{
-    constexpr const char* kNames[] = {"KeyboardAndMouse", "Touch", "Gamepad"};
-    return kNames[static_cast<int>(info.param)];
-}
-
 class ShopFloorPlayTest : public PlayTest, public testing::WithParamInterface<Device>
 {
 protected:
@@ -57,18 +44,7 @@ protected:
         Play().PickUp(GetParam());
     }
 
-    void Do(const Press& press)
-    {
-        switch (GetParam())
-        {
-        case Device::KeyboardAndMouse:
-            return Play().Tap(press.key);
-        case Device::Gamepad:
-            return Play().Tap(press.button);
-        case Device::Touch:
-            return Play().Press(press.hint);
-        }
-    }
+    void Do(const Press& press) { foil::Do(Play(), GetParam(), press); }
 
     // A dialog's answers stand in a row after Cancel, which the pad selects first.
     void Answer(std::string_view answer)
