@@ -20,4 +20,15 @@ int CountCharacters(std::string_view text)
     return static_cast<int>(std::ranges::count_if(text, beginsCharacter));
 }
 
+void PopCharacter(std::string& text)
+{
+    while (!text.empty())
+    {
+        const auto byte = static_cast<unsigned char>(text.back());
+        text.pop_back();
+        if ((byte & 0xC0) != 0x80)
+            return;
+    }
+}
+
 } // namespace foil

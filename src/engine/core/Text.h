@@ -12,4 +12,7 @@ std::string Replace(std::string text, std::string_view placeholder, std::string_
 // The length of UTF-8 text in characters rather than bytes.
 int CountCharacters(std::string_view text);
 
+// Removes the last character of UTF-8 text, however many bytes it takes. Empty text stays empty.
+void PopCharacter(std::string& text);
+
 } // namespace foil

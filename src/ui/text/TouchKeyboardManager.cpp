@@ -13,17 +13,6 @@ namespace
 
 constexpr int kDefaultMaxLength = 1000;
 
-void PopCharacter(std::string& text)
-{
-    while (!text.empty())
-    {
-        const auto byte = static_cast<unsigned char>(text.back());
-        text.pop_back();
-        if ((byte & 0xC0) != 0x80)
-            return;
-    }
-}
-
 } // namespace
 
 bool TouchKeyboardManager::StartInput(const std::string& startText, int maxLength, [[maybe_unused]] bool isHidden,

@@ -22,18 +22,6 @@ std::string ChangeCase(std::string text, int (*change)(int))
     return text;
 }
 
-// Removes the last character, however many bytes it takes.
-void PopCharacter(std::string& text)
-{
-    while (!text.empty())
-    {
-        const auto byte = static_cast<unsigned char>(text.back());
-        text.pop_back();
-        if ((byte & 0xC0) != 0x80)
-            return;
-    }
-}
-
 } // namespace
 
 void VirtualKeyboardBtnKey::Init(VirtualKeyboardScreenUI& virtualKeyboardScreenUI)
