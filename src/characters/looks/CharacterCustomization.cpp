@@ -1,5 +1,6 @@
 #include "characters/looks/CharacterCustomization.h"
 
+#include "characters/editor/CustomizerUI.h"
 #include "characters/looks/BlendshapeManager.h"
 #include "engine/storage/DataFiles.h"
 #include "engine/storage/Json.h"
@@ -44,7 +45,9 @@ void CharacterCustomization::Initialize()
     HairObjects.resize(HairTables.size());
     ApparelObjects.resize(ApparelTables.size());
     LoadFromJSON();
-    // TODO(mobile): CC_UI_Util::Initialize(*this) when UI is set, for the editing screens
+    if (UI)
+        if (const Ref<CC_UI_Util> editor = UI->Get<CC_UI_Util>())
+            editor->Initialize(*this);
 }
 
 void CharacterCustomization::createSaveFile() const

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace foil
 {
@@ -24,6 +26,46 @@ Pixel ToPixel(Color color)
 Color ToColor(Pixel pixel)
 {
     return {pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f, pixel.a / 255.0f};
+}
+
+Color FromHsv(Hsv hsv, float alpha)
+{
+    const float h = (hsv.h - std::floor(hsv.h)) * 6;
+    const float s = std::clamp(hsv.s, 0.0f, 1.0f);
+    const float v = std::clamp(hsv.v, 0.0f, 1.0f);
+    const float f = h - std::floor(h);
+    const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+    switch (static_cast<int>(h) % 6)
+    {
+    case 0:
+        return {v, t, p, alpha};
+    case 1:
+        return {q, v, p, alpha};
+    case 2:
+        return {p, v, t, alpha};
+    case 3:
+        return {p, q, v, alpha};
+    case 4:
+        return {t, p, v, alpha};
+    default:
+        return {v, p, q, alpha};
+    }
+}
+
+Hsv ToHsv(Color color)
+{
+    const float high = std::max({color.r, color.g, color.b});
+    const float low = std::min({color.r, color.g, color.b});
+    const float range = high - low;
+    Hsv hsv{.h = 0, .s = high > 0 ? range / high : 0, .v = high};
+    if (range > 0)
+    {
+        float h = high == color.r   ? (color.g - color.b) / range
+                  : high == color.g ? 2 + (color.b - color.r) / range
+                                    : 4 + (color.r - color.g) / range;
+        hsv.h = (h < 0 ? h + 6 : h) / 6;
+    }
+    return hsv;
 }
 
 std::optional<Color> ParseColor(std::string_view text)

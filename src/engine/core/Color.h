@@ -50,6 +50,16 @@ Color Lerp(Color from, Color to, float t);
 Pixel ToPixel(Color color);
 Color ToColor(Pixel pixel);
 
+// Hue, saturation and value each in 0..1, as a colour picker shows them.
+struct Hsv
+{
+    float h = 0;
+    float s = 0;
+    float v = 0;
+};
+Color FromHsv(Hsv hsv, float alpha = 1);
+Hsv ToHsv(Color color);
+
 // Reads 3, 4, 6 or 8 hex digits, with or without a leading '#'.
 std::optional<Color> ParseColor(std::string_view text);
 // Writes 8 upper-case hex digits.

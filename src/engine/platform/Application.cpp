@@ -19,6 +19,7 @@ struct Wishes
     bool isQuitRequested = false;
     std::string lastLink;
     std::vector<std::string> linksToOpen;
+    Cursor cursor;
 };
 
 } // namespace
@@ -90,6 +91,16 @@ const std::string& LastOpenedLink()
 std::vector<std::string> TakeLinksToOpen()
 {
     return std::exchange(PerRun<Wishes>().linksToOpen, {});
+}
+
+void SetCursor(Cursor cursor)
+{
+    PerRun<Wishes>().cursor = std::move(cursor);
+}
+
+const Cursor& CurrentCursor()
+{
+    return PerRun<Wishes>().cursor;
 }
 
 } // namespace foil::Application

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Bitmap.h"
 #include "engine/core/Math.h"
+
+#include <memory>
 
 #include <string>
 #include <string_view>
@@ -25,6 +28,15 @@ int FrameCap();
 void SetFrameCap(int framesPerSecond);
 bool IsVerticalSyncOn();
 void SetVerticalSync(bool isOn);
+
+// The mouse pointer's picture, its hot spot counted in pixels from the picture's top left. Empty: the system's arrow.
+struct Cursor
+{
+    std::shared_ptr<const Bitmap> picture;
+    Int2 hotSpot{0};
+};
+void SetCursor(Cursor cursor);
+const Cursor& CurrentCursor();
 
 // Hands a web link to the system's browser, without a shell, after this frame. Only an https link with no spaces or
 // control characters is accepted; the answer says whether it was.

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <new>
 
@@ -106,6 +107,27 @@ void EnsureGlContext()
     // rather than on the heap, so that a leak check does not take it for a leak.
     alignas(sdl::GlWindow) static std::byte hidden[sizeof(sdl::GlWindow)];
     [[maybe_unused]] static const bool isMade = (new (hidden) sdl::GlWindow("", {16, 16}, SDL_WINDOW_HIDDEN), true);
+}
+
+void sdl::CursorDeleter::operator()(SDL_Cursor* cursor) const
+{
+    SDL_FreeCursor(cursor);
+}
+
+sdl::Cursor sdl::MakeCursor(const Bitmap& picture, Int2 hotSpot)
+{
+    if (picture.width <= 0 || picture.height <= 0)
+        return {};
+    // The surface only borrows the pixels, which outlive it here.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(picture.pixels.data()), picture.width, picture.height, 32,
+                                           picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return {};
+    Cursor cursor(SDL_CreateColorCursor(surface, std::clamp(hotSpot.x, 0, picture.width - 1),
+                                        std::clamp(hotSpot.y, 0, picture.height - 1)));
+    SDL_FreeSurface(surface);
+    return cursor;
 }
 
 Key sdl::ToKey(int keycode, int scancode)

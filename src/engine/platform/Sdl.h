@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/core/Bitmap.h"
 #include "engine/input/InputEvent.h"
 
 #include <memory>
 #include <optional>
 
 struct SDL_Window;
+struct SDL_Cursor;
 
 // What the platform layer's files share about SDL.
 namespace foil::sdl
@@ -21,6 +23,14 @@ struct GlWindow
     SDL_Window* window = nullptr;
     void* context = nullptr;
 };
+
+struct CursorDeleter
+{
+    void operator()(SDL_Cursor* cursor) const;
+};
+using Cursor = std::unique_ptr<SDL_Cursor, CursorDeleter>;
+// A pointer picture; empty when the system refuses it.
+Cursor MakeCursor(const Bitmap& picture, Int2 hotSpot);
 
 Key ToKey(int keycode, int scancode);
 Key MouseButtonToKey(int button);

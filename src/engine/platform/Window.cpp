@@ -103,6 +103,12 @@ void Window::ApplyWishes()
         Input::IsEnteringText() ? SDL_StartTextInput() : SDL_StopTextInput();
     if (std::exchange(m_IsSynced, Application::IsVerticalSyncOn()) != Application::IsVerticalSyncOn())
         SDL_GL_SetSwapInterval(Application::IsVerticalSyncOn());
+    if (const Application::Cursor& cursor = Application::CurrentCursor(); cursor.picture != m_CursorPicture)
+    {
+        m_CursorPicture = cursor.picture;
+        m_Cursor = m_CursorPicture ? sdl::MakeCursor(*m_CursorPicture, cursor.hotSpot) : sdl::Cursor();
+        SDL_SetCursor(m_Cursor ? m_Cursor.get() : SDL_GetDefaultCursor());
+    }
     for (const std::string& link : Application::TakeLinksToOpen())
         if (SDL_OpenURL(link.c_str()) != 0)
             Log::Warning("Could not open {}: {}", link, SDL_GetError());

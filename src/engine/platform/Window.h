@@ -31,6 +31,8 @@ private:
     std::set<int> m_Pads;
     bool m_IsMinimised = false;
     std::optional<bool> m_IsSynced;
+    std::shared_ptr<const Bitmap> m_CursorPicture;
+    sdl::Cursor m_Cursor;
 };
 
 } // namespace foil

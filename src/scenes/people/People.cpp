@@ -70,6 +70,11 @@ struct Textures
         {std::string(kMaskTrousers), Mask({Skin::Thighs, Skin::Shins})},
         {std::string(kMaskShoes), Mask({Skin::Feet})},
     };
+    Textures()
+    {
+        for (auto& [name, picture] : FacePictures())
+            named.emplace(std::move(name), std::move(picture));
+    }
 };
 
 // Scale bones grow along their local z, so each sits turned with z up between two plain joints.

@@ -4,6 +4,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/Template.h"
 
+#include <array>
+
 // The bodies of customers and workers: a male and a female skinned body with faces and blend shapes, their hair and
 // clothes, the preset looks and the animator that makes them walk, carry, reach, sit, pay and play.
 //
@@ -51,6 +53,12 @@ inline constexpr int kMaleCustomerLooks = 24;
 inline constexpr int kFemaleCustomerLooks = 13;
 inline constexpr int kWorkerLooks = 9; // eight profiles and the one-day worker
 bool IsFemaleWorker(int index);
+
+// Pictures a look may put on the body's face: prints laid over the skin by "_Print", the first bare, and details that
+// tint it by "_Texture", the first plain.
+inline constexpr std::array<std::string_view, 5> kFacePrints{"T_Transparent", "T_Face_Freckles", "T_Face_Blush",
+                                                             "T_Face_Stripe", "T_Face_Star"};
+inline constexpr std::array<std::string_view, 3> kSkinDetails{"T_Skin_Plain", "T_Skin_SunKissed", "T_Skin_Rosy"};
 
 } // namespace people
 

@@ -91,6 +91,8 @@ inline constexpr std::string_view kMaskShirt = "T_Mask_Shirt";       // and the 
 inline constexpr std::string_view kMaskSweater = "T_Mask_Sweater";   // and the whole arms
 inline constexpr std::string_view kMaskTrousers = "T_Mask_Trousers"; // the legs
 inline constexpr std::string_view kMaskShoes = "T_Mask_Shoes";       // the feet
+// The faces' prints and details, by name.
+std::vector<std::pair<std::string, TexturePtr>> FacePictures();
 TexturePtr PeopleTexture(std::string_view name);
 const std::map<std::string, TexturePtr, std::less<>>& PeopleTextures();
 
