@@ -28,6 +28,7 @@ bool TouchKeyboardManager::StartInput(const std::string& startText, int maxLengt
         label.SetActive(false);
     }
     manager->m_IsWaitingInput = true;
+    manager->SetWantsFrames(true);
     manager->m_DoSpecialCharacterCheck = doSpecialCharacterCheck;
     manager->gt->SetText(startText);
     manager->inputText = startText;
@@ -43,6 +44,7 @@ void TouchKeyboardManager::CancelInput()
     if (!manager || !manager->m_IsWaitingInput)
         return;
     manager->m_IsWaitingInput = false;
+    manager->SetWantsFrames(false);
     Input::SetEnteringText(false);
 }
 
@@ -50,6 +52,11 @@ bool TouchKeyboardManager::IsWaitingInput()
 {
     const Ref<TouchKeyboardManager> manager = Existing();
     return manager && manager->m_IsWaitingInput;
+}
+
+void TouchKeyboardManager::OnCreate()
+{
+    SetWantsFrames(m_IsWaitingInput);
 }
 
 void TouchKeyboardManager::OnFrame()
@@ -80,6 +87,7 @@ void TouchKeyboardManager::Finish(std::string text)
                 c = ' ';
     CEventManager::QueueEvent(CEventPlayer_WaitForKeyboardInput{text});
     m_IsWaitingInput = false;
+    SetWantsFrames(false);
     Input::SetEnteringText(false);
 }
 

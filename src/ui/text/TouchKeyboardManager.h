@@ -22,6 +22,7 @@ public:
     void OnFrame() override;
 
 private:
+    void OnCreate() override; // a keyboard that waits for nothing costs no frames
     void Finish(std::string text);
 
     std::string inputText;
