@@ -39,7 +39,7 @@ public:
     Required<RestockItemScreen> m_RestockItemScreen{*this, "m_RestockItemScreen"};
     Ref<FurnitureShopUIScreen> m_FurnitureShopUIScreen;
     Ref<ExpansionShopUIScreen> m_ExpandShopUIScreen;
-    Ref<UIScreenBase> m_SetGameEventUIScreen; // TODO(cards): the play-event app, SetGameEventScreen
+    Ref<UIScreenBase> m_SetGameEventUIScreen; // the play-event app
     Ref<CheckPriceScreen> m_CheckPriceScreen;
     Ref<UIScreenBase> m_HireWorkerScreen; // TODO(customers): the hiring app, HireWorkerScreen
     Ref<RentBillScreen> m_RentBillScreen;

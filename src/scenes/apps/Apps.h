@@ -11,11 +11,13 @@ class EndOfDayReportScreen;
 class ExpansionShopUIScreen;
 class FurnitureShopUIScreen;
 class RentBillScreen;
+class SetGameEventScreen;
 
 EndOfDayReportScreen& BuildEndOfDayReport(Object& parent);
 
 RentBillScreen& BuildRentBillScreen(ui::Node parent);
 ExpansionShopUIScreen& BuildExpansionShopScreen(ui::Node parent);
 FurnitureShopUIScreen& BuildFurnitureShopScreen(ui::Node parent);
+SetGameEventScreen& BuildSetGameEventScreen(ui::Node parent);
 
 } // namespace foil
