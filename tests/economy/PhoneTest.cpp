@@ -107,16 +107,21 @@ TEST_F(PhoneTest, AnOpenAppKeepsItUpUntilItIsBackedOutOf)
     ExpectDown();
 }
 
-TEST_F(PhoneTest, RaisedForTheEventAppItCannotBeLoweredForATenthOfASecond)
+TEST_F(PhoneTest, RaisedForTheEventAppItOpensTheAppAndBacksOutOfItBeforeLowering)
 {
     Phone().Run(Phone().DelayOpenManageEventScreen());
     RunFrames(2);
     PhoneManager::ExitPhoneMode();
     RunFrames(1);
-    EXPECT_TRUE(PhoneManager::IsPhoneMode());
+    EXPECT_TRUE(PhoneManager::IsPhoneMode()) << "it cannot be lowered while it opens the app";
     EXPECT_TRUE(Home().IsScreenOpen());
     RunSeconds(0.3f);
-    EXPECT_TRUE(PhoneManager::CanClosePhone()) << "there is no event app to keep it up yet";
+    ASSERT_TRUE(Phone().m_SetGameEventUIScreen->IsScreenOpen());
+    EXPECT_FALSE(PhoneManager::CanClosePhone());
+    PhoneManager::ExitPhoneMode();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Phone().m_SetGameEventUIScreen->IsScreenOpen());
+    ExpectUp();
     PhoneManager::ExitPhoneMode();
     RunSeconds(0.5f);
     ExpectDown();
