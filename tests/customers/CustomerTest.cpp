@@ -1,5 +1,6 @@
 #include "customers/CheckoutFixture.h"
 #include "shopfloor/objects/RefLists.h"
+#include "shopfloor/shelves/Shelf.h"
 
 namespace foil
 {
@@ -96,6 +97,150 @@ TEST_F(CustomerVisitTest, SavingAtTheCounterLosesAndDoublesNothing)
     RunSeconds(0.5f);
     EXPECT_EQ(CPlayerData::Data().m_GameReportDataCollect.itemAmountSold, 2);
     EXPECT_NEAR(CPlayerData::Data().m_CoinAmount - coins, 15, 0.001f);
+}
+
+// The one stocked compartment of the starting shop, priced to sell.
+ShelfCompartment& StockedCompartment()
+{
+    for (const Ref<Shelf>& shelf : ShelfManager::Instance()->m_ShelfList)
+        for (const Ref<ShelfCompartment>& compartment : shelf->GetItemCompartmentList())
+            if (compartment->GetItemCount() > 0)
+                return *compartment;
+    throw std::runtime_error("no stocked compartment");
+}
+
+TEST_F(CustomerVisitTest, ACustomerWalksInFillsItsBagFromTheShelfAndQueues)
+{
+    EmptyTheShop();
+    CGameData& game = CPlayerData::Data();
+    game.m_IsShopOpen = true;
+    game.m_IsShopOnceOpen = true;
+    ShelfCompartment& compartment = StockedCompartment();
+    const EItemType type = compartment.GetItemType();
+    CPlayerData::SetItemPrice(type, CPlayerData::GetItemMarketPrice(type) / 2); // a bargain: nobody refuses it
+    const int stocked = compartment.GetItemCount();
+    const int visited = game.m_GameReportDataCollect.customerVisited;
+
+    Customer& customer = *Customers().GetNewCustomer();
+    EXPECT_FALSE(customer.IsInsideShop()); // it comes from the street
+    for (int frame = 0; frame < 60 * 90 && customer.GetState() != ECustomerState::QueuingToPay; ++frame)
+        RunFrames(1);
+    ASSERT_EQ(customer.GetState(), ECustomerState::QueuingToPay);
+    EXPECT_TRUE(customer.IsInsideShop());
+    EXPECT_EQ(game.m_GameReportDataCollect.customerVisited, visited + 1);
+    const int bought = Count(customer.GetItemInBagList());
+    EXPECT_GT(bought, 0);
+    EXPECT_EQ(compartment.GetItemCount(), stocked - bought);
+    EXPECT_NEAR(customer.GetCurrentCostTotal(), bought * CPlayerData::GetItemPrice(type), 0.01f);
+
+    // Nobody mans the counter, so it waits at the front with its goods laid out.
+    for (int frame = 0; frame < 60 * 30 && Counter().GetCurrentCustomer().Get() != &customer; ++frame)
+        RunFrames(1);
+    EXPECT_EQ(Counter().GetCurrentCustomer().Get(), &customer);
+    EXPECT_EQ(Counter().GetCashierCounterState(), ECashierCounterState::ScanningItem);
+}
+
+// Goods left unscanned on the counter when the day starts go back to the pool as loose stock would, and nothing
+// waits for their customer any more.
+TEST_F(CustomerVisitTest, ADayStartPutsGoodsLeftOnTheCounterBackInThePool)
+{
+    const RefList<Item> goods = LayGoods({{EItemType::BasicCardPack, 4}, {EItemType::RareCardPack, 6}});
+    Customer& customer = FrontCustomer();
+    CEventManager::QueueEvent(CEventPlayer_OnDayStarted{});
+    RunSeconds(0.5f);
+    EXPECT_FALSE(customer.GetObject().IsActive() && customer.GetItemInBagList().size() == goods.size());
+    for (const Ref<Item>& item : goods)
+    {
+        EXPECT_FALSE(item->GetObject().IsActive());
+        EXPECT_FALSE(item->m_Collider->IsEnabled());
+        EXPECT_TRUE(item->m_Rigidbody->IsKinematic());
+        EXPECT_FALSE(item->m_InteractableScanItem->IsNotScanned());
+    }
+    EXPECT_FALSE(Counter().GetFirstNotScannedItem());
+    EXPECT_FALSE(Counter().GetCurrentCustomer());
+}
+
+// A customer who leaves with goods it never paid for has bought nothing: only the counter's sales are booked.
+TEST_F(CustomerVisitTest, UnpaidGoodsAreNeverBookedAsSales)
+{
+    EmptyTheShop();
+    CPlayerData::Data().m_IsShopOnceOpen = true;
+    const GameReportDataCollect before = CPlayerData::Data().m_GameReportDataCollect;
+    Customer& customer = SendCustomer({{EItemType::BasicCardPack, 4}});
+    customer.ExitShop();
+    const GameReportDataCollect& after = CPlayerData::Data().m_GameReportDataCollect;
+    EXPECT_EQ(after.itemAmountSold, before.itemAmountSold);
+    EXPECT_EQ(after.totalItemEarning, before.totalItemEarning);
+    EXPECT_EQ(after.checkoutCount, before.checkoutCount);
+    EXPECT_EQ(after.customerDisatisfied, before.customerDisatisfied + 1);
+}
+
+// A saved record is read with care: it may come from an older game or a damaged file.
+TEST_F(CustomerVisitTest, ASavedRecordIsCheckedBeforeItIsBelieved)
+{
+    EmptyTheShop();
+    const auto restore = [this](const CustomerSaveData& record) -> Customer& {
+        Customer& customer = *Customers().GetNewCustomer();
+        customer.LoadCustomerSaveData(record);
+        RunFrames(2);
+        return customer;
+    };
+    CustomerSaveData strange;
+    strange.currentState = static_cast<ECustomerState>(99);
+    strange.rot.SetData(kNoRotation);
+    strange.itemInBagList = {EItemType::BasicCardPack, static_cast<EItemType>(9999), EItemType::RareCardPack};
+    strange.itemInBagPriceList = {2, 3}; // one price short
+    strange.totalScannedItemCost = 50;
+    Customer& odd = restore(strange);
+    EXPECT_EQ(odd.GetState(), ECustomerState::Idle);
+    ASSERT_EQ(odd.GetItemInBagList().size(), 1u); // the unknown kind and the unpriced one are left out
+    EXPECT_EQ(odd.GetItemInBagList().front()->m_CurrentPrice, 2);
+    EXPECT_EQ(odd.GetTotalScannedItemCost(), 0);
+
+    CustomerSaveData emptyHanded;
+    emptyHanded.currentState = ECustomerState::WantToPay;
+    emptyHanded.rot.SetData(kNoRotation);
+    emptyHanded.itemInBagList.emplace();
+    emptyHanded.itemInBagPriceList.emplace();
+    EXPECT_EQ(restore(emptyHanded).GetState(), ECustomerState::ExitingShop); // nothing to hold up the counter with
+
+    CustomerSaveData shopping = emptyHanded;
+    shopping.currentState = ECustomerState::WantToBuyItem;
+    EXPECT_EQ(restore(shopping).GetState(), ECustomerState::WalkToShelf); // it searches again at once
+}
+
+TEST_F(CustomerVisitTest, ASmellyCustomerIsCleanedByEnoughSpraysAndSprayedOnlyInRange)
+{
+    EmptyTheShop();
+    Customer& customer = *Customers().GetNewCustomer();
+    customer.SetSmelly();
+    ASSERT_EQ(Customers().GetSmellyCustomerList().size(), 1u);
+    const int cleaned = CPlayerData::Data().m_GameReportDataCollect.smellyCustomerCleaned;
+    const Vec3 at = customer.GetObject().Position();
+    customer.DeodorantSprayCheck(at + Vec3(3, 5, 0), 2.5f, 4); // too far, whatever the height
+    EXPECT_TRUE(customer.IsSmelly());
+    for (int spray = 0; spray < 2; ++spray)
+        customer.DeodorantSprayCheck(at + Vec3(1, 5, 0), 2.5f, 4); // 10, 6, 2
+    EXPECT_TRUE(customer.IsSmelly());
+    customer.DeodorantSprayCheck(at, 2.5f, 4);
+    EXPECT_FALSE(customer.IsSmelly());
+    EXPECT_TRUE(Customers().GetSmellyCustomerList().empty());
+    EXPECT_TRUE(customer.m_CleanFX->IsActive());
+    EXPECT_EQ(CPlayerData::Data().m_GameReportDataCollect.smellyCustomerCleaned, cleaned + 1);
+}
+
+// Every one out, and every one leaving: nobody is free, so nobody comes in, and the pool does not grow.
+TEST_F(CustomerVisitTest, AnExhaustedPoolLetsNobodyIn)
+{
+    EmptyTheShop();
+    const size_t poolSize = Customers().GetCustomerList().size();
+    while (const Ref<Customer> customer = Customers().GetNewCustomer())
+        customer->ExitShop();
+    EXPECT_EQ(Customers().GetTotalCurrentCustomerCount(), 0);
+    for (int i = 0; i < 5; ++i)
+        Customers().CustomerEnterShop();
+    EXPECT_EQ(Customers().GetCustomerList().size(), poolSize);
+    EXPECT_EQ(Customers().GetTotalCurrentCustomerCount(), 0);
 }
 
 } // namespace
