@@ -243,5 +243,32 @@ TEST_F(CustomerVisitTest, AnExhaustedPoolLetsNobodyIn)
     EXPECT_EQ(Customers().GetTotalCurrentCustomerCount(), 0);
 }
 
+// When the front customer has paid and gone, the one behind walks up, lays out its goods and is served next.
+TEST_F(CustomerVisitTest, TheQueueMovesUpWhenTheFrontCustomerLeaves)
+{
+    Counter().OnMouseButtonUp();
+    LayGoods({{EItemType::BasicCardPack, 3}});
+    Customer& first = FrontCustomer();
+    Customer& second = SendCustomer({{EItemType::RareCardPack, 7}});
+    second.GetObject().SetPosition(Counter().m_QueueStartPos->Position() + Vec3(2, 0, 0));
+    RunSeconds(3);
+    ASSERT_EQ(Counter().GetCurrentQueingCustomerCount(), 2);
+    EXPECT_EQ(second.GetState(), ECustomerState::QueuingToPay);
+
+    ScanAll();
+    HoldOutPayment(false, 3);
+    TakePayment();
+    RunFrames(2);
+    Counter().OnPressSpaceBar();
+    EXPECT_TRUE(first.HasCheckedOut());
+    for (int frame = 0; frame < 60 * 10 && Counter().GetCurrentCustomer().Get() != &second; ++frame)
+        RunFrames(1);
+    ASSERT_EQ(Counter().GetCurrentCustomer().Get(), &second);
+    EXPECT_EQ(Counter().GetCurrentQueingCustomerCount(), 1);
+    ScanAll();
+    EXPECT_NEAR(Counter().GetTotalScannedItemCost(), 7, 0.001f);
+    EXPECT_EQ(first.GetState(), ECustomerState::ExitingShop);
+}
+
 } // namespace
 } // namespace foil
