@@ -166,8 +166,14 @@ TEST_F(CustomerVisitTest, UnpaidGoodsAreNeverBookedAsSales)
     EmptyTheShop();
     CPlayerData::Data().m_IsShopOnceOpen = true;
     const GameReportDataCollect before = CPlayerData::Data().m_GameReportDataCollect;
+    const auto stock = [] {
+        return CPlayerData::Data().m_CurrentTotalItemCountList.at(ToInt(EItemType::BasicCardPack));
+    };
+    const int stocked = stock();
     Customer& customer = SendCustomer({{EItemType::BasicCardPack, 4}});
+    ASSERT_EQ(stock(), stocked + 1);
     customer.ExitShop();
+    EXPECT_EQ(stock(), stocked); // out of the shop's stock as it sets off, since a leaving customer is not saved
     const GameReportDataCollect& after = CPlayerData::Data().m_GameReportDataCollect;
     EXPECT_EQ(after.itemAmountSold, before.itemAmountSold);
     EXPECT_EQ(after.totalItemEarning, before.totalItemEarning);
