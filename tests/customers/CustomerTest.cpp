@@ -1,4 +1,6 @@
 #include "customers/CheckoutFixture.h"
+#include "economy/report/EndOfDayReportScreen.h"
+#include "shopfloor/daylight/LightManager.h"
 #include "shopfloor/objects/RefLists.h"
 #include "shopfloor/shelves/Shelf.h"
 
@@ -274,6 +276,33 @@ TEST_F(CustomerVisitTest, TheQueueMovesUpWhenTheFrontCustomerLeaves)
     ScanAll();
     EXPECT_NEAR(Counter().GetTotalScannedItemCost(), 7, 0.001f);
     EXPECT_EQ(first.GetState(), ECustomerState::ExitingShop);
+}
+
+// A whole day with the shop open: customers come and wait, the report sends them home, and the next morning starts
+// with a fresh burst of customers, all counted, and a counter with nobody at it.
+TEST_F(CustomerVisitTest, ADayEndsAndTheNextStartsWithAFreshCrowd)
+{
+    CGameData& game = CPlayerData::Data();
+    game.m_IsShopOpen = true;
+    game.m_IsShopOnceOpen = true;
+    LightManager::Existing()->m_TimerLerpSpeed = 60;
+    Play().WaitUntil(LightManager::GetHasDayEnded, 90, "the end of the day");
+    Play().Tap(Key::Return);
+    if (Driver::IsShown("End Day")) // customers still wait at the counter
+        Play().Press("End Day");
+    ASSERT_TRUE(EndOfDayReportScreen::IsActive());
+    Play().WaitForText("Next Day", 10);
+    Play().Press("Next Day");
+    RunSeconds(2);
+
+    const auto isVisiting = [](const Customer& customer) {
+        return customer.IsActive() && customer.GetState() != ECustomerState::ExitingShop;
+    };
+    const int visiting = Count(Where(Customers().GetCustomerList(), isVisiting));
+    EXPECT_GT(visiting, 0);
+    EXPECT_EQ(Customers().GetTotalCurrentCustomerCount(), visiting);
+    EXPECT_EQ(Counter().GetCustomerListInQueue().size(), 0u);
+    EXPECT_FALSE(Counter().GetCurrentCustomer());
 }
 
 } // namespace
