@@ -149,8 +149,8 @@ Ref<InteractableCashierCounter> ShelfManager::GetCashierCounter() const
 
 Ref<InteractableCashierCounter> ShelfManager::GetUnmannedCashierCounter() const
 {
+    // TODO(customers): and no worker is assigned to it (GetCurrentWorker)
     for (const Ref<InteractableCashierCounter>& counter : m_CashierCounterList)
-        // TODO(customers): and no worker is assigned to it (GetCurrentWorker)
         if (!counter->IsMannedByPlayer() && !counter->IsMannedByNPC() && counter->IsValidObject())
             return counter;
     return {};
