@@ -305,5 +305,60 @@ TEST_F(CustomerVisitTest, ADayEndsAndTheNextStartsWithAFreshCrowd)
     EXPECT_FALSE(Counter().GetCurrentCustomer());
 }
 
+// What the shop holds of a kind beyond its shelves and the bags of customers still shopping: boxes, racks and the
+// like, which no customer touches. A save must leave it as it was.
+int StockElsewhere(EItemType type)
+{
+    int count = CPlayerData::Data().m_CurrentTotalItemCountList.at(ToInt(type));
+    for (const Ref<Shelf>& shelf : ShelfManager::Instance()->m_ShelfList)
+        for (const Ref<ShelfCompartment>& compartment : shelf->GetItemCompartmentList())
+            if (compartment->GetItemType() == type)
+                count -= compartment->GetItemCount();
+    for (const Ref<Customer>& customer : CustomerManager::Instance()->GetCustomerList())
+        if (customer->IsActive() && customer->GetState() != ECustomerState::ExitingShop)
+            for (const Ref<Item>& item : customer->GetItemInBagList())
+                count -= item->GetItemType() == type ? 1 : 0;
+    return count;
+}
+
+// Saved and continued at each moment of a visit, the shop keeps its stock, its money and its books.
+TEST_F(CustomerVisitTest, SavingAtAnyMomentOfAVisitLosesAndDoublesNothing)
+{
+    struct Moment
+    {
+        const char* name;
+        std::function<bool(const Customer&)> isReached;
+    };
+    const Moment moments[] = {
+        {"on the way to the shelf", [](const Customer& c) { return c.GetState() == ECustomerState::WalkToShelf; }},
+        {"just after taking", [](const Customer& c) { return !c.GetItemInBagList().empty(); }},
+        {"in the queue", [](const Customer& c) { return c.GetState() == ECustomerState::QueuingToPay; }},
+        {"at the counter", [](const Customer& c) { return c.GetState() == ECustomerState::ReadyToPay; }},
+    };
+    for (const Moment& moment : moments)
+    {
+        SCOPED_TRACE(moment.name);
+        EmptyTheShop();
+        CGameData& game = CPlayerData::Data();
+        game.m_IsShopOpen = true;
+        game.m_IsShopOnceOpen = true;
+        const EItemType type = StockedCompartment().GetItemType();
+        CPlayerData::SetItemPrice(type, CPlayerData::GetItemMarketPrice(type) / 2);
+        Customer& customer = *Customers().GetNewCustomer();
+        for (int frame = 0; frame < 60 * 90 && !moment.isReached(customer); ++frame)
+            RunFrames(1);
+        ASSERT_TRUE(moment.isReached(customer));
+
+        const int elsewhere = StockElsewhere(type);
+        const float coins = game.m_CoinAmount;
+        const int sold = game.m_GameReportDataCollect.itemAmountSold;
+        QuitAndContinue();
+        RunSeconds(0.5f);
+        EXPECT_EQ(StockElsewhere(type), elsewhere);
+        EXPECT_EQ(CPlayerData::Data().m_CoinAmount, coins);
+        EXPECT_EQ(CPlayerData::Data().m_GameReportDataCollect.itemAmountSold, sold);
+    }
+}
+
 } // namespace
 } // namespace foil
