@@ -7,6 +7,7 @@
 #include "scenes/cards/CardPickers.h"
 #include "scenes/menus/SaveSlots.h"
 #include "scenes/menus/Settings.h"
+#include "scenes/shop/customers/Customers.h"
 #include "scenes/shop/furniture/Furniture.h"
 #include "scenes/shop/menus/PauseMenu.h"
 #include "scenes/shop/naming/ShopNaming.h"
@@ -31,6 +32,7 @@ void BuildShopScene()
     furniture::BuildCleanserStatus(Object::Create("CleanserStatus"));
     ui::Label& sign = BuildPlace();
     BuildPlayer(plan::kPlayerSpawn.position);
+    BuildCustomers(Object::Create("Customers"));
     BuildShopNaming(Object::Create("ShopNaming"), sign, BuildTaskList(Object::Create("Tutorial")));
     BuildPriceDialog(Object::Create("Prices"));
     BuildEndOfDayReport(Object::Create("Business"));
