@@ -6,6 +6,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/state/GameInstance.h"
 #include "scenes/InputServices.h"
+#include "scenes/cards/Card3d.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/run/Branding.h"
 
@@ -79,6 +80,7 @@ void BuildRunServices()
     BuildSoundManager(Object::Create("SoundManager"));
     BuildLoadingScreen(Object::Create("LoadingScreen"));
     BuildInputServices(Object::Create("InputServices"));
+    BuildCard3dSpawner();
 }
 
 } // namespace foil

@@ -5,6 +5,7 @@
 #include "framework/tables/InventoryBase.h"
 #include "scenes/apps/Apps.h"
 #include "scenes/cards/CardPickers.h"
+#include "scenes/cards/PackOpening.h"
 #include "scenes/menus/SaveSlots.h"
 #include "scenes/menus/Settings.h"
 #include "scenes/shop/furniture/Furniture.h"
@@ -16,6 +17,7 @@
 #include "scenes/shop/player/TaskList.h"
 #include "scenes/shop/prices/PriceDialog.h"
 #include "scenes/shop/stock/StockManagers.h"
+#include "shopfloor/player/InteractionPlayerController.h"
 
 namespace foil
 {
@@ -31,6 +33,7 @@ void BuildShopScene()
     furniture::BuildCleanserStatus(Object::Create("CleanserStatus"));
     ui::Label& sign = BuildPlace();
     BuildPlayer(plan::kPlayerSpawn.position);
+    BuildPackOpening(*InteractionPlayerController::Existing());
     BuildShopNaming(Object::Create("ShopNaming"), sign, BuildTaskList(Object::Create("Tutorial")));
     BuildPriceDialog(Object::Create("Prices"));
     BuildEndOfDayReport(Object::Create("Business"));
