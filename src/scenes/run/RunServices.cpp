@@ -1,5 +1,7 @@
 #include "scenes/run/RunServices.h"
 
+#include "cards/art/LoadStreamTexture.h"
+#include "cards/ui/CardFaceParts.h"
 #include "framework/events/CEventManager.h"
 #include "framework/flow/CGameManager.h"
 #include "framework/flow/LoadingScreen.h"
@@ -81,6 +83,8 @@ void BuildRunServices()
     BuildLoadingScreen(Object::Create("LoadingScreen"));
     BuildInputServices(Object::Create("InputServices"));
     BuildCard3dSpawner();
+    Object::Create("LoadStreamTexture").Add<LoadStreamTexture>().m_LoadingSprite =
+        Texture::Load(cardface::kLoadingPicture);
 }
 
 } // namespace foil
