@@ -1,10 +1,14 @@
 #include "cards/opening/CardOpeningSequence.h"
+#include "engine/ui/Graphic.h"
 #include "framework/state/CPlayerData.h"
+#include "shopfloor/items/Item.h"
+#include "shopfloor/items/ItemSpawnManager.h"
 #include "shopfloor/objects/ShelfManager.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/shelves/Shelf.h"
 #include "support/DevicePress.h"
 #include "support/PlayTest.h"
+#include "ui/hud/ImageFadeInOut.h"
 
 namespace foil
 {
@@ -97,6 +101,47 @@ TEST_P(PackOpeningPlayTest, APlayerOpensAPackCardByCardAndClosesIt)
 
 INSTANTIATE_TEST_SUITE_P(Devices, PackOpeningPlayTest,
                          testing::Values(Device::KeyboardAndMouse, Device::Touch, Device::Gamepad), DeviceName);
+
+float SumOf(const std::vector<float>& values)
+{
+    float sum = 0;
+    for (const float value : values)
+        sum += value;
+    return sum;
+}
+
+// Holding the key runs the whole opening, each card counted once, and then the next pack; a snack behind the last
+// pack gets the world back.
+TEST_F(PackOpeningTest, HoldingTheKeyOpensPackAfterPackAndTheWorldComesBackAfterTheLast)
+{
+    InteractionPlayerController& player = Player();
+    for (const EItemType kind : {EItemType::SnacksPack, EItemType::RareCardPack, EItemType::BasicCardPack})
+        player.AddHoldItemToFront(ItemSpawnManager::SpawnItemAt(kind, player.GetObject(), player.GetObject()));
+    ASSERT_EQ(player.GetHoldItemCount(), 3);
+    const int opened = CPlayerData::Data().m_GameReportDataCollectPermanent.cardPackOpened;
+
+    Play().Tap(Key::R);
+    Play().Wait(0.5f);
+    Play().Send(KeyEvent{Key::Mouse0, true});
+    std::vector<float> totals;
+    for (int frame = 0; frame < 60 * 60 && (player.GetHoldItemCount() > 1 || Opening().IsActive()); ++frame)
+    {
+        const bool isSpread = Opening().StateIndex() == 9;
+        Play().Wait(1.0f / 60);
+        if (isSpread && Opening().StateIndex() == 10)
+            totals.push_back(Opening().TotalCardValue() - SumOf(Opening().m_CardValueList));
+    }
+    Play().Send(KeyEvent{Key::Mouse0, false});
+    EXPECT_EQ(CPlayerData::Data().m_GameReportDataCollectPermanent.cardPackOpened, opened + 2);
+    EXPECT_THAT(totals, testing::Each(testing::FloatNear(0, 0.001f)));
+    EXPECT_EQ(totals.size(), 2u);
+
+    ASSERT_FALSE(Opening().IsActive());
+    ASSERT_EQ(player.GetHoldItemCount(), 1);
+    EXPECT_TRUE(player.m_HoldItemList.front()->GetObject().IsActive()) << "the snack is in view again";
+    Play().Wait(1);
+    EXPECT_FLOAT_EQ(player.m_BlackBGWorldUIFade->m_Image->GetColor().a, 0);
+}
 
 // Quitting while a pack flies in keeps it in the hand; quitting once it is rolled keeps its cards and not the pack.
 TEST_F(PackOpeningTest, NoPackOrCardIsLostOrDoubledByQuittingMidOpening)
