@@ -66,14 +66,20 @@ ClipPtr PackOpenClip()
     return clip;
 }
 
+// The stack waits inside the pack, small enough to hide behind it, and turns to the player once the pack is gone.
 std::vector<ClipPtr> StackClips()
 {
-    const Vec3 inPack{0, -0.3f, 0}; // below the view: the cards rise as the pack drops away
+    const Vec3 inPack{0, -0.012f, 0};
+    constexpr float kInPackScale = 0.74f;
     return {
-        Clip("CardOpenSeq0_Idle").Position("", {{0, inPack}}).Rotation("", {{0, {0, 180, 0}}}),
+        Clip("CardOpenSeq0_Idle")
+            .Position("", {{0, inPack}})
+            .Rotation("", {{0, {0, 180, 0}}})
+            .Scale("", {{0, kInPackScale}}),
         Clip("CardOpenSeq1_RotateToFront")
-            .Position("", {{0, inPack}, {0.25f, {0, 0.012f, -0.03f}, Ease::Out}, {0.45f, {}}})
-            .Rotation("", {{0, {0, 180, 0}}, {0.2f, {0, 180, 0}}, {0.45f, {0, 360, 0}}}),
+            .Position("", {{0, inPack}, {0.22f, {0, 0.01f, -0.035f}, Ease::Out}, {0.45f, {}}})
+            .Rotation("", {{0, {0, 180, 0}}, {0.08f, {0, 180, 0}}, {0.45f, {0, 360, 0}}})
+            .Scale("", {{0, kInPackScale}, {0.45f, 1, Ease::Overshoot}}),
     };
 }
 
@@ -107,12 +113,12 @@ ParticleEffect TearBurst()
 // Four cards above and three below, as large as the view allows with the total above them.
 std::vector<Vec3> SpreadPlaces()
 {
-    constexpr float kApart = 0.072f;
+    constexpr float kApart = 0.068f;
     std::vector<Vec3> places;
     for (int i = 0; i < 4; ++i)
-        places.push_back({kApart * (static_cast<float>(i) - 1.5f), 0.045f, 0});
+        places.push_back({kApart * (static_cast<float>(i) - 1.5f), 0.026f, 0});
     for (int i = 0; i < 3; ++i)
-        places.push_back({kApart * static_cast<float>(i - 1), -0.07f, 0});
+        places.push_back({kApart * static_cast<float>(i - 1), -0.08f, 0});
     return places;
 }
 
@@ -149,15 +155,12 @@ void BuildCards(CardOpeningSequence& opening, Object& stage)
         opening.m_ShowAllCardPosList.push_back(spread.AddChild("Place", place));
 }
 
-// A soft rainbow behind the spread, for a pack with a foil card in it.
+// A soft rainbow halo behind the spread, for a pack with a foil card in it.
 Object& BuildRainbow(Object& stage)
 {
-    Object& glow = stage.AddChild("Rainbow", {0, -0.01f, 0.04f});
-    const ui::Node sheet = glow.Add<ui::Canvas>(Vec2(400, 260), 0.42f);
-    sheet.Add<ui::Panel>(Rgb(0xFF7AD0, 0.5f), 60.0f).SetGradient(Rgb(0x5CE0FF, 0.5f), true);
-    const ui::Node cross = sheet.AddChild("Cross");
-    cross->Fill();
-    cross.Add<ui::Panel>(Rgb(0xFFF06A, 0.45f), 60.0f).SetGradient(kClear);
+    Object& glow = stage.AddChild("Rainbow", {0, -0.027f, 0.04f});
+    const ui::Node sheet = glow.Add<ui::Canvas>(Vec2(640, 416), 0.5f);
+    sheet.Add<ui::Image>(Texture::Load("cards/marks/Rainbow"), ui::Scaling::Stretch);
     return glow;
 }
 
@@ -165,7 +168,7 @@ Object& BuildRainbow(Object& stage)
 ui::Label& ValuePlate(ui::Node group, Vec2 edge, std::string_view caption, float fontSize)
 {
     group->Fill();
-    const ui::Node plate = kit::Pin(kit::Plate(group, ui::Flow::Column), edge, kit::kMargin * 1.5f);
+    const ui::Node plate = kit::Pin(kit::Plate(group, ui::Flow::Column), edge);
     kit::CenteredText(plate, caption, kit::Type::Light).SetFontSize(fontSize * 0.45f);
     ui::Label& value = kit::CenteredText(plate, {}, kit::Type::Banner).SetFontSize(fontSize).SetWraps(false);
     value.SetColor(kit::kGold);
@@ -184,7 +187,7 @@ void BuildValues(CardOpeningSequence& opening, Object& interface, Object& stage)
     values.m_CardValueText = ValuePlate(single, ui::kBottom, "Card Value", 44);
     values.m_CardValueTextGrp = single;
     const ui::Node total = screen.AddChild("TotalValue");
-    values.m_TotalCardValueText = ValuePlate(total, ui::kTop, "Pack Value", 56);
+    values.m_TotalCardValueText = ValuePlate(total, ui::kTop, "Pack Value", 48);
     values.m_TotalCardValueTextGrp = total;
     values.m_FoilRainbowGlowingBG = BuildRainbow(stage);
     screen.GetObject().SetActive(false);
