@@ -143,6 +143,27 @@ TEST_F(PackOpeningTest, HoldingTheKeyOpensPackAfterPackAndTheWorldComesBackAfter
     EXPECT_FLOAT_EQ(player.m_BlackBGWorldUIFade->m_Image->GetColor().a, 0);
 }
 
+// Cancel is heard only once the pack has arrived; the pack then flies back to the front of the hand, unrolled.
+TEST_F(PackOpeningTest, ACancelledPackGoesBackToTheFrontOfTheHand)
+{
+    const int held = TakePacks();
+    const int owned = BrinzoltCardsOwned();
+    const Ref<Item> front = Player().m_HoldItemList.front();
+    Play().Tap(Key::R);
+    Play().Tap(Key::F);
+    Play().Wait(0.5f);
+    ASSERT_TRUE(Opening().IsActive()) << "still flying in when F was pressed";
+    Play().Tap(Key::F);
+    Play().Wait(0.6f);
+    EXPECT_FALSE(Opening().IsActive());
+    EXPECT_EQ(Player().GetHoldItemCount(), held);
+    EXPECT_TRUE(Player().m_HoldItemList.front() == front);
+    EXPECT_TRUE(front->GetObject().IsActive());
+    EXPECT_EQ(Player().m_CurrentGameState, EGameState::HoldingItemState);
+    EXPECT_EQ(BrinzoltCardsOwned(), owned);
+    EXPECT_EQ(CPlayerData::Data().m_HoldItemTypeList.size(), static_cast<size_t>(held));
+}
+
 // Quitting while a pack flies in keeps it in the hand; quitting once it is rolled keeps its cards and not the pack.
 TEST_F(PackOpeningTest, NoPackOrCardIsLostOrDoubledByQuittingMidOpening)
 {

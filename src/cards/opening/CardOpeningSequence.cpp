@@ -90,6 +90,7 @@ void CardOpeningSequence::ReadyingCardPack(Item& item)
     InteractionPlayerController::AddToolTip(EGameAction::CancelOpenPack);
     InteractionPlayerController::SetAllHoldItemVisibility(false);
     player->m_CameraFOVController->StartLerpToFOV(kOpeningFieldOfView);
+    CardOpeningSequenceUI::SetTouchControlsResting(true); // nothing but the pack is at hand
     SoundManager::GenericPop(1, 1);
 }
 
@@ -224,6 +225,7 @@ void CardOpeningSequence::FinishCanceling()
     InteractionPlayerController::SetAllHoldItemVisibility(true);
     m_CurrentItem = {};
     ShowHud(true);
+    CardOpeningSequenceUI::SetTouchControlsResting(false);
 }
 
 void CardOpeningSequence::OpenScreen(ECollectionPackType collectionPackType, bool /*isMultiPack*/,

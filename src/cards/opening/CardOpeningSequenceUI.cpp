@@ -32,11 +32,7 @@ void CardOpeningSequenceUI::ShowSingleCardValue(float cardValue)
     if (!m_ScreenGrp->IsActive())
     {
         m_ScreenGrp->SetActive(true);
-        if (const Ref<UIAssetsHolder> touch = ShownTouchControls())
-        {
-            touch->ShowJStatic();
-            touch->HideGameUiButton();
-        }
+        SetTouchControlsResting(true);
     }
     m_CardValueText->SetText(PriceText(cardValue));
     m_CardValueTextGrp->SetActive(true);
@@ -70,11 +66,22 @@ void CardOpeningSequenceUI::HideTotalValue()
     m_FoilRainbowGlowingBG->SetActive(false);
     SoundManager::SetEnableSound_ExpIncrease(false);
     m_ScreenGrp->SetActive(false);
-    if (const Ref<UIAssetsHolder> touch = ShownTouchControls())
+    SetTouchControlsResting(false);
+}
+
+void CardOpeningSequenceUI::SetTouchControlsResting(bool isResting)
+{
+    const Ref<UIAssetsHolder> touch = ShownTouchControls();
+    if (!touch)
+        return;
+    if (isResting)
     {
-        touch->HideJStatic();
-        touch->ShowGameUiButton();
+        touch->ShowJStatic();
+        touch->HideGameUiButton();
+        return;
     }
+    touch->HideJStatic();
+    touch->ShowGameUiButton();
 }
 
 void CardOpeningSequenceUI::OnFrame()

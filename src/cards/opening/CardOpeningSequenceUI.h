@@ -28,6 +28,8 @@ public:
     void StartShowTotalValue(float totalValue, bool hasFoilCard);
     void HideTotalValue();
     float ShownTotalValue() const { return m_CurrentTotalCardValueLerp; }
+    // On a touch screen the joystick rests and the gameplay buttons go while a pack is opened.
+    static void SetTouchControlsResting(bool isResting);
 
 private:
     void OnFrame() override;

@@ -116,9 +116,9 @@ std::vector<Vec3> SpreadPlaces()
     constexpr float kApart = 0.068f;
     std::vector<Vec3> places;
     for (int i = 0; i < 4; ++i)
-        places.push_back({kApart * (static_cast<float>(i) - 1.5f), 0.026f, 0});
+        places.push_back({kApart * (static_cast<float>(i) - 1.5f), 0.037f, 0});
     for (int i = 0; i < 3; ++i)
-        places.push_back({kApart * static_cast<float>(i - 1), -0.08f, 0});
+        places.push_back({kApart * static_cast<float>(i - 1), -0.069f, 0});
     return places;
 }
 
@@ -158,7 +158,7 @@ void BuildCards(CardOpeningSequence& opening, Object& stage)
 // A soft rainbow halo behind the spread, for a pack with a foil card in it.
 Object& BuildRainbow(Object& stage)
 {
-    Object& glow = stage.AddChild("Rainbow", {0, -0.027f, 0.04f});
+    Object& glow = stage.AddChild("Rainbow", {0, -0.016f, 0.04f});
     const ui::Node sheet = glow.Add<ui::Canvas>(Vec2(640, 416), 0.5f);
     sheet.Add<ui::Image>(Texture::Load("cards/marks/Rainbow"), ui::Scaling::Stretch);
     return glow;
@@ -212,7 +212,7 @@ void BuildMarkers(CardOpeningSequence& opening, Object& interface)
 
     ui::Button& done = kit::Button(canvas, "Done", {opening, &CardOpeningSequence::OnPressFinishGetCard},
                                    kit::Style::Reward, Icon::Check);
-    kit::Pin(done, ui::kBottomRight, kit::kMargin * 1.5f);
+    kit::Pin(done, ui::kBottom); // where the card value stood, clear of the touch buttons
     opening.m_FinishButton = done.GetObject();
 }
 
