@@ -28,6 +28,7 @@ constexpr float kCardsApart = 0.0015f; // in depth
 constexpr Vec2 kPackSize{0.092f, 0.164f};
 constexpr float kPackBelow = 0.088f; // its bottom, under the middle of the view
 constexpr Color kCrimp = Rgb(0xD8DEE8);
+constexpr float kMarkerFromTop = 112; // UI units: between the top of the screen and the card on show
 
 // The torn strip of the pack's top edge.
 MeshPtr CrimpMesh()
@@ -200,12 +201,13 @@ void BuildMarkers(CardOpeningSequence& opening, Object& interface)
     const ui::Node group = canvas.AddChild("Opening");
     group->Fill();
     opening.m_CardOpeningUIGroup = group;
+    // Just above the card on show.
     const auto marker = [&](std::string name, std::string_view key, Color color, Icon icon) -> Object& {
-        const ui::Node place = kit::Pin(group.AddChild(std::move(name)), ui::kTop, kit::kMargin * 2.5f);
-        const ui::Node row = kit::Plate(place);
-        kit::Symbol(row, icon, color, 40);
-        kit::Text(row, key, kit::Type::Banner).SetWraps(false).SetColor(color);
-        return place.GetObject();
+        const ui::Node row = kit::Pin(kit::Plate(group), ui::kTop, kMarkerFromTop);
+        row.GetObject().SetName(std::move(name));
+        kit::Symbol(row, icon, color, 34);
+        kit::Text(row, key, kit::Type::Banner).SetFontSize(34).SetWraps(false).SetColor(color);
+        return row.GetObject();
     };
     opening.m_NewCardIcon = marker("NewCard", "New Card!", kit::kGold, Icon::Star);
     opening.m_HighValueCardIcon = marker("HighValue", "High Value!", Rgb(0x7AF0C8), Icon::Diamond);
