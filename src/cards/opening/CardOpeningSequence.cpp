@@ -120,17 +120,22 @@ void CardOpeningSequence::ShowHud(bool isShown)
 }
 
 // A readied pack has left the hand, but until it is rolled it is still the player's: the saved hand keeps it in
-// front, where a cancel would put it back.
+// front, where a cancel would put it back. The saved hand is compared with the real one, so that a hand recorded
+// again meanwhile neither loses a pack nor keeps one twice.
 void CardOpeningSequence::KeepPackInSavedHand(bool isKept) const
 {
-    if (!m_CurrentItem)
+    const Ref<InteractionPlayerController> player = Player();
+    if (!m_CurrentItem || !player)
         return;
-    std::vector<EItemType>& saved = CPlayerData::Data().m_HoldItemTypeList;
     const EItemType kind = m_CurrentItem->GetItemType();
-    if (isKept)
+    std::vector<EItemType>& saved = CPlayerData::Data().m_HoldItemTypeList;
+    const auto held = std::ranges::count_if(
+        player->m_HoldItemList, [kind](const Ref<Item>& item) { return item && item->GetItemType() == kind; });
+    const auto savedCount = std::ranges::count(saved, kind);
+    if (isKept && savedCount == held)
         saved.insert(saved.begin(), kind);
-    else if (const auto found = std::ranges::find(saved, kind); found != saved.end())
-        saved.erase(found);
+    else if (!isKept && savedCount > held)
+        saved.erase(std::ranges::find(saved, kind));
 }
 
 void CardOpeningSequence::OnFrame()
