@@ -65,6 +65,31 @@ TEST_F(Card3dPoolTest, TheSettingsChooseHowFarCardsKeepTheirDetailAndHowWideThey
     }
 }
 
+// A card glides to its target, and rises a little on the way unless told not to.
+TEST_F(Card3dPoolTest, ACardGlidesToItsTargetWithOrWithoutAHop)
+{
+    Object& shelf = Object::Create("Shelf");
+    Object& target = shelf.AddChild("Slot", {1, 0, 0});
+    for (const bool ignoreUpForce : {true, false})
+    {
+        Card3dUIGroup& card = *Card3dUISpawner::GetCardUI();
+        card.GetObject().SetPose(Vec3(0), kNoRotation);
+        card.SmoothLerpToTransform(target, shelf, ignoreUpForce);
+        float highest = 0;
+        for (int frame = 0; frame < 60; ++frame)
+        {
+            RunFrames();
+            highest = std::max(highest, card.GetObject().Position().y);
+        }
+        EXPECT_NEAR(Distance(card.GetObject().Position(), target.Position()), 0, 0.01f) << ignoreUpForce;
+        EXPECT_TRUE(card.GetObject().Parent() == &shelf);
+        if (ignoreUpForce)
+            EXPECT_FLOAT_EQ(highest, 0);
+        else
+            EXPECT_GT(highest, 0.02f);
+    }
+}
+
 // The culling looks at fifty cards a frame, round the pool.
 class Card3dCullingTest : public PlayTest
 {

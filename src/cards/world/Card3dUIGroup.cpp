@@ -63,7 +63,7 @@ void Card3dUIGroup::SetLocalScale(Vec3 localScale)
 void Card3dUIGroup::SmoothLerpToTransform(Ref<Object> targetTransform, Ref<Object> targetParent, bool ignoreUpForce)
 {
     m_Timer = 0;
-    m_UpTimer = 0;
+    m_UpTimer = ignoreUpForce ? kHopEnds : 0; // so that not even the first frame rises
     m_Accelration = 0;
     GetObject().SetParent(targetParent);
     m_StartPos = GetObject().Position();
