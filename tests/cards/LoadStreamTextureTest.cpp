@@ -2,10 +2,14 @@
 
 #include "cards/data/MonsterData.h"
 #include "cards/ui/CardFaceParts.h"
+#include "cards/ui/CardUI.h"
 #include "engine/core/Bitmap.h"
 #include "engine/storage/DataFiles.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/ui/Canvas.h"
 #include "framework/events/CEventManager.h"
+#include "framework/tables/DataTables.h"
+#include "scenes/cards/CardFace.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
@@ -132,6 +136,33 @@ TEST_F(LoadStreamTextureTest, ACreatureWithoutArtShowsItOnceFetched)
     EXPECT_EQ(creature.GetIcon(ECardExpansionType::Brinzolt), "");
     AwaitAnswer();
     EXPECT_EQ(creature.GetIcon(ECardExpansionType::Brinzolt), kName);
+}
+
+// A face of a creature whose art is not shipped waits under the loading picture, and shows the art once it has come.
+TEST_F(LoadStreamTextureTest, AFaceShowsFetchedArtWhenItArrives)
+{
+    for (MonsterData& row : PerRun<DataTables>().m_MonsterData_SO.m_DataList)
+        if (row.MonsterType == EMonsterType::FoxB)
+            row.Icon.clear();
+    m_Server.Reply(fmt::format("/streamTexture/{}.png", kName), Art());
+    CardUI& face = []() -> CardUI& {
+        const Object::Wiring wiring;
+        return BuildCardFace(Object::Create("Card").Add<ui::Canvas>(CardUI::kCardSize, 0.063f));
+    }();
+    const CardData card{ECardExpansionType::Brinzolt, EMonsterType::FoxB};
+    face.SetCardUI(card);
+    EXPECT_EQ(face.m_MonsterImage->GetTexture(), Texture::Load(cardface::kLoadingPicture));
+    AwaitAnswer();
+    RunFrames();
+    EXPECT_EQ(face.m_MonsterImage->GetTexture(), LoadStreamTexture::FindLoaded(kName));
+
+    // A second face finds it at once.
+    CardUI& other = []() -> CardUI& {
+        const Object::Wiring wiring;
+        return BuildCardFace(Object::Create("Other").Add<ui::Canvas>(CardUI::kCardSize, 0.063f));
+    }();
+    other.SetCardUI(card);
+    EXPECT_EQ(other.m_MonsterImage->GetTexture(), LoadStreamTexture::FindLoaded(kName));
 }
 
 TEST_F(LoadStreamTextureTest, TheServersAddressIsASetting)
