@@ -259,7 +259,10 @@ void CardOpeningSequence::OpenScreen(ECollectionPackType collectionPackType, boo
         card.isNew = ToInt(card.monsterType) > 0 && CPlayerData::GetCardAmount(card) == 1;
         m_IsNewlList.push_back(card.isNew && pausesOnNew);
         if (IsIndexOf(m_Card3dUIList, i))
+        {
             m_Card3dUIList[i]->m_CardUI->SetCardUI(card);
+            m_Card3dUIList[i]->ShowBackOf(card.expansionType);
+        }
     }
     // TODO(cards): m_CanUpdateSort of the player's binder, so that it sorts again when next shown
 }

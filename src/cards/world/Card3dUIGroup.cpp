@@ -2,8 +2,11 @@
 
 #include "cards/ui/CardUI.h"
 #include "cards/world/Card3dUISpawner.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
+#include "framework/tables/DataTables.h"
 #include "shopfloor/daylight/LightManager.h"
 
 namespace foil
@@ -17,7 +20,27 @@ constexpr float kLiftRate = 2;
 constexpr float kGlideRate = 10;
 constexpr float kHopEnds = 2;
 
+// One material for each expansion's reverse, shared by every card.
+struct CardBacks
+{
+    std::map<ECardExpansionType, MaterialPtr> byExpansion;
+};
+
 } // namespace
+
+void Card3dUIGroup::ShowBackOf(ECardExpansionType expansion)
+{
+    const Ref<MeshRenderer> stock = m_CardBackMesh->Get<MeshRenderer>();
+    if (!stock || expansion <= ECardExpansionType::None || expansion >= ECardExpansionType::MAX)
+        return;
+    const std::string picture = DataTables::Get().m_MonsterData_SO.GetCardBackSprite(expansion);
+    if (picture.empty())
+        return;
+    MaterialPtr& back = PerRun<CardBacks>().byExpansion[expansion];
+    if (!back)
+        back = Material::Lit(kWhite, Texture::Load(picture));
+    stock->SetMaterials({back});
+}
 
 void Card3dUIGroup::OnCreate()
 {

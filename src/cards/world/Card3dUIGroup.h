@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/data/CardEnums.h"
 #include "engine/scene/Scene.h"
 
 namespace foil
@@ -36,6 +37,8 @@ public:
     bool IsActive() const { return m_IsActive; }
     void DisableCard(); // back to the pool
     void SetLocalScale(Vec3 localScale);
+    // Prints the reverse of that expansion's cards on the card stock.
+    void ShowBackOf(ECardExpansionType expansion);
     // Follows the target from now on, under `targetParent`; without `ignoreUpForce` it rises a little on the way.
     void SmoothLerpToTransform(Ref<Object> targetTransform, Ref<Object> targetParent, bool ignoreUpForce = false);
     bool IsFollowing() const { return m_IsSmoothLerpingToPos; }
