@@ -1,5 +1,6 @@
 #include "cards/data/MonsterData.h"
 
+#include "cards/art/LoadStreamTexture.h"
 #include "engine/core/Text.h"
 #include "engine/text/Localization.h"
 
@@ -68,8 +69,11 @@ std::string MonsterData::GetRoleName() const
 
 std::string MonsterData::GetIcon(ECardExpansionType expansion) const
 {
-    // TODO(cards): when Icon is empty, ask LoadStreamTexture for GetStreamedIconName(expansion)
-    return expansion == ECardExpansionType::Ghost ? GhostIcon : Icon;
+    const std::string& authored = expansion == ECardExpansionType::Ghost ? GhostIcon : Icon;
+    if (!authored.empty())
+        return authored;
+    const std::string streamed = GetStreamedIconName(expansion);
+    return LoadStreamTexture::GetImage(streamed) ? streamed : std::string();
 }
 
 std::string MonsterData::GetStreamedIconName(ECardExpansionType expansion) const

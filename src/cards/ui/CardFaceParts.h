@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/art/LoadStreamTexture.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
@@ -25,10 +26,18 @@ void SetShown(const Ref<T>& part, bool isShown)
         part->GetObject().SetActive(isShown);
 }
 
+// A picture that the game ships, or one that has been fetched under that name.
+inline TexturePtr Picture(const std::string& name)
+{
+    if (TexturePtr fetched = LoadStreamTexture::FindLoaded(name))
+        return fetched;
+    return Texture::Load(name);
+}
+
 inline void Show(const Ref<ui::Image>& image, const std::string& picture)
 {
     if (image)
-        image->SetTexture(picture.empty() ? TexturePtr() : Texture::Load(picture));
+        image->SetTexture(picture.empty() ? TexturePtr() : Picture(picture));
 }
 
 inline void Write(const Ref<ui::Label>& label, const std::string& text)

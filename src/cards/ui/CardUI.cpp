@@ -39,6 +39,7 @@ std::string CardUI::NumberText(const CardData& cardData, ECardBorderType shownBo
 void CardUI::SetCardUI(const CardData& cardData)
 {
     m_CardData = cardData;
+    m_AwaitedArt.clear(); // of the card shown before
     if (ToInt(cardData.monsterType) < 0)
     {
         m_MonsterData = nullptr;
@@ -82,9 +83,12 @@ void CardUI::SetCardUI(const CardData& cardData)
 void CardUI::ShowSpecialCard()
 {
     std::string picture = InventoryBase::GetSpecialCardImage(m_CardData.monsterType);
-    // TODO(cards): an empty picture is streamed by LoadStreamTexture as "Special_" + the creature's name
     if (picture.empty())
+    {
         picture = kLoadingPicture;
+        if (const MonsterData* row = InventoryBase::GetMonsterData(m_CardData.monsterType))
+            WaitForArt(row->GetStreamedIconName(ECardExpansionType::None));
+    }
     Show(m_SpecialCardImage, picture);
     Show(m_SpecialCardGlowImage, picture);
     ShowOnly(m_SpecialCardGrp);
@@ -101,9 +105,17 @@ void CardUI::ShowCreatureArt()
         Show(m_MonsterImage, icon);
         return;
     }
-    // TODO(cards): LoadStreamTexture starts the download here and answers with CEventPlayer_LoadStreamTextureCompleted
     Show(m_MonsterImage, kLoadingPicture);
-    m_IsWaitingForArt = true;
+    WaitForArt(m_MonsterData->GetStreamedIconName(m_CardData.expansionType));
+}
+
+// Asking for the art has started fetching it; the face is set up again once it has come.
+void CardUI::WaitForArt(std::string fileName)
+{
+    if (std::ranges::find(m_AwaitedArt, fileName) == m_AwaitedArt.end())
+        m_AwaitedArt.push_back(std::move(fileName));
+    if (std::exchange(m_IsWaitingForArt, true))
+        return;
     CEventManager::AddListener(*this, &CardUI::LoadStreamTextureCompleted);
 }
 
@@ -202,8 +214,9 @@ void CardUI::ShowPreviousStage(bool hasPrevious)
     // A ghost's earlier stages were never ghosts: they are drawn as they are in the base set.
     const bool isGhost = m_CardData.expansionType == ECardExpansionType::Ghost;
     const std::string icon = previous->GetIcon(isGhost ? ECardExpansionType::Brinzolt : m_CardData.expansionType);
-    // TODO(cards): the previous stage's art may be streamed too
     Show(m_EvoPreviousStageIcon, icon.empty() ? std::string(kLoadingPicture) : icon);
+    if (icon.empty())
+        WaitForArt(previous->GetStreamedIconName(isGhost ? ECardExpansionType::Brinzolt : m_CardData.expansionType));
     Write(m_EvoPreviousStageNameText, previous->GetName());
 }
 
@@ -265,9 +278,10 @@ void CardUI::SetGhostCardUI(const MonsterData& data, bool isBlackGhost)
     Write(ghost.m_MonsterNameText, data.GetName());
     ghost.WriteStats(data);
     Write(ghost.m_FameText, fmt::to_string(CPlayerData::GetCardFameAmount(m_CardData)));
-    // TODO(cards): the ghost art may be streamed too
     const std::string icon = data.GetIcon(ECardExpansionType::Ghost);
     Show(ghost.m_MonsterImage, icon.empty() ? std::string(kLoadingPicture) : icon);
+    if (icon.empty())
+        WaitForArt(data.GetStreamedIconName(ECardExpansionType::Ghost));
     if (ghost.m_MonsterMaskImage)
         ghost.m_MonsterMaskImage->SetTexture(ghost.m_MonsterImage->GetTexture());
     SetShown(ghost.m_FoilGrp, false);
@@ -405,15 +419,16 @@ void CardUI::SetFoilBlendedMaterialList(const std::vector<MaterialPtr>& material
 
 void CardUI::LoadStreamTextureCompleted(const CEventPlayer_LoadStreamTextureCompleted& evt)
 {
-    if (!m_MonsterData || evt.m_FileName != m_MonsterData->GetStreamedIconName(m_CardData.expansionType))
+    if (std::erase(m_AwaitedArt, evt.m_FileName) == 0)
         return;
-    CEventManager::RemoveListener(*this, &CardUI::LoadStreamTextureCompleted);
-    m_IsWaitingForArt = false;
-    if (!evt.m_IsSuccess)
-        return;
-    const std::string icon = m_MonsterData->GetIcon(m_CardData.expansionType);
-    if (!icon.empty())
-        Show(m_MonsterImage, icon);
+    if (m_AwaitedArt.empty())
+    {
+        CEventManager::RemoveListener(*this, &CardUI::LoadStreamTextureCompleted);
+        m_IsWaitingForArt = false;
+    }
+    // A failure leaves the loading picture until the face is set up again.
+    if (evt.m_IsSuccess)
+        SetCardUI(m_CardData);
 }
 
 void CardUI::OnDisable()
@@ -421,6 +436,7 @@ void CardUI::OnDisable()
     if (m_IsWaitingForArt)
         CEventManager::RemoveListener(*this, &CardUI::LoadStreamTextureCompleted);
     m_IsWaitingForArt = false;
+    m_AwaitedArt.clear();
 }
 
 } // namespace foil

@@ -137,6 +137,7 @@ private:
     // The steps of SetCardUI.
     void ShowSpecialCard();
     void ShowCreatureArt();
+    void WaitForArt(std::string fileName);
     void ChooseBorderAndFoil();
     void ShowFoilSheen(bool isFoil);
     EElementIndex FrontElement();
@@ -169,6 +170,7 @@ private:
     std::vector<bool> m_FarDistanceCullObjVisibilityList;
     bool m_IsFarDistanceCulled = false;
     bool m_IsWaitingForArt = false;
+    std::vector<std::string> m_AwaitedArt; // names of fetched pictures that the face waits for
 };
 
 } // namespace foil

@@ -1,11 +1,14 @@
 #include "scenes/run/RunServices.h"
 
+#include "cards/art/LoadStreamTexture.h"
+#include "cards/ui/CardFaceParts.h"
 #include "framework/events/CEventManager.h"
 #include "framework/flow/CGameManager.h"
 #include "framework/flow/LoadingScreen.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/state/GameInstance.h"
 #include "scenes/InputServices.h"
+#include "scenes/cards/Card3d.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/run/Branding.h"
 
@@ -79,6 +82,9 @@ void BuildRunServices()
     BuildSoundManager(Object::Create("SoundManager"));
     BuildLoadingScreen(Object::Create("LoadingScreen"));
     BuildInputServices(Object::Create("InputServices"));
+    BuildCard3dSpawner();
+    Object::Create("LoadStreamTexture").Add<LoadStreamTexture>().m_LoadingSprite =
+        Texture::Load(cardface::kLoadingPicture);
 }
 
 } // namespace foil

@@ -5,6 +5,7 @@
 #include "framework/tables/InventoryBase.h"
 #include "scenes/apps/Apps.h"
 #include "scenes/cards/CardPickers.h"
+#include "scenes/cards/PackOpening.h"
 #include "scenes/menus/SaveSlots.h"
 #include "scenes/menus/Settings.h"
 #include "scenes/shop/customers/Customers.h"
@@ -17,6 +18,7 @@
 #include "scenes/shop/player/TaskList.h"
 #include "scenes/shop/prices/PriceDialog.h"
 #include "scenes/shop/stock/StockManagers.h"
+#include "shopfloor/player/InteractionPlayerController.h"
 
 namespace foil
 {
@@ -33,6 +35,7 @@ void BuildShopScene()
     ui::Label& sign = BuildPlace();
     BuildPlayer(plan::kPlayerSpawn.position);
     BuildCustomers(Object::Create("Customers"));
+    BuildPackOpening(*InteractionPlayerController::Existing());
     BuildShopNaming(Object::Create("ShopNaming"), sign, BuildTaskList(Object::Create("Tutorial")));
     BuildPriceDialog(Object::Create("Prices"));
     BuildEndOfDayReport(Object::Create("Business"));

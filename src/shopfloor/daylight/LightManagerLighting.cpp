@@ -1,8 +1,10 @@
 // What the time of day, the light switch and the quality setting do to the scene.
 
+#include "shopfloor/daylight/LightManager.h"
+
+#include "cards/world/Card3dUISpawner.h"
 #include "engine/ui/Label.h"
 #include "framework/flow/CGameManager.h"
-#include "shopfloor/daylight/LightManager.h"
 #include "shopfloor/tags/PriceTagUISpawner.h"
 
 namespace foil
@@ -138,7 +140,7 @@ void LightManager::EvaluateWorldUIBrightness()
     ScaleLights(m_ItemLightList, m_OriginalItemLightIntensityList, brightness);
     ScaleLights(m_AmbientLightList, m_OriginalAmbientLightIntensityList, brightness);
     PriceTagUISpawner::SetAllPriceTagUIBrightness(brightness);
-    // TODO(cards): Card3dUISpawner::SetAllCardUIBrightness(brightness)
+    Card3dUISpawner::SetAllCardUIBrightness(brightness);
     if (m_BillboardText)
         m_BillboardText->SetColor(m_BillboardTextOriginalColor.Scaled(brightness).WithAlpha(1));
 

@@ -2,6 +2,7 @@
 #include "customers/visit/CustomerManager.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 
+#include "cards/opening/CardOpeningSequence.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -124,7 +125,16 @@ EItemType InteractionPlayerController::CardBoxToCardPack(EItemType cardBoxItemTy
 
 void InteractionPlayerController::EvaluateOpenCardPack()
 {
-    // TODO(cards): when CanOpenPack, RemoveHoldItem the pack, ReadyingCardPack it and IgnoreBothPresses
+    if (CanOpenPack())
+    {
+        Item& pack = *m_HoldItemList.front();
+        const Ref<CardOpeningSequence> opening = CardOpeningSequence::Existing();
+        if (!opening)
+            return;
+        RemoveHoldItem(pack);
+        opening->ReadyingCardPack(pack);
+        return IgnoreBothPresses();
+    }
     // The packs need the whole hand.
     if (CanOpenCardBox() && GetHoldItemCount() == 1)
         OpenCardBox();

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/scene/Template.h"
+#include "framework/singletons/CSingleton.h"
+
+namespace foil
+{
+
+class Card3dUIGroup;
+struct CEventPlayer_OnSettingUpdated;
+
+// The pool of 3D cards that shelves, the binder, the hand, customers and the workbench take their cards from, and the
+// register of every 3D card for the world's brightness. Each frame it culls a slice of the pool by distance and by
+// where the camera looks. It lasts the whole run; the pool's cards are taken back whenever a level goes.
+class Card3dUISpawner : public CSingleton<Card3dUISpawner>
+{
+public:
+    static constexpr int kSpareCards = 30;
+
+    Template<Card3dUIGroup> m_Card3dUITemplate;
+    std::vector<MaterialPtr> m_FoilMaterialTangentView;
+    std::vector<MaterialPtr> m_FoilMaterialWorldView;
+    std::vector<MaterialPtr> m_FoilBlendedMaterialTangentView;
+    std::vector<MaterialPtr> m_FoilBlendedMaterialWorldView;
+
+    int m_CullLoopCountMaxPerFrame = 50;
+    float m_DotCullLimit = 0.65f;
+    float m_SimplifyCardDistance = 2;
+
+    // A free card, shown and marked as handed out; the pool grows when all are out.
+    static Ref<Card3dUIGroup> GetCardUI();
+    static void DisableCard(Card3dUIGroup& card3dUI);
+    static void AddCardToManager(Card3dUIGroup& card3dUI);
+    static void RemoveCardFromManager(const Card3dUIGroup& card3dUI);
+    static void SetAllCardUIBrightness(float brightness);
+
+    const RefList<Card3dUIGroup>& Pool() const { return m_Card3dUIList; }
+    int CullIndex() const { return m_CullIndex; }
+    void UpdateSimplifyCardDistance();
+    void OnSettingUpdated(const CEventPlayer_OnSettingUpdated& evt);
+    // Culls one slice now, as the frame does.
+    void CullSlice();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFrame() override { CullSlice(); }
+    void OnSceneUnloading();
+    Ref<Card3dUIGroup> AddCardTemplate();
+    void Cull(Card3dUIGroup& card, const Object& camera, Vec3 body);
+
+    RefList<Card3dUIGroup> m_Card3dUIList;
+    RefList<Card3dUIGroup> m_AllCard3dUIList;
+    int m_SpawnedCardCount = 0;
+    int m_CullIndex = 0;
+    int m_CullLoopCount = 0;
+};
+
+} // namespace foil

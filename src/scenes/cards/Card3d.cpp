@@ -1,0 +1,102 @@
+#include "scenes/cards/Card3d.h"
+
+#include "cards/ui/CardUI.h"
+#include "cards/world/Card3dUISpawner.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "scenes/cards/CardFace.h"
+#include "scenes/kit/Kit.h"
+
+namespace foil
+{
+
+namespace
+{
+
+constexpr Vec2 kCardMetres{0.063f, 0.088f};
+constexpr float kStock = 0.0005f;
+constexpr float kCorner = 0.0035f;
+constexpr int kCachedPixels = 160; // a shelf of cards is one draw a card; a close-up is painted sharp
+constexpr Color kStockEdge = Rgb(0xE9E1D2);
+
+// The card stock and its printed back are one mesh that every card shares.
+MeshPtr StockMesh()
+{
+    static const MeshPtr mesh = [] {
+        MeshBuilder stock;
+        stock.Paint(kStockEdge).Gloss(0.2f).Extrude({0, 0, 0}, RoundedOutline(kCardMetres, kCorner), kStock);
+        stock.Paint(kWhite).Gloss(0.35f).Printed().At({0, 0, kStock * 0.51f}, Euler(0, 180, 0), [&] {
+            stock.Quad({0, 0, 0}, kCardMetres - Vec2(kCorner * 0.6f));
+        });
+        return stock.Build();
+    }();
+    return mesh;
+}
+
+void BuildCountLabel(ui::Node face, Card3dUIGroup& card)
+{
+    const ui::Node plate = face.AddChild("Count");
+    plate->Place(ui::kBottom, {0, -70}).SetSize({170, 60});
+    plate.Add<ui::Panel>(kit::kNight.WithAlpha(0.85f), ui::kRound);
+    card.m_CardCountText = kit::CenteredText(plate, {}, kit::Type::Light).SetFontSize(40).SetWraps(false);
+    plate.GetObject().SetActive(false);
+}
+
+void BuildNewMark(ui::Node face, Card3dUIGroup& card)
+{
+    const ui::Node mark = face.AddChild("New");
+    mark->Place(ui::kTopRight, {10, 24}).SetSize({170, 64});
+    mark.Add<ui::Panel>(kit::kGold, ui::kRound).SetBorder(kWhite, 5);
+    ui::Label& text = kit::CenteredText(mark, "New", kit::Type::Strong).SetFontSize(38).SetWraps(false);
+    text.SetColor(kit::kInk);
+    card.m_NewCardIndicator = mark;
+}
+
+} // namespace
+
+Card3dUIGroup& BuildCard3d(Object& root)
+{
+    auto& card = root.Add<Card3dUIGroup>();
+    Object& scaled = root.AddChild("Scale");
+    card.m_ScaleGrp = scaled;
+    Object& shown = scaled.AddChild("Anim");
+    card.m_CardUIAnimGrp = shown;
+
+    Object& back = shown.AddChild("Stock");
+    back.Add<MeshRenderer>(StockMesh(), Material::Lit(kWhite, Texture::Load("cards/backs/Brinzolt")));
+    card.m_CardBackMesh = back;
+
+    Object& front = shown.AddChild("Front", {0, 0, -kStock * 0.6f});
+    card.m_CardFrontMeshPos = front;
+    auto& canvas = front.Add<ui::Canvas>(CardUI::kCardSize, kCardMetres.x);
+    canvas.m_CachedPixels = kCachedPixels;
+    const ui::Node face = canvas;
+    card.m_CardUI = BuildCardFace(face);
+    BuildCountLabel(face, card);
+    BuildNewMark(face, card);
+    return card;
+}
+
+Template<Card3dUIGroup> Card3dTemplate()
+{
+    return {"Card3d", BuildCard3d};
+}
+
+void BuildCard3dSpawner()
+{
+    const Object::Wiring wiring;
+    Object& root = Object::Create("Card3dUISpawner");
+    root.SetActive(false);
+    auto& spawner = root.Add<Card3dUISpawner>();
+    spawner.m_Card3dUITemplate = Card3dTemplate();
+    // The faces apply none of these; they stand for the foil looks of a close-up and of the world.
+    const auto foil = [](Color color) { return Material::Additive(color.WithAlpha(0.35f)); };
+    spawner.m_FoilMaterialTangentView = {foil(Rgb(0xFF7AD0)), foil(Rgb(0x5CE0FF))};
+    spawner.m_FoilMaterialWorldView = {foil(Rgb(0xFFF06A)), foil(Rgb(0x9CFFB0))};
+    spawner.m_FoilBlendedMaterialTangentView = {foil(Rgb(0xC9A0FF))};
+    spawner.m_FoilBlendedMaterialWorldView = {foil(Rgb(0xFFB37A))};
+    root.SetActive(true);
+}
+
+} // namespace foil

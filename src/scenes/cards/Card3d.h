@@ -1,0 +1,17 @@
+#pragma once
+
+#include "cards/world/Card3dUIGroup.h"
+#include "engine/scene/Template.h"
+
+namespace foil
+{
+
+// A 3D card: card stock with the expansion's back, a face in front, a count label below and a "New" mark at its top.
+// Its front faces the viewer who looks along +z; it is a standard card, 63 by 88 millimetres.
+Card3dUIGroup& BuildCard3d(Object& root);
+Template<Card3dUIGroup> Card3dTemplate();
+
+// The run's pool of 3D cards.
+void BuildCard3dSpawner();
+
+} // namespace foil
