@@ -2,11 +2,14 @@
 
 #include "cards/ui/CardUI.h"
 #include "cards/world/Card3dUISpawner.h"
+#include "cards/world/InteractableCard3d.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/cards/CardFace.h"
 #include "scenes/kit/Kit.h"
+#include "shopfloor/Layers.h"
 
 namespace foil
 {
@@ -81,6 +84,16 @@ Card3dUIGroup& BuildCard3d(Object& root)
 Template<Card3dUIGroup> Card3dTemplate()
 {
     return {"Card3d", BuildCard3d};
+}
+
+InteractableObject& BuildInteractableCard3d(Object& root)
+{
+    root.SetLayer(layers::kItem);
+    auto& card = root.Add<InteractableCard3d>();
+    card.m_ObjectType = EObjectType::Card3d;
+    card.m_CanScanByCounter = true;
+    card.m_BoxCollider = root.Add<Collider>(Vec3(kCardMetres.x, kCardMetres.y, 0.004f));
+    return card;
 }
 
 void BuildCard3dSpawner()

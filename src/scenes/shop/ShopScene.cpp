@@ -4,6 +4,8 @@
 #include "framework/state/CPlayerData.h"
 #include "framework/tables/InventoryBase.h"
 #include "scenes/apps/Apps.h"
+#include "scenes/cards/Binder.h"
+#include "scenes/cards/Card3d.h"
 #include "scenes/cards/CardPickers.h"
 #include "scenes/cards/PackOpening.h"
 #include "scenes/menus/SaveSlots.h"
@@ -27,7 +29,10 @@ namespace foil
 void BuildShopScene()
 {
     Object::Create("PlayerData").Add<CPlayerData>();
-    Object::Create("Inventory").Add<InventoryBase>().m_ObjectDataList = FurnitureTemplates();
+    std::vector<ObjectData> spawnable = FurnitureTemplates();
+    // Not furniture: the single cards out of the collection, which the binder and the hand spawn.
+    spawnable.push_back({"Card", EObjectType::Card3d, {"Card3d", BuildInteractableCard3d}});
+    Object::Create("Inventory").Add<InventoryBase>().m_ObjectDataList = std::move(spawnable);
     BuildStockManagers();
     furniture::BuildCounterScreens(Object::Create("CounterScreens"));
     PlaceStartingFurniture();
@@ -36,6 +41,7 @@ void BuildShopScene()
     BuildPlayer(plan::kPlayerSpawn.position);
     BuildCustomers(Object::Create("Customers"));
     BuildPackOpening(*InteractionPlayerController::Existing());
+    BuildCollectionBinder(*InteractionPlayerController::Existing());
     BuildShopNaming(Object::Create("ShopNaming"), sign, BuildTaskList(Object::Create("Tutorial")));
     BuildPriceDialog(Object::Create("Prices"));
     BuildEndOfDayReport(Object::Create("Business"));

@@ -42,6 +42,7 @@ constexpr std::pair<EGameAction, Icon> kActionIcons[] = {
     {CloseCardAlbum, Icon::Close},
     {ViewAlbumCard, Icon::Eye},
     {SortAlbum, Icon::Sort},
+    {BackF, Icon::Undo},
     {FlipNextPage, Icon::ChevronRight},
     {FlipPreviousPage, Icon::ChevronLeft},
     {FlipNextPage10, Icon::ChevronDoubleRight},

@@ -49,6 +49,7 @@ constexpr GameActionBaseKeyData kActions[] = {
     {"Put Away Spray", Action::CancelSpray, Base::R},
     {"Sell", Action::SellBoxedUpShelf, Base::R},
     {"Sort", Action::SortAlbum, Base::R},
+    {"Back", Action::BackF, Base::R}, // the sort panel's hint: the key that opened it closes it
     {"Open Box", Action::OpenBox, Base::E},
     {"Close Box", Action::CloseBox, Base::E},
     {"Next Page", Action::FlipNextPage, Base::E},
@@ -59,7 +60,6 @@ constexpr GameActionBaseKeyData kActions[] = {
     {"Box Up", Action::BoxUpShelf, Base::F},
     {"Cancel", Action::CancelOpenPack, Base::F},
     {"Leave Counter", Action::ExitCounter, Base::F},
-    {"Back", Action::BackF, Base::F},
     // Rotate turns clockwise seen from above, so it takes the right-hand key.
     {"Rotate Right", Action::Rotate, Base::RotateR},
     {"Rotate Left", Action::RotateB, Base::RotateL},

@@ -32,6 +32,7 @@ public:
     // Flying to a pose, which may itself be moving.
     void LerpToTransform(Ref<Object> targetTransform, Ref<Object> targetParent);
     void SetHideItemAfterFinishLerp() { m_IsHideAfterFinishLerp = true; } // call it after LerpToTransform
+    bool IsHidingAfterFinishLerp() const { return m_IsHideAfterFinishLerp; }
     void StopLerpToTransform();
     bool CanPickup() const { return !m_IsLerpingToPos; }
 

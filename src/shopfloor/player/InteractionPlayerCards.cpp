@@ -1,6 +1,14 @@
 #include "shopfloor/player/InteractionPlayerController.h"
 
+#include "cards/binder/CollectionBinderFlipAnimCtrl.h"
+#include "cards/ui/CardUI.h"
+#include "cards/world/Card3dUIGroup.h"
+#include "cards/world/Card3dUISpawner.h"
+#include "cards/world/InteractableCard3d.h"
+#include "framework/state/CPlayerData.h"
 #include "shopfloor/input/InputManager.h"
+#include "shopfloor/objects/ShelfManager.h"
+#include "shopfloor/player/Aiming.h"
 #include "shopfloor/player/LookCameraController.h"
 #include "ui/hud/GameUIScreen.h"
 #include "ui/tutorial/TutorialManager.h"
@@ -16,6 +24,47 @@ constexpr float kWidestFanAngle = 15;
 constexpr float kFanSpeed = 10;
 
 } // namespace
+
+void InteractionPlayerController::AddHoldCard(InteractableCard3d& card)
+{
+    const auto player = Existing();
+    if (!player || Count(player->m_CurrentHoldingCard3dList) >= kHandPlaces)
+        return;
+    player->m_CurrentHoldingCard3dList.push_back(card);
+    player->OnHeldCardsChanged();
+}
+
+void InteractionPlayerController::RemoveCurrentCard()
+{
+    const auto player = Existing();
+    if (!player || player->m_CurrentHoldingCard3dList.empty())
+        return;
+    player->m_CurrentHoldingCard3dList.erase(player->m_CurrentHoldingCard3dList.begin());
+    player->OnHeldCardsChanged();
+}
+
+void InteractionPlayerController::RemoveAllCard()
+{
+    const auto player = Existing();
+    if (!player)
+        return;
+    for (const Ref<InteractableCard3d>& card : std::exchange(player->m_CurrentHoldingCard3dList, {}))
+    {
+        if (!card)
+            continue;
+        if (const Ref<Card3dUIGroup> face = card->GetCardUI())
+            CPlayerData::AddCard(face->m_CardUI->GetCardData(), 1);
+        card->OnDestroyed();
+    }
+    player->OnHeldCardsChanged();
+}
+
+const RefList<InteractableCard3d>& InteractionPlayerController::GetHoldCardList()
+{
+    static const RefList<InteractableCard3d> kNone;
+    const auto player = Existing();
+    return player ? player->m_CurrentHoldingCard3dList : kNone;
+}
 
 bool InteractionPlayerController::HasEnoughSlotToHoldCard()
 {
@@ -33,12 +82,62 @@ Ref<InteractableCard3d> InteractionPlayerController::GetCurrentHoldCard()
 
 void InteractionPlayerController::OnHeldCardsChanged()
 {
+    std::erase_if(m_CurrentHoldingCard3dList, [](const Ref<InteractableCard3d>& card) { return !card; });
+    ArrangeHeldCards();
+    RecordHeldCards();
     const float spread = InverseLerp(1, kHandPlaces, static_cast<float>(Count(m_CurrentHoldingCard3dList)));
     m_HoldCardGrpTargetRotation = Euler(0, 0, kWidestFanAngle * spread);
     if (!m_CurrentHoldingCard3dList.empty())
         return;
     m_IsHoldCardMode = false;
     SetCurrentGameState(EGameState::DefaultState);
+}
+
+// The fan fills from its first place, so every card moves up when the first one is put down.
+void InteractionPlayerController::ArrangeHeldCards()
+{
+    for (int i = 0; i < Count(m_CurrentHoldingCard3dList); ++i)
+    {
+        InteractableCard3d& card = *m_CurrentHoldingCard3dList[static_cast<std::size_t>(i)];
+        const Ref<Object> place = m_HoldCardPosList.at(static_cast<std::size_t>(i));
+        card.SetTargetRotation(kNoRotation);
+        card.LerpToTransform(place, place);
+    }
+}
+
+// The saved hand is the hand itself, so a save at any moment holds each card exactly once.
+void InteractionPlayerController::RecordHeldCards() const
+{
+    std::vector<CardData>& saved = CPlayerData::Data().m_HoldCardDataList;
+    saved.clear();
+    for (const Ref<InteractableCard3d>& card : m_CurrentHoldingCard3dList)
+        if (const Ref<Card3dUIGroup> face = card->GetCardUI())
+            saved.push_back(face->m_CardUI->GetCardData());
+}
+
+void InteractionPlayerController::RestoreHeldCards()
+{
+    const std::vector<CardData> saved = CPlayerData::Data().m_HoldCardDataList;
+    for (const CardData& cardData : saved)
+    {
+        const Ref<Card3dUIGroup> face = Card3dUISpawner::GetCardUI();
+        auto card = ShelfManager::Instance()
+                        ->SpawnInteractableObject(EObjectType::Card3d)
+                        .GetObject()
+                        .Get<InteractableCard3d>();
+        if (!face || !card)
+            continue;
+        face->m_CardUI->SetCardUI(cardData);
+        face->SetCardCountTextVisibility(false);
+        const Object& place = *m_HoldCardPosList.at(m_CurrentHoldingCard3dList.size());
+        card->GetObject().SetPose(place.Position(), place.Rotation());
+        card->SetCardUIFollow(face);
+        card->SetEnableCollision(false);
+        m_CurrentHoldingCard3dList.push_back(card);
+    }
+    OnHeldCardsChanged();
+    if (!m_CurrentHoldingCard3dList.empty())
+        EnterHoldCardMode();
 }
 
 void InteractionPlayerController::TurnCardFan()
@@ -78,7 +177,8 @@ void InteractionPlayerController::EnterViewCardAlbumMode()
     Run(GuardAlbum());
     SetStopMovement(true);
     m_CameraController->EnterViewCardAlbumMode();
-    // TODO(cards): the binder's StartShowCardAlbum(m_HoldCardAlbumPos)
+    if (m_CollectionBinderFlipAnimCtrl)
+        m_CollectionBinderFlipAnimCtrl->StartShowCardAlbum(m_HoldCardAlbumPos);
     SetCurrentGameState(EGameState::ViewAlbumState);
     GameUIScreen::SetGameUIVisible(false);
     TutorialManager::SetGameUIVisible(false);
@@ -86,14 +186,42 @@ void InteractionPlayerController::EnterViewCardAlbumMode()
 
 void InteractionPlayerController::RunAlbumMode()
 {
-    // TODO(cards): AimAt the InteractableCard3d on Layer::UI, and hand the binder its clicks, page flips and SortAlbum
+    if (!m_CollectionBinderFlipAnimCtrl)
+    {
+        if (InputManager::GetKeyUpAction(EGameAction::CloseCardAlbum))
+            ExitViewCardAlbumMode();
+        return;
+    }
+    CollectionBinderFlipAnimCtrl& binder = *m_CollectionBinderFlipAnimCtrl;
+    const bool isCloseUp = binder.IsHoldingCardCloseUp();
+    AimAt(isCloseUp ? Ref<InteractableObject>()
+                    : Struck<InteractableCard3d>(CastRay(LayerMask{Layer::UI}, m_RayDistance)));
     if (InputManager::GetKeyUpAction(EGameAction::CloseCardAlbum))
+    {
         ExitViewCardAlbumMode();
+        return;
+    }
+    if (InputManager::GetKeyUpAction(EGameAction::TakeAlbumCard))
+        binder.OnMouseButtonUp();
+    if (InputManager::GetKeyUpAction(EGameAction::InteractRight))
+        binder.OnRightMouseButtonUp();
+    if (InputManager::GetKeyDownAction(EGameAction::FlipNextPage))
+        binder.FlipNextPage();
+    if (InputManager::GetKeyDownAction(EGameAction::FlipPreviousPage))
+        binder.FlipPreviousPage();
+    if (InputManager::GetKeyDownAction(EGameAction::FlipNextPage10))
+        binder.FlipNext10Page();
+    if (InputManager::GetKeyDownAction(EGameAction::FlipPreviousPage10))
+        binder.FlipPrevious10Page();
+    if (InputManager::GetKeyUpAction(EGameAction::SortAlbum))
+        binder.OpenSortAlbumScreen();
 }
 
 void InteractionPlayerController::ExitViewCardAlbumMode()
 {
-    if (!m_IsViewCardAlbumMode || m_IsExitingViewCardAlbumMode)
+    // A re-sort puts the binder away and brings it back by itself; closing meanwhile would strand it.
+    if (!m_IsViewCardAlbumMode || m_IsExitingViewCardAlbumMode ||
+        (m_CollectionBinderFlipAnimCtrl && m_CollectionBinderFlipAnimCtrl->IsSorting()))
         return;
     Run(GuardAlbum());
     if (m_CurrentGameState != EGameState::HoldingCardState)
@@ -101,7 +229,9 @@ void InteractionPlayerController::ExitViewCardAlbumMode()
     m_IsViewCardAlbumMode = false;
     SetStopMovement(false);
     m_CameraController->ExitViewCardAlbumMode();
-    // TODO(cards): the binder's HideCardAlbum
+    AimAt({});
+    if (m_CollectionBinderFlipAnimCtrl)
+        m_CollectionBinderFlipAnimCtrl->HideCardAlbum();
     GameUIScreen::SetGameUIVisible(true);
     TutorialManager::SetGameUIVisible(true);
 }

@@ -63,9 +63,10 @@ void InteractionPlayerController::OnGameDataFinishLoaded()
     CGameData& game = CPlayerData::Data();
     game.m_HoldCardDataList.resize(std::min(Count(game.m_HoldCardDataList), kHandPlaces));
     game.m_HoldItemTypeList.resize(std::min(Count(game.m_HoldItemTypeList), kHandPlaces));
-    // TODO(cards): rebuild the cards of m_HoldCardDataList at m_HoldCardPosList, then EnterHoldCardMode
     if (game.m_HoldCardDataList.empty())
         RestoreHand();
+    else
+        RestoreHeldCards();
 }
 
 void InteractionPlayerController::OnFinishHideLoadingScreen()

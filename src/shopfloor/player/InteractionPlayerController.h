@@ -13,6 +13,7 @@ namespace foil
 class Camera;
 class CameraFOVControl;
 class ClipPlayer;
+class CollectionBinderFlipAnimCtrl;
 class Collider;
 class ConfirmGoNextDayScreen;
 class ConfirmSellShelfScreen;
@@ -125,7 +126,12 @@ public:
     void OnExitMoveObjectMode();
 
     // Cards and the album.
-    // TODO(cards): static AddHoldCard, RemoveCurrentCard and RemoveAllCard, each ending in OnHeldCardsChanged
+    // A card taken into the hand moves to the next place of the fan; the first is the one put down. A card that
+    // leaves the hand for the collection is destroyed, one copy added back. The saved hand follows at once.
+    static void AddHoldCard(InteractableCard3d& card);
+    static void RemoveCurrentCard(); // the first card, which stays where it is for its new holder
+    static void RemoveAllCard();     // back into the collection
+    static const RefList<InteractableCard3d>& GetHoldCardList();
     static bool HasEnoughSlotToHoldCard();
     static Ref<InteractableCard3d> GetCurrentHoldCard();
     void EnterHoldCardMode();
@@ -159,6 +165,8 @@ public:
     Required<Object> m_HoldBigItemPos{*this, "m_HoldBigItemPos"}; // a furniture box
     Required<Object> m_HoldDeodorantPos{*this, "m_HoldDeodorantPos"};
     Required<Object> m_HoldCardAlbumPos{*this, "m_HoldCardAlbumPos"};
+    Required<Object> m_HoldCardCloseUpPos{*this, "m_HoldCardCloseUpPos"};
+    Ref<CollectionBinderFlipAnimCtrl> m_CollectionBinderFlipAnimCtrl; // the shop's binder; the album needs it
     Required<Object> m_HoldCardGrpRotation{*this, "m_HoldCardGrpRotation"};
     RefList<Object> m_HoldCardPosList;
     RefList<Object> m_HoldCardPackPosList;
@@ -265,6 +273,9 @@ private:
     // Cards and the counter.
     void TurnCardFan();
     void OnHeldCardsChanged();
+    void ArrangeHeldCards();
+    void RecordHeldCards() const;
+    void RestoreHeldCards();
     void RunHoldCardMode();
     void RunAlbumMode();
     Sequence GuardAlbum();

@@ -89,7 +89,8 @@ Object& BuildHands(InteractionPlayerController& player, Object& view)
     player.m_HoldItemPos = hands.AddChild("HoldBox", {0, -0.45f, 1.1f}, Euler(-14, 0, 0));
     player.m_HoldBigItemPos = hands.AddChild("HoldBigBox", {0, -0.62f, 1.4f}, Euler(-8, 0, 0));
     player.m_HoldDeodorantPos = hands.AddChild("HoldSpray", {0.12f, -0.27f, 0.7f}, Euler(8, 0, 6));
-    player.m_HoldCardAlbumPos = hands.AddChild("HoldAlbum", {0, 0, 0.7f});
+    player.m_HoldCardAlbumPos = hands.AddChild("HoldAlbum", {0, -0.015f, 0.78f});
+    player.m_HoldCardCloseUpPos = hands.AddChild("CloseUpCard", {0, 0.005f, 0.3f});
     player.m_HoldCardPackPosList =
         BuildFan(hands.AddChild("HoldItems", {0.06f, -0.58f, 0.8f}, Euler(0, 0, -14)), 0.32f, 5, 0.016f);
     player.m_HoldCardGrpRotation = hands.AddChild("HoldCards", {0.06f, -0.3f, 0.5f});
