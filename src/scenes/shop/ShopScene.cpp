@@ -12,6 +12,7 @@
 #include "scenes/shop/naming/ShopNaming.h"
 #include "scenes/shop/place/FloorPlan.h"
 #include "scenes/shop/place/Place.h"
+#include "scenes/shop/player/GuidedDay.h"
 #include "scenes/shop/player/Player.h"
 #include "scenes/shop/player/TaskList.h"
 #include "scenes/shop/prices/PriceDialog.h"
@@ -30,8 +31,10 @@ void BuildShopScene()
     PlaceStartingFurniture();
     furniture::BuildCleanserStatus(Object::Create("CleanserStatus"));
     ui::Label& sign = BuildPlace();
-    BuildPlayer(plan::kPlayerSpawn.position);
-    BuildShopNaming(Object::Create("ShopNaming"), sign, BuildTaskList(Object::Create("Tutorial")));
+    const PlayerParts player = BuildPlayer(plan::kPlayerSpawn.position);
+    TutorialManager& tasks = BuildTaskList(Object::Create("Tutorial"));
+    BuildShopNaming(Object::Create("ShopNaming"), sign, tasks);
+    BuildGuidedDay(Object::Create("GuidedDay"), *player.player, player.touchControls, tasks);
     BuildPriceDialog(Object::Create("Prices"));
     BuildEndOfDayReport(Object::Create("Business"));
     Object& pickers = Object::Create("CardPickers");
