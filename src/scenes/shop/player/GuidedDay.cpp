@@ -29,7 +29,7 @@ namespace foil
 namespace
 {
 
-constexpr float kPromptWidth = 560;
+constexpr float kPromptWidth = 600;
 constexpr float kGuideWidth = 460;
 constexpr float kGuideTitleSize = 24;
 constexpr float kHandSize = 44;
@@ -141,21 +141,21 @@ void BuildPrompts(ui::Node canvas, TutorialHandler& handler)
     handler.phoneButtonsInteraction =
         add({"PhonePrompt", "Take out your phone and open the Restock app", {OpenPhone}, OpenPhone});
     handler.m_NamingPrompt = add({"NamingPrompt",
-                                  "Walk to the glowing arrow in front of the shop to name it",
+                                  "Walk to the glowing arrow outside to name your shop",
                                   {MoveForward, MoveLeft, MoveBackward, MoveRight},
                                   InteractLeft,
                                   {"", "Joystick", "Left stick"}});
     handler.m_NamingPrompt->Get<ui::Control>()->SetInteractable(false);
     handler.pickUpButton = add({"PickUpPrompt", "Pick up the delivered box on the pavement", {TakeBox}});
     handler.openBox = add({"OpenBoxPrompt", "Open the box at the shelf", {OpenBox}, OpenBox});
-    handler.placeItem = add({"PlaceItemPrompt", "Aim at the shelf and hold to put the packs on it", {PutItem}});
+    handler.placeItem = add({"PlaceItemPrompt", "Aim at the shelf and hold to fill it with packs", {PutItem}});
     handler.trashTheItemButton = add({"TrashPrompt", "Throw the empty box into the bin", {TrashDispose}});
-    handler.setPriceButton = add({"SetPricePrompt", "Aim at the price tag on the shelf to set a price", {SetPrice}});
+    handler.setPriceButton = add({"SetPricePrompt", "Use the price tag on the shelf to set a price", {SetPrice}});
     handler.shopOpenButton = add({"OpenShopPrompt", "Turn the sign in the window to open the shop", {Interact}});
     handler.counterInteractionButton =
-        add({"CounterPrompt", "Step behind the cash counter to serve customers", {Interact}});
+        add({"CounterPrompt", "Step behind the cash counter to serve", {Interact}});
     handler.scanItemButton =
-        add({"ScanPrompt", "Scan each item the customer lays down, then take the payment", {ScanCounter}});
+        add({"ScanPrompt", "Scan what the customer lays down, then take the money", {ScanCounter}});
 
     // The open-box prompt is the only thing that hides itself, so a finger on it says so as well.
     handler.openBox->Get<ui::Control>()->m_OnUp.Add(

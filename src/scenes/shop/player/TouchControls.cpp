@@ -51,10 +51,10 @@ ui::Node WideActionButton(ui::Node parent, EGameAction action, std::string_view 
     return button;
 }
 
-ControlSetParts BuildGameButtons(ui::Node group, InteractionPlayerController& player)
+ControlSetParts BuildGameButtons(ui::Node group, ui::Node joystickParent, InteractionPlayerController& player)
 {
     ControlSetParts parts;
-    parts.joystick = kit::Joystick(group);
+    parts.joystick = kit::Joystick(joystickParent);
     player.m_WalkInput->m_Joysticks.push_back(*parts.joystick);
 
     const ui::Node thumb = kit::Row(group, kit::kGap + kit::kSmallGap);
@@ -119,7 +119,10 @@ ControlSetParts BuildControlSet(ui::Node canvas, InteractionPlayerController& pl
     player.m_CameraController->m_TouchPads.push_back(pad);
     groups.touchPad = pad.GetObject();
     groups.gameUiScreenButtons = FullLayer(controls, "GameButtons");
-    ControlSetParts parts = BuildGameButtons(*groups.gameUiScreenButtons, player);
+    // The guided day leads the player on foot while the HUD is faded out, so its joystick stays.
+    const bool isGuided = std::is_same_v<Holder, TutorialUIAssetsManager>;
+    const ui::Node buttons = *groups.gameUiScreenButtons;
+    ControlSetParts parts = BuildGameButtons(buttons, isGuided ? controls : buttons, player);
     parts.controls = controls.GetObject();
     parts.touchPad = pad;
     groups.jStaticButton = Hidden(FullLayer(controls, "RestingJoystick"));
