@@ -152,8 +152,7 @@ void BuildPrompts(ui::Node canvas, TutorialHandler& handler)
     handler.trashTheItemButton = add({"TrashPrompt", "Throw the empty box into the bin", {TrashDispose}});
     handler.setPriceButton = add({"SetPricePrompt", "Use the price tag on the shelf to set a price", {SetPrice}});
     handler.shopOpenButton = add({"OpenShopPrompt", "Turn the sign in the window to open the shop", {Interact}});
-    handler.counterInteractionButton =
-        add({"CounterPrompt", "Step behind the cash counter to serve", {Interact}});
+    handler.counterInteractionButton = add({"CounterPrompt", "Step behind the cash counter to serve", {Interact}});
     handler.scanItemButton =
         add({"ScanPrompt", "Scan what the customer lays down, then take the money", {ScanCounter}});
 

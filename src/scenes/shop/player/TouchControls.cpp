@@ -138,7 +138,8 @@ ControlSetParts BuildControlSet(ui::Node canvas, InteractionPlayerController& pl
 ControlSetParts BuildTouchControls(Object& parent, InteractionPlayerController& player)
 {
     const ui::Node canvas = kit::ScreenCanvas(parent, "TouchControls", kit::kControlsOrder);
-    auto& holder = canvas.Add<MobileControlsHolder>();
+    // Beside the sets rather than on one, since the guided day switches the normal set off.
+    auto& holder = parent.AddChild("MobileControls").Add<MobileControlsHolder>();
     const Object& hints = player.m_InputTooltipListDisplay->GetObject();
     holder.m_TouchGroups.push_back(hints.FindDescendant(kRoomForThumbButtons));
     holder.m_HintGroup = hints.Get<ui::Group>();
