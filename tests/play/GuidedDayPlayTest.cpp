@@ -10,12 +10,14 @@
 #include "shopfloor/boxes/InteractablePackagingBox_Item.h"
 #include "shopfloor/boxes/InteractableTrashBin.h"
 #include "shopfloor/daylight/LightManager.h"
+#include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/shelves/Shelf.h"
 #include "shopfloor/signs/InteractableOpenCloseSign.h"
 #include "shopfloor/tags/InteractablePriceTag.h"
 #include "support/DevicePress.h"
 #include "support/PadMenus.h"
 #include "ui/tutorial/TutorialHandler.h"
+#include "ui/tutorial/TutorialManager.h"
 
 namespace foil
 {
@@ -44,16 +46,16 @@ using Badges = std::array<const char*, 3>;
 // A stranger's first day, from the title of a game that has never been played, with nothing but what the screen
 // says: the guides, the name, the order, the shelf, the price, the sign, the counter and the first customer, and on
 // into the second morning.
-class GuidedDayPlayTest : public CheckoutTest, public testing::WithParamInterface<Device>
+class FirstDayTest : public CheckoutTest
 {
-protected:
-    GuidedDayPlayTest()
+public: // the steps are listed by the tests
+    void StartNewShop()
     {
         Start("new");
-        Play().PickUp(GetParam());
+        Play().PickUp(Using());
     }
 
-    Device Using() const { return GetParam(); }
+    virtual Device Using() const = 0;
     static CGameData& Game() { return CPlayerData::Data(); }
 
     void Do(const Press& press) { foil::Do(Play(), Using(), press); }
@@ -135,6 +137,17 @@ protected:
         }
     }
 
+    void FollowTheGuides()
+    {
+        Play().Wait(0.1f);
+        ExpectPrompt("Walk to the shop", {"W A S D", "Drag the joystick", "Left stick"});
+        WalkAFewSteps();
+        Play().Wait(TutorialHandler::kGuideDelay + 0.1f);
+        ExpectPrompt("Look around you", {"Move the mouse", "Drag on the right", "Right stick"});
+        Play().Look(25, 0);
+        Play().Wait(TutorialHandler::kGuideDelay + 0.1f);
+    }
+
     void WalkIntoTheNamingZone()
     {
         try
@@ -201,12 +214,21 @@ protected:
         return *ShelfManager::Instance()->m_ShelfList.at(0)->GetItemCompartmentList().at(0);
     }
 
-    void FillTheShelf()
+    static bool IsHoldingABox() { return static_cast<bool>(InteractionPlayerController::Instance()->GetHeldBox()); }
+
+    void TakeTheBox()
     {
         ExpectPrompt("Pick up the delivered box", {"Left click", "Tap", "RT"});
         Play().Walk(TheBox().GetObject());
         Do(kTakeBox);
         Play().Wait(kCameraTurn); // the camera turns to the shelf
+        ASSERT_TRUE(IsHoldingABox());
+    }
+
+    void FillTheShelf()
+    {
+        if (!IsHoldingABox())
+            TakeTheBox();
         ExpectPrompt("Open the box", {"E", "Tap", "RB"});
         Play().Walk(TheCompartment().GetObject());
         Do(kOpenBox);
@@ -216,12 +238,17 @@ protected:
         Play().Wait(kCameraTurn);
     }
 
-    void BinTheBoxAndSetThePrice()
+    void BinTheBox()
     {
         ExpectPrompt("Throw the empty box", {"Left click", "Tap", "RT"});
         Play().Walk(Scene::Find<InteractableTrashBin>()->GetObject());
         Do(kBin);
         Play().Wait(kCameraTurn);
+        EXPECT_FALSE(IsHoldingABox());
+    }
+
+    void SetThePrice()
+    {
         ExpectPrompt("Use the price tag", {"Left click", "Tap", "RT"});
         Play().Walk(TheCompartment().m_InteractablePriceTagList.front()->GetObject());
         Do(kSetPrice);
@@ -232,13 +259,17 @@ protected:
         EXPECT_GT(CPlayerData::GetItemPrice(EItemType::BasicCardPack, false), 0);
     }
 
-    void OpenTheShopAndTakeTheCounter()
+    void OpenTheShop()
     {
         ExpectPrompt("Turn the sign", {"Left click", "Tap", "RT"});
         Play().Walk(Scene::Find<InteractableOpenCloseSign>()->GetObject());
         Do(kTurnSign);
         Play().Wait(kCameraTurn);
         EXPECT_TRUE(Game().m_IsShopOpen);
+    }
+
+    void TakeTheCounter()
+    {
         ExpectPrompt("Step behind the cash counter", {"Left click", "Tap", "RT"});
         Play().Walk(Counter().GetObject());
         Do(kTakeCounter);
@@ -269,6 +300,8 @@ protected:
         StepAway();
     }
 
+    using Step = void (FirstDayTest::*)();
+
     void GoOnToTheNextMorning()
     {
         LightManager::Existing()->m_TimerLerpSpeed = 60; // the rest of the day, quickly
@@ -281,26 +314,26 @@ protected:
     }
 };
 
+class GuidedDayPlayTest : public FirstDayTest, public testing::WithParamInterface<Device>
+{
+protected:
+    GuidedDayPlayTest() { StartNewShop(); }
+    Device Using() const override { return GetParam(); }
+};
+
 TEST_P(GuidedDayPlayTest, AStrangerPlaysTheFirstDayIntoTheSecondMorning)
 {
     ASSERT_TRUE(TutorialHandler::IsGuiding());
-    Play().Wait(0.1f);
-    ExpectPrompt("Walk to the shop", {"W A S D", "Drag the joystick", "Left stick"});
-    WalkAFewSteps();
-    Play().Wait(2.1f);
-    ExpectPrompt("Look around you", {"Move the mouse", "Drag on the right", "Right stick"});
-    Play().Look(25, 0);
-    Play().Wait(2.1f);
+    FollowTheGuides();
     ExpectPrompt("Walk to the glowing arrow", {"W A S D", "Joystick", "Left stick"});
-
     NameTheShop();
     EXPECT_EQ(Game().m_PlayerName, Using() == Gamepad ? "Pemberlyn" : "Card Corner");
     OrderTheFirstBox();
     EXPECT_EQ(Game().m_TutorialIndex, TutorialHandler::kBoxPosition);
-    FillTheShelf();
-    BinTheBoxAndSetThePrice();
-    OpenTheShopAndTakeTheCounter();
-    ServeTheFirstCustomer();
+    for (const Step step :
+         {&FirstDayTest::TakeTheBox, &FirstDayTest::FillTheShelf, &FirstDayTest::BinTheBox, &FirstDayTest::SetThePrice,
+          &FirstDayTest::OpenTheShop, &FirstDayTest::TakeTheCounter, &FirstDayTest::ServeTheFirstCustomer})
+        (this->*step)();
 
     EXPECT_FALSE(TutorialHandler::IsGuiding()) << "the first checkout ends the lesson";
     EXPECT_EQ(StoredSettings::GetInt("EasyTutorial"), 1);
@@ -309,6 +342,54 @@ TEST_P(GuidedDayPlayTest, AStrangerPlaysTheFirstDayIntoTheSecondMorning)
     GoOnToTheNextMorning();
     EXPECT_EQ(Game().m_CurrentDay, 1);
 }
+
+// The first day, left at one of its steps and continued from the title. The lesson starts again with the guides and
+// takes up where the tasks had got to, so the day can always be finished.
+class GuidedDayResumeTest : public FirstDayTest, public testing::WithParamInterface<int>
+{
+protected:
+    GuidedDayResumeTest() { StartNewShop(); }
+    Device Using() const override { return KeyboardAndMouse; }
+
+    static constexpr Step kSteps[] = {
+        &FirstDayTest::FollowTheGuides,  &FirstDayTest::NameTheShop,
+        &FirstDayTest::OrderTheFirstBox, &FirstDayTest::TakeTheBox,
+        &FirstDayTest::FillTheShelf,     &FirstDayTest::BinTheBox,
+        &FirstDayTest::SetThePrice,      &FirstDayTest::OpenTheShop,
+        &FirstDayTest::TakeTheCounter,   &FirstDayTest::ServeTheFirstCustomer,
+    };
+    static constexpr int kNaming = 1;
+    static constexpr int kBinning = 5;
+    static constexpr int kServing = 9;
+};
+
+TEST_P(GuidedDayResumeTest, QuittingAtAnyStepNeverLeavesTheDayStuck)
+{
+    const int quitAfter = GetParam();
+    for (int step = 0; step <= quitAfter; ++step)
+        (this->*kSteps[step])();
+    const int position = Game().m_TutorialIndex;
+    QuitAndContinue();
+
+    ASSERT_TRUE(TutorialHandler::IsGuiding());
+    EXPECT_EQ(Game().m_TutorialIndex, position) << "the tasks are where they were";
+    FollowTheGuides();
+    int next = quitAfter + 1;
+    if (Game().m_TutorialIndex == TutorialManager::kNamingPosition)
+        next = std::max(next, kNaming); // the name is asked for again
+    // A box emptied before the quit may have gone with it: binning it is no step the lesson waits for.
+    if (next == kBinning && !IsHoldingABox())
+        ++next;
+    // Nobody stands at a counter after a load: it is taken again.
+    if (next == kServing)
+        --next;
+    for (int step = next; step < Count(kSteps); ++step)
+        (this->*kSteps[step])();
+    EXPECT_FALSE(TutorialHandler::IsGuiding()) << "the first checkout ends the lesson";
+    EXPECT_EQ(StoredSettings::GetInt("EasyTutorial"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, GuidedDayResumeTest, testing::Range(0, 9));
 
 INSTANTIATE_TEST_SUITE_P(EveryDevice, GuidedDayPlayTest, testing::Values(KeyboardAndMouse, Touch, Gamepad), DeviceName);
 
