@@ -389,7 +389,7 @@ TEST_P(GuidedDayResumeTest, QuittingAtAnyStepNeverLeavesTheDayStuck)
     EXPECT_EQ(StoredSettings::GetInt("EasyTutorial"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(AtEachStep, GuidedDayResumeTest, testing::Range(0, 9));
+INSTANTIATE_TEST_SUITE_P(AtEachStep, GuidedDayResumeTest, testing::Range(-1, 9)); // -1: during the walking guide
 
 INSTANTIATE_TEST_SUITE_P(EveryDevice, GuidedDayPlayTest, testing::Values(KeyboardAndMouse, Touch, Gamepad), DeviceName);
 
