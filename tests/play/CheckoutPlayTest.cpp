@@ -58,14 +58,22 @@ protected:
     // Once everything is scanned, the customer holds out the payment, and the player takes it.
     void ScanAndTakePayment(const RefList<Item>& goods, bool isCard, float amount)
     {
+        RunSeconds(0.5f); // the goods settle on the top
+        // A tilted pack may lie partly in the view's shadow of another or of the top: the player aims a little
+        // higher, as at its upper face, until it goes.
+        constexpr float kAimHeights[] = {0.02f, 0.04f, 0.0f, 0.06f};
         for (const Ref<Item>& item : goods)
-        {
-            Play().Aim(item->GetObject());
-            Do(kScan);
-            RunFrames(2);
-        }
+            for (const float height : kAimHeights)
+            {
+                if (!item->m_InteractableScanItem->IsNotScanned())
+                    break;
+                Play().Aim(item->m_Collider->WorldBox().center + kUp * height);
+                Do(kScan);
+                RunFrames(2);
+            }
         EXPECT_FALSE(Counter().GetFirstNotScannedItem());
         const InteractableCustomerCash& payment = HandOverPayment(isCard, amount);
+        RunSeconds(1); // the customer's arm comes up with it
         Play().Aim(payment.GetObject());
         Do(kUse);
         RunFrames(3);
@@ -79,6 +87,7 @@ TEST_P(CheckoutPlayTest, APlayerScansGoodsAndTakesCashAndACard)
 {
     TakeTheCounter();
     const float start = Coins();
+    const int experience = CPlayerData::Data().m_ShopExpPoint;
 
     // Cash: 20.00 for 15.00. Done with nothing handed back is refused; one note of 5 closes it.
     const RefList<Item> goods = LayGoods({{EItemType::BasicCardPack, 10}, {EItemType::RareCardPack, 5}});
@@ -99,6 +108,7 @@ TEST_P(CheckoutPlayTest, APlayerScansGoodsAndTakesCashAndACard)
     EXPECT_FALSE(Counter().HasStartedGivingChange());
     EXPECT_FALSE(CounterUiManager::Existing()->IsShown());
     EXPECT_NEAR(Coins() - start, 15, 0.001f);
+    EXPECT_EQ(CPlayerData::Data().m_ShopExpPoint - experience, 2 + 2 * 4); // a volume of 1 and 4 for each pack
     StepAway();
 
     // A card for 1.00: confirming nothing is refused, then 1 is typed and confirmed.

@@ -254,6 +254,7 @@ public: // the steps are listed by the tests
         Do(kSetPrice);
         Play().Wait(0.5f);
         Choose("Market");
+        Choose("Whole"); // a price in whole coins, for the card to be typed easily
         Choose("Confirm");
         Play().Wait(kCameraTurn);
         EXPECT_GT(CPlayerData::GetItemPrice(EItemType::BasicCardPack, false), 0);
@@ -277,27 +278,52 @@ public: // the steps are listed by the tests
         ASSERT_TRUE(Counter().IsMannedByPlayer());
     }
 
-    // The first customer pays a pack by card.
+    // The first customer walks in, takes packs from the shelf, queues and lays them out. The player scans them, and
+    // the customer pays by card, which the player types in.
     void ServeTheFirstCustomer()
     {
         ExpectPrompt("Scan what the customer lays down", {"Left click", "Tap", "RT"});
-        const RefList<Item> goods = LayGoods({{EItemType::BasicCardPack, 1}});
-        Play().Aim(goods.front()->GetObject());
-        Do(kScan);
-        Play().Step(2);
-        const InteractableCustomerCash& card = HandOverPayment(true, 1);
+        Play().WaitUntil([] { return static_cast<bool>(Counter().GetFirstNotScannedItem()); }, 180,
+                         "the first customer at the counter");
+        Play().Wait(0.5f); // the goods settle on the top
+        constexpr float kAimHeights[] = {0.02f, 0.04f, 0.0f, 0.06f};
+        for (int attempt = 0; attempt < 40; ++attempt)
+        {
+            const Ref<InteractableScanItem> item = Counter().GetFirstNotScannedItem();
+            if (!item)
+                break;
+            Play().Aim(item->GetObject().Get<Collider>()->WorldBox().center + kUp * kAimHeights[attempt % 4]);
+            Do(kScan);
+            Play().Step(2);
+        }
+        ASSERT_FALSE(Counter().GetFirstNotScannedItem());
+        Play().WaitUntil([] { return Counter().GetCashierCounterState() == ECashierCounterState::TakingCash; }, 10,
+                         "the payment");
+        const float total = Counter().GetTotalScannedItemCost();
+        const InteractableCustomerCash& card = HandOverPayment(true, total);
+        Play().Wait(1); // the customer's arm comes up with it
         Play().Aim(card.GetObject());
         Do(kScan);
         Play().Step(3);
         ASSERT_TRUE(Counter().m_UICreditCardScreen->IsCreditCardMode());
-        Do({Key::Digit1, PadButton::South, "Key1"}); // the pad's selection starts on the 1
-        Play().Step(2);
+        for (const char digit : fmt::format("{}", RoundToInt(total)))
+            TypeOnTheKeypad(digit - '0');
         if (Using() == Gamepad)
             Play().Tap(PadButton::North);
         else
             Play().Press("Confirm");
         Play().Wait(0.5f);
-        StepAway();
+        EXPECT_FALSE(Counter().HasStartedGivingChange()) << "the checkout is done";
+    }
+
+    void TypeOnTheKeypad(int digit)
+    {
+        const std::string key = fmt::format("Key{}", digit);
+        if (Using() == KeyboardAndMouse)
+            Play().Tap(static_cast<Key>(static_cast<int>(Key::Digit0) + digit));
+        else
+            Choose(key);
+        Play().Step(2);
     }
 
     using Step = void (FirstDayTest::*)();
@@ -308,6 +334,9 @@ public: // the steps are listed by the tests
         Play().WaitUntil(LightManager::GetHasDayEnded, 60, "the end of the day");
         Play().Step(3); // the HUD hears of it
         Do(kNextDay);
+        Play().Step(2);
+        if (Driver::IsShown("Customers are still waiting to pay")) // the shop was busy all day
+            Choose("End Day");
         Play().WaitUntil(CanPress("Next Day"), 10, "the report's last figure");
         Choose("Next Day");
         Play().WaitUntil([] { return !EndOfDayReportScreen::Existing()->IsLoadingNextDay(); }, 10, "the morning");

@@ -295,7 +295,7 @@ void InteractableCashierCounter::ForceResetCounter()
         SetDrawerOpen(false);
         RemoveAllChange();
     }
-    // TODO(customers): empty m_CustomerListInQueue
+    m_CustomerListInQueue.clear();
     UpdateCashierCounterState(ECashierCounterState::Idle);
     m_UICashCounterScreen->ResetCounter();
     // A card payment left half typed would otherwise greet the next day's first card customer.
@@ -312,7 +312,8 @@ void InteractableCashierCounter::ForceResetCounter()
     m_IsMannedByNPC = false;
     m_IsMannedByPlayer = false;
     m_IsStartGivingChange = false;
-    // TODO(customers): forget the worker and the current customer
+    // TODO(customers): forget the worker
+    m_CurrentCustomer = {};
     SetPlsaticBagVisibility(false);
     m_ValidQueuePosList.clear();
     m_ScanItemList.clear();

@@ -7,6 +7,7 @@
 #include "scenes/cards/CardPickers.h"
 #include "scenes/menus/SaveSlots.h"
 #include "scenes/menus/Settings.h"
+#include "scenes/shop/customers/Customers.h"
 #include "scenes/shop/furniture/Furniture.h"
 #include "scenes/shop/menus/PauseMenu.h"
 #include "scenes/shop/naming/ShopNaming.h"
@@ -32,6 +33,7 @@ void BuildShopScene()
     furniture::BuildCleanserStatus(Object::Create("CleanserStatus"));
     ui::Label& sign = BuildPlace();
     const PlayerParts player = BuildPlayer(plan::kPlayerSpawn.position);
+    BuildCustomers(Object::Create("Customers"));
     TutorialManager& tasks = BuildTaskList(Object::Create("Tutorial"));
     BuildShopNaming(Object::Create("ShopNaming"), sign, tasks);
     BuildGuidedDay(Object::Create("GuidedDay"), *player.player, player.touchControls, tasks);

@@ -1,3 +1,4 @@
+#include "customers/visit/CustomerManager.h"
 #include "shopfloor/objects/ShelfManager.h"
 
 #include "economy/restock/RestockManager.h"
@@ -67,7 +68,9 @@ void ShelfManager::SaveInteractableObjectData(bool ignoreFinishLoadingCheck)
     if (!ignoreFinishLoadingCheck && !m_FinishLoadingObjectData)
         return Log::Info("Dont SaveInteractableObjectData, havent finish load data");
 
-    // TODO(customers): CustomerManager's SaveCustomerData, then WorkerManager's SaveWorkerData
+    if (const Ref<CustomerManager> customers = CustomerManager::Existing())
+        customers->SaveCustomerData();
+    // TODO(customers): WorkerManager's SaveWorkerData
     CGameData& data = CPlayerData::Data();
     WriteAll(m_InteractableObjectList, data.m_InteractableObjectSaveDataList);
     WriteAll(m_ShelfList, data.m_ShelfSaveDataList);

@@ -1,5 +1,6 @@
 #include "ui/tutorial/TutorialHandler.h"
 
+#include "customers/visit/CustomerManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/storage/StoredSettings.h"
@@ -74,7 +75,7 @@ void TutorialHandler::StartGuided()
     if (trashObject)
         trashObject->SetActive(false);
     SetNormalControls(false);
-    // TODO(customers): make the customer manager active
+    WakeCustomerManager();
     ShowKeyHintsPastTheLesson();
     Run(JoystickGuide());
     PhoneButtonsInteraction();
@@ -88,12 +89,18 @@ void TutorialHandler::StartUnguided()
         trashObject->SetActive(true);
     if (joystickAnimationIcon)
         joystickAnimationIcon->SetActive(false);
-    // TODO(customers): make the customer manager active
+    WakeCustomerManager();
     SetNormalControls(true);
     PhoneButtonsInteraction();
     if (const Ref<UIAssetsHolder> normal = UIAssetsHolder::Shown())
         normal->ShowGameUiButton();
     // TODO(mobile): show the banner advert when the remote switch at list index 19 is on
+}
+
+void TutorialHandler::WakeCustomerManager() const
+{
+    if (customerManager)
+        customerManager->GetObject().SetActive(true);
 }
 
 void TutorialHandler::ShowKeyHintsPastTheLesson()

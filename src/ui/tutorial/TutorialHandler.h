@@ -8,6 +8,7 @@ namespace foil
 {
 
 class Collider;
+class CustomerManager;
 class LookCameraController;
 class TutorialManager;
 
@@ -43,6 +44,7 @@ public:
     static bool IsGuidedShop();
 
     Ref<TutorialManager> tutorialManager;
+    Ref<CustomerManager> customerManager;
     Ref<ui::Group> inputTooltipListDisplay; // the key hints' group
     Required<Object> playerCanvas{*this, "playerCanvas"};
     Required<Object> tutorialCanvas{*this, "tutorialCanvas"};
@@ -169,6 +171,7 @@ private:
     bool IsLeadingToNaming() const;
     void ShowBoxStep();
     void lookAtTheTarget(const Object& target);
+    void WakeCustomerManager() const;
 
     Sequence JoystickGuide();
     Sequence TouchPadGuide();

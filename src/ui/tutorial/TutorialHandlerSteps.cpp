@@ -330,7 +330,7 @@ Sequence TutorialHandler::ShowScanPrompt()
 Sequence TutorialHandler::WakeCustomers()
 {
     co_await Seconds(kCustomerDelay);
-    // TODO(customers): make the customer manager active again
+    WakeCustomerManager();
 }
 
 } // namespace foil

@@ -1,5 +1,6 @@
 #include "scenes/shop/player/GuidedDay.h"
 
+#include "customers/visit/CustomerManager.h"
 #include "economy/phone/PhoneManager.h"
 #include "economy/phone/UI_PhoneScreen.h"
 #include "economy/restock/RestockItemAddToCartScreen.h"
@@ -247,6 +248,7 @@ void BuildGuidedDay(Object& parent, InteractionPlayerController& player, const C
     const Object::Wiring wiring;
     auto& handler = parent.Add<TutorialHandler>();
     handler.tutorialManager = tasks;
+    handler.customerManager = CustomerManager::Existing();
     handler.inputTooltipListDisplay = player.m_InputTooltipListDisplay->GetObject().Get<ui::Group>();
     handler.cameraController = *player.m_CameraController;
 

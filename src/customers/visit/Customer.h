@@ -1,0 +1,225 @@
+#pragma once
+
+#include "customers/visit/CustomerSaveData.h"
+#include "customers/visit/ECustomerState.h"
+#include "engine/nav/PathFinder.h"
+#include "engine/scene/Component.h"
+#include "shopfloor/items/EItemType.h"
+
+#include <string>
+#include <vector>
+
+namespace foil
+{
+
+namespace CC
+{
+class CharacterCustomization;
+}
+
+class Animator;
+class InteractableCashierCounter;
+class InteractableCustomerCash;
+class Item;
+class Shelf;
+class ShelfCompartment;
+
+// One pooled shopper. The customer manager lets it in at a point on the street; from then on it runs its own state
+// machine every frame: it decides what it wants, asks the shelf registry for a target, walks there, judges the
+// player's prices against the market and says so, fills its bag, queues at a counter, lays out its goods, pays and
+// walks back out, booking the day's sales as it leaves. Then it goes back to the pool, keeping its look.
+//
+// Money is in dollars. Items in the bag belong to the customer until it returns them to the pool.
+class Customer : public Component
+{
+public:
+    // Speech lines are shown above the head this long.
+    static constexpr float kSpeechHeight = 1.8f;
+
+    // A visit, from the manager's side.
+    void ActivateCustomer();       // at an exit point, with a fresh wish list and money cap; the manager switches it on
+    void DeactivateCustomer();     // returns the bag's goods to their pools and the customer to the pool
+    void RandomizeCharacterMesh(); // the look, once in the pooled object's life
+    void SetOutOfScreen();
+
+    // Choosing what to do next.
+    void DetermineShopAction();
+    void ThinkWantToBuyItem();
+    void ThinkWantToPay();
+    void AttemptFindShelf();
+    void AttemptFindQueue();
+    void GoShopNotOpenState();
+    void ExitShop();
+    void CustomerConfused(); // shakes its head
+
+    // From the counter and what lies on it.
+    void OnItemScanned(Item& item);
+    void OnCashTaken(bool isCard);
+    void CounterGiveChangeCompleted();
+    void OnCashierCounterQueueMoved(int index);
+    // The cash tendered for a total, in dollars: the total itself, or a round sum above it.
+    float GetRandomPayAmount(float limit);
+
+    // Smell. The spray and the cleansers call the spray check on every pooled customer.
+    void SetSmelly();
+    void DeodorantSprayCheck(Vec3 sprayPos, float range, int potency);
+    bool StenchLeaveCheck();
+
+    // Puts a piece of stock in the bag, hidden, as bought at that price: how a loaded customer gets its goods back.
+    void PutInBag(Item& item, float price);
+
+    // Saving. A record is applied to a customer that has just been activated.
+    CustomerSaveData GetCustomerSaveData() const;
+    void LoadCustomerSaveData(const CustomerSaveData& data);
+
+    // Queries.
+    bool IsActive() const { return m_IsActive; }
+    bool IsInsideShop() const { return m_IsInsideShop; }
+    bool IsSmelly() const { return m_IsSmelly; }
+    bool HasCheckedOut() const { return m_HasCheckedOut; }
+    bool IsUnableToFindQueue() const { return m_UnableToFindQueue || m_FailFindShelfAttemptCount > 0; }
+    bool HasNoItemOrCheckedOut() const { return m_ItemInBagList.empty() || m_HasCheckedOut; }
+    bool IsAtPayingPosition() const { return m_IsAtPayingPosition; }
+    ECustomerState GetState() const { return m_CurrentState; }
+    void SetState(ECustomerState state) { m_CurrentState = state; }
+    const RefList<Item>& GetItemInBagList() const { return m_ItemInBagList; }
+    Ref<InteractableCashierCounter> GetQueueCashierCounter() const { return m_CurrentQueueCashierCounter; }
+    float GetCurrentCostTotal() const { return m_CurrentCostTotal; }
+    float GetTotalScannedItemCost() const { return m_TotalScannedItemCost; }
+    float GetMaxMoney() const { return m_MaxMoney; }
+    const std::vector<EItemType>& GetTargetBuyItemList() const { return m_TargetBuyItemList; }
+    void SetExtraSpeedMultiplier(float multiplier) { m_ExtraSpeedMultiplier = multiplier; }
+    void ResetExtraSpeedMultiplier() { m_ExtraSpeedMultiplier = 1; }
+
+    // The body, and what it holds.
+    Required<CC::CharacterCustomization> m_CharacterCustom{*this, "m_CharacterCustom"};
+    Required<Animator> m_Anim{*this, "m_Anim"};
+    Required<PathFinder> m_Seeker{*this, "m_Seeker"};
+    Required<Object> m_ShoppingBagTransform{*this, "m_ShoppingBagTransform"}; // goods fly here and ride along
+    Required<Object> m_ShoppingBagModel{*this, "m_ShoppingBagModel"};         // shown while the bag holds goods
+    Required<InteractableCustomerCash> m_CustomerCash{*this, "m_CustomerCash"};
+    Required<Object> m_SmellyFX{*this, "m_SmellyFX"};
+    Required<Object> m_CleanFX{*this, "m_CleanFX"};
+    // TODO(cards): m_GameCardFanOut and m_GameCardSingle, the card props held while playing at a table
+
+    bool m_IsFemale = false;
+    float m_Speed = 1;                   // metres a second, before the visit's own bit extra
+    float m_NextWaypointDistance = 0.1f; // a waypoint counts as reached closer than this
+    float m_RepathRate = 2;              // seconds between path requests while walking
+    float m_RotationLerpSpeed = 2;
+
+private:
+    void OnFrame() override;
+
+    // The frame, by topic.
+    void TurnAndMeasureSpeed();
+    void WatchCounterAndSpray();
+    bool StepState(); // false when the customer stands still this frame
+    void Walk();
+    void RequestPath();
+    void OnPathComplete(const Path& path);
+    void CheckEntrance();
+    void OnCustomerReachInsideShop();
+    void OnReachedPathEnd();
+    void WaypointEndUpdate();
+    bool EverySeconds(float seconds);
+
+    // Activation.
+    void RollSmell();
+    void RollWishList();
+    void HideCarried();
+
+    // Buying items.
+    void OnReachedShelf();
+    void TakeItemFromShelf();
+    int CountItemsToConsider(const Item& last) const;
+    void BuyFromCompartment(int rounds, int volumeBudget);
+    bool BuyItemSpeechPopup(int chance, float price, const std::string& itemName);
+    bool PopupText(const std::vector<std::string>& lines, int appearChance);
+    void ComplainAboutWishList();
+    void RestartDecideIfFinishShopping();
+    Sequence DecideIfFinishShopping();
+    Sequence DelayExitShop(float delayTime);
+    bool HasGoods() const { return !m_ItemInBagList.empty(); }
+    float BagVolume() const;
+    void ShowBag(bool isShown);
+    void FaceTowards(Vec3 point);
+
+    // Paying.
+    void ReachPayingPosition();
+    void LayOutGoods();
+    void CheckItemOutOfCashierBound();
+    void EvaluateFinishScanItem();
+    void OnPayingDone();
+    void PackGoodsIntoBag();
+    void LeaveQueue();
+    Sequence DelayRemoveCustomerFromQueue(float waitTime);
+    Sequence DelayQueueMoved(int index);
+
+    // Leaving.
+    void BookSales() const;
+    void TakeBagOutOfStock();
+    void BookVisit() const;
+    void StopBeingSmelly();
+
+    // Saving.
+    void RestoreBag(const CustomerSaveData& data);
+
+    RefList<Item> m_ItemInBagList; // in order of taking
+    // TODO(cards): m_CardInBagList, the cards taken, laid out, scanned, booked and destroyed like the items
+
+    ECustomerState m_CurrentState = ECustomerState::Idle;
+    Ref<Shelf> m_CurrentShelf;
+    Ref<ShelfCompartment> m_CurrentItemCompartment;
+    Ref<InteractableCashierCounter> m_CurrentQueueCashierCounter;
+    // TODO(cards): the card shelf and slot aimed at, the play table and its booked seat
+
+    Path m_Path;
+    bool m_HasPath = false;
+    int m_CurrentWaypoint = 0;
+    float m_LastRepath = -1e30f;
+    bool m_ReachedEndOfPath = false;
+    bool m_IsWaitingForPathCallback = false;
+    Ref<Object> m_TargetTransform; // a live point: queue markers move
+    Quat m_TargetLerpRotation = kNoRotation;
+    Vec3 m_LastFramePos{0};
+    float m_CurrentMoveSpeed = 0;
+    float m_ModifiedSpeed = 1;
+    float m_ExtraSpeedMultiplier = 1;
+
+    bool m_IsActive = false;
+    bool m_IsInsideShop = false;
+    bool m_HasPlayedGame = false;
+    bool m_IsSmelly = false;
+    bool m_IsAngry = false;
+    bool m_HasCheckedOut = false;
+    bool m_IsBeingSprayed = false;
+    bool m_HasTookItemFromShelf = false;
+    bool m_HasTookCardFromShelf = false;
+    bool m_IsAtPayingPosition = false;
+    bool m_UnableToFindQueue = false;
+    bool m_IsChattyCustomer = false;
+    bool m_HasUpdatedCustomerCount = false;
+    bool m_IsCheckScanItemOutOfBound = false;
+    bool m_IsBagOutOfStock = false; // the shop's stock count no longer holds the bag
+
+    float m_CheckScanItemOutOfBoundTimer = 0;
+    float m_BeingSprayedResetTimer = 0;
+    float m_BeingSprayedResetTimeMax = 0;
+    int m_SmellyMeter = 0;
+    int m_FailFindShelfAttemptCount = 0; // arrivals at a shelf that had gone
+    int m_FailFindItemAttemptCount = 0;  // failed searches, empty shelves and refusals: these end a visit
+    int m_ItemScannedCount = 0;
+    float m_CounterQueueDistanceReducer = 0;
+    float m_CurrentPlayTableFee = 0;
+
+    float m_Timer = 0;
+    float m_TotalScannedItemCost = 0;
+    float m_CurrentCostTotal = 0;
+    float m_MaxMoney = 0;
+    std::vector<EItemType> m_TargetBuyItemList; // empty: anything will do
+
+    SequenceHandle m_DecideFinishShopping;
+};
+
+} // namespace foil
