@@ -186,7 +186,7 @@ public: // the steps are listed by the tests
 
     void OrderTheFirstBox()
     {
-        ExpectPrompt("Take out your phone", {"Tab", "Tap", "↑"});
+        ExpectPrompt("Take out your phone", {"Tab", "Tap", "D-pad ↑"});
         switch (Using())
         {
         case KeyboardAndMouse:

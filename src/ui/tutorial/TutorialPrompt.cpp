@@ -36,6 +36,8 @@ std::string TutorialPrompt::BadgeText(Device device) const
         {
             const auto buttons = InputManager::GetActionBindedGamepadBtnList(action);
             name = buttons.empty() ? "" : InputManager::GetGamepadButtonName(buttons.front());
+            if (std::string_view("↑↓←→").find(name) != std::string_view::npos && !name.empty())
+                name = Localization::Translate("D-pad") + " " + name; // an arrow alone reads as a direction
         }
         else
         {

@@ -1,5 +1,6 @@
 #include "ui/tutorial/TutorialHandler.h"
 #include "economy/phone/PhoneManager.h"
+#include "economy/report/EndOfDayReportScreen.h"
 #include "engine/physics/Collider.h"
 #include "engine/storage/StoredSettings.h"
 #include "framework/events/CEventManager.h"
@@ -7,6 +8,7 @@
 #include "framework/flow/CGameManager.h"
 #include "framework/flow/LoadingScreen.h"
 #include "framework/state/CPlayerData.h"
+#include "shopfloor/daylight/LightManager.h"
 #include "shopfloor/signs/InteractableOpenCloseSign.h"
 #include "shopfloor/touch/UIAssetsHolder.h"
 #include "support/PlayTest.h"
@@ -119,6 +121,21 @@ TEST_F(TutorialHandlerTest, APhoneTakenOutAwayFromTheOrderIsPutAwayAgain)
     Play().Tap(Key::Tab);
     Play().Wait(1);
     EXPECT_FALSE(PhoneManager::IsPhoneMode());
+}
+
+// The HUD's next-day button belongs to whichever thumbs are shown, so a guided day without a sale still ends by touch.
+TEST_F(TutorialHandlerTest, AGuidedDayEndsByTouchToo)
+{
+    ContinueShop(0, 9, 0);
+    Play().PickUp(Device::Touch);
+    CPlayerData::Data().m_IsShopOnceOpen = true;
+    LightManager::Existing()->m_TimerLerpSpeed = 60;
+    Play().WaitUntil(LightManager::GetHasDayEnded, 60, "the end of the day");
+    Play().Step(3);
+    ASSERT_TRUE(TutorialHandler::IsGuiding());
+    Play().Press("Next Day");
+    Play().Step(2);
+    EXPECT_TRUE(EndOfDayReportScreen::IsActive());
 }
 
 } // namespace

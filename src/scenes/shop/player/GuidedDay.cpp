@@ -188,7 +188,7 @@ void BuildPlaces(Object& parent, TutorialHandler& handler)
     handler.shelfArrow = BuildGuideArrow(parent, "ShelfArrow", first.GetObject().Position(), 0.45f, kArrowScale);
     handler.trashArrow = BuildGuideArrow(parent, "TrashArrow", bin.Position(), 1.3f, kArrowScale);
     handler.shopStatusArrow = BuildGuideArrow(parent, "SignArrow", sign.Position(), 0.4f, kArrowScale);
-    handler.counterArrow = BuildGuideArrow(parent, "CounterArrow", plan::kStartingCounter.position, 1.35f, kArrowScale);
+    handler.counterArrow = BuildGuideArrow(parent, "CounterArrow", plan::kStartingCounter.position, 1.15f);
     const RefList<InteractablePriceTag>& tags = first.m_InteractablePriceTagList;
     handler.priceArrow_1 = BuildGuideArrow(parent, "PriceArrow", tags.front()->GetObject().Position(), kArrowHeight);
     if (tags.size() > 1)
