@@ -36,8 +36,8 @@ void BuildShopScene()
     BuildCustomers(Object::Create("Customers"));
     TutorialManager& tasks = BuildTaskList(Object::Create("Tutorial"));
     BuildShopNaming(Object::Create("ShopNaming"), sign, tasks);
-    BuildGuidedDay(Object::Create("GuidedDay"), *player.player, player.touchControls, tasks);
     BuildPriceDialog(Object::Create("Prices"));
+    BuildGuidedDay(Object::Create("GuidedDay"), *player.player, player.touchControls, tasks);
     BuildEndOfDayReport(Object::Create("Business"));
     Object& pickers = Object::Create("CardPickers");
     BuildCardExpansionSelectScreen(pickers);

@@ -3,6 +3,7 @@
 #include "customers/visit/CustomerManager.h"
 #include "economy/phone/PhoneManager.h"
 #include "economy/phone/UI_PhoneScreen.h"
+#include "economy/prices/SetItemPriceScreen.h"
 #include "economy/restock/RestockItemAddToCartScreen.h"
 #include "economy/restock/RestockItemCheckoutScreen.h"
 #include "economy/restock/RestockItemPanelUI.h"
@@ -240,6 +241,14 @@ void BindOrdering(TutorialHandler& handler)
     handler.stockUpAnim = Hidden(ring).GetObject();
 }
 
+// Over the price dialog's slider, until its value first changes.
+void BindPricing(TutorialHandler& handler)
+{
+    const Ref<SetItemPriceScreen> dialog = SetItemPriceScreen::Existing();
+    const ui::Node slider(*dialog->valueSlider);
+    handler.sliderAnimationIcon = BuildHand(slider, ui::kCenter); // drag this way
+}
+
 } // namespace
 
 void BuildGuidedDay(Object& parent, InteractionPlayerController& player, const ControlSetParts& normalControls,
@@ -266,6 +275,7 @@ void BuildGuidedDay(Object& parent, InteractionPlayerController& player, const C
     BuildPrompts(canvas, handler);
     BuildPlaces(parent, handler);
     BindOrdering(handler);
+    BindPricing(handler);
     guided.canvas->SetActive(false);
 }
 
