@@ -61,6 +61,7 @@ void TutorialHandler::OnGameDataFinishLoaded()
 void TutorialHandler::StartGuided()
 {
     isTutorial = true;
+    SetWantsFrames(true);
     Log::Info("Tutorial_Day_Started"); // TODO(mobile): send it as an analytics custom event through the services
     SetCollidersOfCounters(false);
     if (trashCollider)
@@ -220,6 +221,7 @@ void TutorialHandler::lookAtTheTarget(const Object& target)
     emptyTransform->SetRotation(LookRotation(target.Position() - view.Position()));
     m_LerpCameraTargetRot = emptyTransform->Rotation();
     m_IsLerpingCameraRot = true;
+    SetWantsFrames(true);
     m_CameraTurn.Stop();
     m_CameraTurn = Run(StopCameraTurn());
 }
@@ -230,8 +232,11 @@ bool TutorialHandler::IsLeadingToNaming() const
     return isTutorial && renamer && renamer->m_IsTutorial && !renamer->m_IsInArea;
 }
 
+// Only a guided day or a camera turn has anything to do.
 void TutorialHandler::OnFrame()
 {
+    if (!isTutorial && !m_IsLerpingCameraRot)
+        return SetWantsFrames(false);
     if (m_NamingPrompt)
         m_NamingPrompt->SetActive(touchPadBool && IsLeadingToNaming());
     if (!m_IsLerpingCameraRot)
