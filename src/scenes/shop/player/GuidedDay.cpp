@@ -31,7 +31,7 @@ namespace foil
 namespace
 {
 
-constexpr float kPromptWidth = 600;
+constexpr float kPromptWidth = 500; // clear of the wallet and the clock on a 4:3 screen
 constexpr float kGuideWidth = 460;
 constexpr float kGuideTitleSize = 24;
 constexpr float kHandSize = 44;
