@@ -31,6 +31,7 @@ public:
     static constexpr int kOpenShopPosition = 7;
     static constexpr int kCounterPosition = 8;
     static constexpr int kAlbumPosition = 9;
+    static constexpr int kPackPosition = 10;
     static constexpr int kLastHiddenHintsPosition = 8; // the key hints come back beyond it
     static constexpr float kGuideDelay = 2;
     static constexpr float kCameraTurnTime = 1.5f;

@@ -115,7 +115,7 @@ void TutorialHandler::PhoneButtonsInteraction()
 void TutorialHandler::PhoneButtonsInteraction_2()
 {
     if (isTutorial)
-        SetShown(phoneButtonsInteraction_2, Position() == 10);
+        SetShown(phoneButtonsInteraction_2, Position() == kPackPosition);
 }
 
 bool TutorialHandler::CanLowerPhone()
