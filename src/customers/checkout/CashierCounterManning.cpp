@@ -11,8 +11,10 @@
 #include "shopfloor/objects/ShelfManager.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/player/LookCameraController.h"
-#include "shopfloor/touch/UIAssetsHolder.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
+#include "ui/tutorial/ControlSets.h"
+#include "ui/tutorial/TutorialHandler.h"
+#include "ui/tutorial/TutorialManager.h"
 
 // Who stands behind the counter, the worker's timed steps, and the counter as a piece of furniture.
 namespace foil
@@ -54,12 +56,12 @@ void InteractableCashierCounter::OnMouseButtonUp()
     m_IsMannedByPlayer = true;
     StopCurrentWorker();
     m_IsMannedByNPC = false;
-    // TODO(ui): TutorialHandler's StartScanning(), when there is one
-    if (const Ref<UIAssetsHolder> controls = UIAssetsHolder::Existing())
-        controls->HideGameUiButton();
+    if (const Ref<TutorialHandler> tutorial = TutorialHandler::Guiding())
+        tutorial->StartScanning();
+    ForEachControlSet([](auto& controls) { controls.HideGameUiButton(); });
     m_NavMeshCutWhenManned->SetActive(true);
     EvaluateTooltip();
-    // TODO(ui): TutorialManager's AddTaskValue(InteractCashierCounter, 1)
+    TutorialManager::AddTaskValue(ETutorialTaskCondition::InteractCashierCounter, 1);
     if (m_IsUsingCard && m_IsStartGivingChange)
         StartGivingChange();
     Wake();

@@ -19,6 +19,8 @@
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/touch/CounterUiManager.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
+#include "ui/tutorial/TutorialHandler.h"
+#include "ui/tutorial/TutorialManager.h"
 
 namespace foil
 {
@@ -259,7 +261,8 @@ void InteractableCashierCounter::LowerCardMachine()
     m_CreditCardMachineModel->SetPose(m_CreditCardMachineOriginalPos, m_CreditCardMachineOriginalRot);
     m_CreditCardModel->SetActive(false);
     player.m_Cam->GetObject().SetLocalPosition(m_CameraRestPosition);
-    // TODO(ui): TutorialHandler's ResetTheThings, when there is one
+    if (const Ref<TutorialHandler> tutorial = TutorialHandler::Guiding())
+        tutorial->ResetTheThings();
 }
 
 void InteractableCashierCounter::StartCashPayment()
@@ -390,7 +393,7 @@ void InteractableCashierCounter::OnPressSpaceBar()
     {
         SoundManager::PlayAudio("SFX_CheckoutDone", kDoneVolume);
         // TODO(mobile): AdCallingGamePlayMenu's CheckOutAd(), if it exists
-        // TODO(ui): TutorialManager's AddTaskValue(CheckoutCustomer, 1)
+        TutorialManager::AddTaskValue(ETutorialTaskCondition::CheckoutCustomer, 1);
         InteractionPlayerController::RestoreHiddenToolTip();
         ++CPlayerData::Data().m_GameReportDataCollect.manualCheckoutCount;
         ++CPlayerData::Data().m_GameReportDataCollectPermanent.manualCheckoutCount;
@@ -415,7 +418,8 @@ void InteractableCashierCounter::FinishCashPayment()
         return;
     if (const Ref<CounterUiManager> panel = CounterUiManager::Existing(); panel && panel->IsShown())
         panel->HideCounterUi();
-    // TODO(ui): TutorialHandler's ResetTheThings, when there is one
+    if (const Ref<TutorialHandler> tutorial = TutorialHandler::Guiding())
+        tutorial->ResetTheThings();
     SoundManager::PlayAudio("SFX_CheckoutRegisterOpen", kDrawerVolume);
 }
 

@@ -8,7 +8,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/state/GameInstance.h"
 #include "shopfloor/input/InputManager.h"
-#include "shopfloor/touch/UIAssetsHolder.h"
+#include "ui/tutorial/ControlSets.h"
 
 namespace foil
 {
@@ -35,9 +35,7 @@ bool AnyWentUp(std::span<const Key> keys)
 
 void ShowTouchPad(bool isShown)
 {
-    // TODO(ui): TutorialUIAssetsManager's touch pad likewise, when there is one
-    if (const Ref<UIAssetsHolder> controls = UIAssetsHolder::Existing())
-        isShown ? controls->ShowTouchPad() : controls->HideTouchPad();
+    ForEachControlSet([isShown](auto& controls) { isShown ? controls.ShowTouchPad() : controls.HideTouchPad(); });
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/state/CPlayerData.h"
 #include "shopfloor/player/InteractionPlayerController.h"
-#include "shopfloor/touch/UIAssetsHolder.h"
+#include "ui/tutorial/ControlSets.h"
 
 namespace foil
 {
@@ -77,7 +77,6 @@ void PhoneManager::ExitPhoneMode()
         phone.m_IsPhoneMode = false;
         phone.m_RestockItemScreen->OnPhoneLowered(); // its cart is no app of the phone's, and would stay up
     }
-    // TODO(ui): only while TutorialHandler's isTutorial is off, when it exists
     if (!phone.m_IsPhoneMode)
         ShowTouchControls(true);
     // A phone that stays up keeps its home screen: only an app is backed out of.
@@ -88,15 +87,12 @@ void PhoneManager::ExitPhoneMode()
 // While the phone is up, the thumbs belong to its screen.
 void PhoneManager::ShowTouchControls(bool isShown)
 {
-    const Ref<UIAssetsHolder> controls = UIAssetsHolder::Existing();
-    if (controls && controls->GetObject().IsActiveInScene())
-    {
+    ForShownControlSets([isShown](auto& controls) {
         if (isShown)
-            controls->ShowGameUiButton(), controls->ShowTouchPad();
+            controls.ShowGameUiButton(), controls.ShowTouchPad();
         else
-            controls->HideGameUiButton(), controls->HideTouchPad();
-    }
-    // TODO(ui): the same for TutorialUIAssetsManager, when it exists and is active
+            controls.HideGameUiButton(), controls.HideTouchPad();
+    });
 }
 
 bool PhoneManager::CanClosePhone()

@@ -13,6 +13,7 @@
 #include "shopfloor/daylight/LightManager.h"
 #include "ui/hud/GameUIScreen.h"
 #include "ui/menus/SettingScreen.h"
+#include "ui/tutorial/TutorialHandler.h"
 
 namespace foil
 {
@@ -37,8 +38,8 @@ void UI_PhoneScreen::SetPhoneButtonRaycastEnable(bool isEnable)
 
 void UI_PhoneScreen::OnPressExitPhoneMode()
 {
-    // TODO(ui): not while TutorialHandler's isTutorial, when it exists
-    PhoneManager::ExitPhoneMode();
+    if (TutorialHandler::CanLowerPhone())
+        PhoneManager::ExitPhoneMode();
 }
 
 bool UI_PhoneScreen::OpenApp(Ref<UIScreenBase> app)
@@ -54,7 +55,6 @@ bool UI_PhoneScreen::OpenApp(Ref<UIScreenBase> app)
 
 void UI_PhoneScreen::OnPressBuyProductBtn()
 {
-    // TODO(ui): TutorialHandler's OnEnablingStockUpScreen, when it exists
     if (OpenApp(Ref<UIScreenBase>(*PhoneManager::Instance()->m_RestockItemScreen)))
         ToggleScreenGroupCanvas(false); // the app shows it again as it closes
 }

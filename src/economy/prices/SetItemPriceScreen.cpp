@@ -8,6 +8,7 @@
 #include "framework/state/GameInstance.h"
 #include "framework/tables/InventoryBase.h"
 #include "shopfloor/player/InteractionPlayerController.h"
+#include "ui/tutorial/TutorialHandler.h"
 #include "ui/tutorial/TutorialManager.h"
 
 namespace foil
@@ -43,7 +44,8 @@ void SetItemPriceScreen::OpenScreen(EItemType itemType)
     m_IsSetCardPrice = false;
     if (itemType == EItemType::None)
         return Log::Error("Item type cannot be none");
-    // TODO(ui): TutorialHandler's SliderNavigationIcon_On, while the guided first day runs
+    if (const Ref<TutorialHandler> tutorial = TutorialHandler::Guiding())
+        tutorial->SliderNavigationIcon_On();
 
     m_ItemType = itemType;
     m_PriceSet = CPlayerData::GetItemPrice(itemType, false);
@@ -201,7 +203,8 @@ void SetItemPriceScreen::MinusButton()
 
 void SetItemPriceScreen::UpdateTheValue(float value)
 {
-    // TODO(ui): TutorialHandler's SliderNavigationIcon, while the guided first day runs
+    if (const Ref<TutorialHandler> tutorial = TutorialHandler::Guiding())
+        tutorial->SliderNavigationIcon();
     m_PriceSet = value;
     m_SetPrice->SetText(AsPrice(m_PriceSet));
     m_SetPriceInputDisplay->SetText(AsPrice(m_PriceSet));
@@ -234,7 +237,8 @@ void SetItemPriceScreen::OnCloseScreen()
     InteractionPlayerController& player = *InteractionPlayerController::Instance();
     player.SetStopMovement(false);
     player.ExitUIMode();
-    // TODO(ui): TutorialHandler's SetShopOpen, if it exists
+    if (const Ref<TutorialHandler> tutorial = TutorialHandler::Guiding())
+        tutorial->SetShopOpen();
     SoundManager::GenericMenuClose();
     UIScreenBase::OnCloseScreen();
 }

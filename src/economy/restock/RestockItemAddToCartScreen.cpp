@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "framework/state/GameInstance.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
+#include "ui/tutorial/TutorialHandler.h"
 
 namespace foil
 {
@@ -54,7 +55,8 @@ void RestockItemAddToCartScreen::OnPressAddToCartForCheckout()
         return NotEnoughResourceTextPopup::ShowText(ENotEnoughResourceText::CartTooManyItem);
     m_RestockItemScreen->AddToCartForCheckout(m_Index, m_PurchaseBoxCount);
     CloseScreen();
-    // TODO(ui): TutorialHandler's AddToCartClick, when it exists
+    if (const Ref<TutorialHandler> tutorial = TutorialHandler::Existing())
+        tutorial->AddToCartClick();
 }
 
 void RestockItemAddToCartScreen::WatchVideoPurchaseBox(RestockItemScreen& restockItemScreen)

@@ -12,6 +12,7 @@
 #include "framework/tables/InventoryBase.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
+#include "ui/tutorial/TutorialHandler.h"
 
 namespace foil
 {
@@ -81,6 +82,7 @@ void RestockItemCheckoutScreen::UpdateData(RestockItemScreen& restockItemScreen,
 // A refusal leaves the cart as it is; either way the phone is shown again behind it.
 void RestockItemCheckoutScreen::OnPressConfirmCheckout()
 {
+    bool isPaid = false;
     if (m_TotalCost <= 0)
         NotEnoughResourceTextPopup::ShowText(ENotEnoughResourceText::NothingInCart);
     else if (m_TotalCost <= CPlayerData::Data().m_CoinAmount)
@@ -90,6 +92,7 @@ void RestockItemCheckoutScreen::OnPressConfirmCheckout()
                 CPlayerData::UpdateAverageItemCost(line->GetItemType(), line->GetTotalUnit(), line->GetUnitPrice());
         m_RestockItemScreen->EvaluateCartCheckout(m_TotalCost);
         CloseScreen();
+        isPaid = true;
     }
     else
         NotEnoughResourceTextPopup::ShowText(ENotEnoughResourceText::Money);
@@ -97,7 +100,9 @@ void RestockItemCheckoutScreen::OnPressConfirmCheckout()
     if (m_RestockItemScreen->phoneScreen)
         m_RestockItemScreen->phoneScreen->ToggleScreenGroupCanvas(true);
     Run(DelayAddTabBtn());
-    // TODO(ui): TutorialHandler's PurchasedButtonClick, when it exists
+    // Only a paid order moves the lesson on: a refused one leaves the cart on the screen to be mended.
+    if (const Ref<TutorialHandler> tutorial = TutorialHandler::Guiding(); tutorial && isPaid)
+        tutorial->PurchasedButtonClick();
 }
 
 // The video pays for a box of the first offer alone: what is in the cart stays there, to be paid for.

@@ -12,6 +12,7 @@
 #include "framework/state/GameInstance.h"
 #include "framework/tables/InventoryBase.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
+#include "ui/tutorial/TutorialHandler.h"
 #include "ui/tutorial/TutorialManager.h"
 
 namespace foil
@@ -96,7 +97,8 @@ void RestockItemPanelUI::ShowOffer(bool isShown)
 
 void RestockItemPanelUI::OnPressButton()
 {
-    // TODO(ui): TutorialHandler's OnItemButtonClick, when it exists
+    if (const Ref<TutorialHandler> tutorial = TutorialHandler::Existing())
+        tutorial->OnItemButtonClick();
     m_RestockItemScreen->OnPressAddToCartButton(m_Index);
 }
 

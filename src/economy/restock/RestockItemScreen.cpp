@@ -15,6 +15,7 @@
 #include "framework/tables/InventoryBase.h"
 #include "shopfloor/objects/ShelfManager.h"
 #include "shopfloor/player/InteractionPlayerController.h"
+#include "ui/tutorial/TutorialHandler.h"
 #include "ui/tutorial/TutorialManager.h"
 
 namespace foil
@@ -72,6 +73,8 @@ void RestockItemScreen::OnOpenScreen()
 {
     Init();
     GenericSliderScreen::OnOpenScreen();
+    if (const Ref<TutorialHandler> tutorial = TutorialHandler::Existing())
+        tutorial->OnEnablingStockUpScreen();
 }
 
 void RestockItemScreen::EvaluateRestockItemPanelUI(int pageIndex)
@@ -147,7 +150,8 @@ void RestockItemScreen::UpdateCartTotalCost(float cost, int count)
 // The cart takes the catalogue's place, and the phone may be lowered from it.
 void RestockItemScreen::OnPressCheckoutButton()
 {
-    // TODO(ui): TutorialHandler's GoToCartButton, when it exists
+    if (const Ref<TutorialHandler> tutorial = TutorialHandler::Existing())
+        tutorial->GoToCartButton();
     m_RestockItemCheckoutScreen->UpdateData(*this, m_CartItemList, false);
     OpenChildScreen(*m_RestockItemCheckoutScreen);
     CloseScreen();

@@ -8,6 +8,7 @@
 #include "shopfloor/boxes/InteractablePackagingBox_Shelf.h"
 #include "shopfloor/items/SlotUnit.h"
 #include "shopfloor/objects/RefLists.h"
+#include "ui/tutorial/TutorialHandler.h"
 
 namespace foil
 {
@@ -114,14 +115,21 @@ const Object& RestockManager::GetRandomPackageSpawnPos()
 
 InteractablePackagingBox_Item& RestockManager::SpawnPackageBoxItem(EItemType itemType, int amount, bool isBigBox)
 {
-    // TODO(ui): at step 4 of the guided first day use the first point, and show m_Arrow as TutorialHandler's boxArrow
     RestockManager& manager = *Existing();
-    const Object& point = GetRandomPackageSpawnPos();
+    // The guided day's first box lands where the camera is turned to, pointed out by its own arrow.
+    const Ref<TutorialHandler> tutorial = TutorialHandler::Guiding();
+    const bool isLessonBox = tutorial && CPlayerData::Data().m_TutorialIndex == TutorialHandler::kBoxPosition;
+    const Object& point = isLessonBox ? *manager.m_PackageBoxSpawnLocationList.front() : GetRandomPackageSpawnPos();
     const auto& boxTemplate = isBigBox ? manager.m_PackageBoxTemplate : manager.m_PackageBoxSmallTemplate;
     InteractablePackagingBox_Item& box =
         boxTemplate.Spawn(point.Position(), point.Rotation(), manager.m_PackageBoxParentGrp);
     box.FillBoxWithItem(itemType, amount);
     manager.NameBox(box);
+    if (isLessonBox && box.m_Arrow)
+    {
+        box.m_Arrow->SetActive(true);
+        tutorial->boxArrow = box.m_Arrow;
+    }
     return box;
 }
 

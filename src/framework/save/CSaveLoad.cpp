@@ -144,9 +144,8 @@ void CSaveLoad::AutoSaveMoveToEmptySaveSlot()
     {
         if (HasSaveFile(slot))
             continue;
+        // Only the binary file is kept: a game that lives in its JSON copy alone is not.
         CopyIfPresent(BinaryFile(kAutoSlot), BinaryFile(slot));
-        if (!ReadFile(BinaryFile(slot), CGameData())) // then the game lives in its JSON copy
-            CopyIfPresent(JsonFile(kAutoSlot), JsonFile(slot));
         return;
     }
 }

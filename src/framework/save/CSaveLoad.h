@@ -37,7 +37,8 @@ public:
     static bool HasSaveFile(int slot);
     static LoadSavedSlotData GetLoadSavedSlotData(int slot);
 
-    // Keeps the automatic game in the first free slot, if there is one, before a new game takes its place.
+    // Keeps the automatic game's binary file in the first free slot, if there is one, before a new game takes its
+    // place. A slot holding either file is taken.
     static void AutoSaveMoveToEmptySaveSlot();
     // Deletes the automatic game.
     static void Delete();

@@ -16,6 +16,7 @@
 #include "scenes/shop/naming/ShopNaming.h"
 #include "scenes/shop/place/FloorPlan.h"
 #include "scenes/shop/place/Place.h"
+#include "scenes/shop/player/GuidedDay.h"
 #include "scenes/shop/player/Player.h"
 #include "scenes/shop/player/TaskList.h"
 #include "scenes/shop/prices/PriceDialog.h"
@@ -38,12 +39,14 @@ void BuildShopScene()
     PlaceStartingFurniture();
     furniture::BuildCleanserStatus(Object::Create("CleanserStatus"));
     ui::Label& sign = BuildPlace();
-    BuildPlayer(plan::kPlayerSpawn.position);
+    const PlayerParts player = BuildPlayer(plan::kPlayerSpawn.position);
     BuildCustomers(Object::Create("Customers"));
     BuildPackOpening(*InteractionPlayerController::Existing());
     BuildCollectionBinder(*InteractionPlayerController::Existing());
-    BuildShopNaming(Object::Create("ShopNaming"), sign, BuildTaskList(Object::Create("Tutorial")));
+    TutorialManager& tasks = BuildTaskList(Object::Create("Tutorial"));
+    BuildShopNaming(Object::Create("ShopNaming"), sign, tasks);
     BuildPriceDialog(Object::Create("Prices"));
+    BuildGuidedDay(Object::Create("GuidedDay"), *player.player, player.touchControls, tasks);
     BuildEndOfDayReport(Object::Create("Business"));
     Object& pickers = Object::Create("CardPickers");
     BuildCardExpansionSelectScreen(pickers);

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "framework/sound/SoundManager.h"
 #include "shopfloor/player/InteractionPlayerController.h"
+#include "ui/tutorial/TutorialHandler.h"
 
 namespace foil
 {
@@ -33,7 +34,8 @@ void InteractablePackagingBox::StartHoldBox(bool isPlayer, Object& holdItemPos)
         return;
     if (isPlayer)
     {
-        // TODO(ui): TutorialHandler's ShelfPosition, if it exists
+        if (const Ref<TutorialHandler> tutorial = TutorialHandler::Guiding())
+            tutorial->ShelfPosition();
         InteractionPlayerController::Instance()->OnEnterHoldBoxMode(*this);
         SoundManager::PlayAudio("SFX_WhipSoft", kHandlingVolume);
         m_ItemCompartment->SetIgnoreCull(true);

@@ -8,6 +8,7 @@
 #include "shopfloor/shelves/WarehouseShelf.h"
 #include "shopfloor/tags/PriceTagUISpawner.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
+#include "ui/tutorial/TutorialHandler.h"
 #include "ui/tutorial/TutorialManager.h"
 
 namespace foil
@@ -148,7 +149,8 @@ InteractablePackagingBox_Item::Refusal InteractablePackagingBox_Item::HandOutTo(
         return ENotEnoughResourceText::CanOnlyStoreBoxOnThisShelf;
     if (m_ItemCompartment->GetItemCount() == 0)
     {
-        // TODO(ui): for the player, TutorialHandler's TrashBox, if it exists
+        if (const Ref<TutorialHandler> tutorial = TutorialHandler::Guiding(); tutorial && isPlayer)
+            tutorial->TrashBox();
         return ENotEnoughResourceText::BoxNoItem;
     }
     const EItemType targetType = target.CheckItemType(m_ItemType);

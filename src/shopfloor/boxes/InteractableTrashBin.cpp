@@ -3,6 +3,7 @@
 #include "framework/sound/SoundManager.h"
 #include "shopfloor/boxes/InteractablePackagingBox.h"
 #include "shopfloor/player/InteractionPlayerController.h"
+#include "ui/tutorial/TutorialHandler.h"
 
 namespace foil
 {
@@ -13,7 +14,8 @@ void InteractableTrashBin::DiscardBox(InteractablePackagingBox& packagingBox, bo
     packagingBox.OnDestroyed();
     if (!isPlayer)
         return;
-    // TODO(ui): TutorialHandler's SetPricePosition, if it exists
+    if (const Ref<TutorialHandler> tutorial = TutorialHandler::Guiding())
+        tutorial->SetPricePosition();
     SoundManager::PlayAudio("SFX_Dispose", kVolume);
     InteractionPlayerController::Instance()->OnExitHoldBoxMode();
 }

@@ -19,6 +19,7 @@
 #include "ui/dialogs/ConfirmSellShelfScreen.h"
 #include "ui/dialogs/ConfirmTrashScreen.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
+#include "ui/tutorial/TutorialHandler.h"
 
 // Carrying a box, and placing boxes and furniture.
 namespace foil
@@ -99,7 +100,11 @@ bool InteractionPlayerController::HandleHeldBoxKeys()
         box.StartMoveObject();
     }
     else if (InputManager::GetKeyUpAction(box.IsBoxOpened() ? EGameAction::CloseBox : EGameAction::OpenBox))
+    {
         box.OnPressOpenBox();
+        if (const Ref<TutorialHandler> tutorial = TutorialHandler::Guiding(); tutorial && box.IsBoxOpened())
+            tutorial->OpenBoxCompletion();
+    }
     else
         return false;
     return true;

@@ -19,6 +19,7 @@
 #include "ui/hud/GameUIScreen.h"
 #include "ui/menus/PauseScreen.h"
 #include "ui/menus/SettingScreen.h"
+#include "ui/tutorial/TutorialHandler.h"
 
 // The frame step, the locks and the camera turns.
 namespace foil
@@ -163,7 +164,8 @@ void InteractionPlayerController::HandlePhone()
 {
     if (SettingScreen::IsOpen())
         return SettingScreen::ManualUpdate();
-    // TODO(ui): nothing while TutorialHandler's isTutorial
+    if (!TutorialHandler::CanLowerPhone())
+        return;
     if (InputManager::GetKeyUpAction(EGameAction::ClosePhone) || Input::WentUp(Key::Escape))
         PhoneManager::ExitPhoneMode();
 }

@@ -4,8 +4,8 @@
 #include "shopfloor/input/InputManager.h"
 #include "shopfloor/player/Aiming.h"
 #include "shopfloor/touch/CounterUiManager.h"
-#include "shopfloor/touch/UIAssetsHolder.h"
 #include "ui/hud/GameUIScreen.h"
+#include "ui/tutorial/ControlSets.h"
 
 // Standing at a cash counter.
 namespace foil
@@ -60,8 +60,7 @@ void InteractionPlayerController::OnExitCashCounterMode()
         panel->AssignCashDrawerCounter({}, {});
     }
     // TODO(mobile): AdCallingGamePlayMenu's ExitCashireCounter, if it exists
-    if (const Ref<UIAssetsHolder> controls = UIAssetsHolder::Existing())
-        controls->ShowGameUiButton();
+    ForEachControlSet([](auto& controls) { controls.ShowGameUiButton(); });
     DropTargets();
     SetCurrentGameState(EGameState::DefaultState);
     m_IsCashCounterMode = false;

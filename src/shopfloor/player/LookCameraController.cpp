@@ -6,6 +6,7 @@
 #include "framework/flow/CGameManager.h"
 #include "shopfloor/input/InputManager.h"
 #include "shopfloor/player/PointerRule.h"
+#include "ui/tutorial/TutorialHandler.h"
 
 namespace foil
 {
@@ -38,7 +39,8 @@ void LookCameraController::EnterViewCardAlbumMode()
 void LookCameraController::OnFrame()
 {
     const Vec2 turn = ReadLookInput() * m_TurningSpeed * CGameManager::Instance()->m_MouseSensitivityLerp;
-    // TODO(ui): on a turn by any device, TutorialHandler's DisplayNextGuide and TurnOffTouchPadIcon, if it exists
+    if (turn != Vec2(0))
+        TutorialHandler::OnLookInput();
     m_Pitch = Clamp(m_Pitch + (m_Input.isVerticalInverted ? turn.y : -turn.y), -m_UpperLimit, m_LowerLimit);
     m_Yaw += turn.x;
     if (isViewCardAlbumMode)
@@ -52,8 +54,9 @@ Vec2 LookCameraController::ReadLookInput() const
     if (PointerRule::IsMenuUp())
         return {};
     Vec2 dragged = Input::MouseDelta() * m_Input.mouseMultiplier;
-    if (m_TouchPad && m_TouchPad->IsPressed())
-        dragged += m_TouchPad->Delta() / m_TouchPad->GetBox().GetCanvas()->PixelsPerUnit() * m_Input.touchMultiplier;
+    for (const Ref<ui::TouchPad>& pad : m_TouchPads)
+        if (pad->IsPressed())
+            dragged += pad->Delta() / pad->GetBox().GetCanvas()->PixelsPerUnit() * m_Input.touchMultiplier;
     const Vec2 stick = InputManager::IsControllerActive() ? Input::RightStick() : Vec2(0);
     return dragged * Time::Scale() + stick * m_Input.joystickMultiplier * Time::Delta();
 }

@@ -25,8 +25,8 @@ public:
     };
 
     LookInput m_Input;
-    Ref<ui::TouchPad> m_TouchPad;
-    float m_TurningSpeed = 2; // degrees for a unit of look input
+    RefList<ui::TouchPad> m_TouchPads; // one for each set of on-screen controls
+    float m_TurningSpeed = 2;          // degrees for a unit of look input
     float m_UpperLimit = 80;
     float m_LowerLimit = 80;
 

@@ -4,14 +4,19 @@
 #include "shopfloor/input/InputManager.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/player/PointerRule.h"
+#include "ui/tutorial/TutorialHandler.h"
 
 namespace foil
 {
 
 Vec2 WalkInput::GetMovement() const
 {
-    const Vec2 movement = InputManager::GetMovement();
-    return movement == Vec2(0) && m_Joystick ? m_Joystick->Value() : movement;
+    if (const Vec2 movement = InputManager::GetMovement(); movement != Vec2(0))
+        return movement;
+    for (const Ref<ui::Joystick>& joystick : m_Joysticks)
+        if (joystick->GetObject().IsActiveInScene() && joystick->Value() != Vec2(0))
+            return joystick->Value();
+    return Vec2(0);
 }
 
 void WalkInput::OnCreate()
@@ -23,8 +28,10 @@ Walker::Intent WalkInput::ReadIntent() const
 {
     if (PointerRule::IsMenuUp())
         return {};
-    // TODO(ui): on movement by any device, TutorialHandler's DisplayTouchPadGuide and TurnOffJoystickIcon, if it exists
-    return {GetMovement(), InputManager::GetKeyHoldAction(EGameAction::Sprint),
+    const Vec2 movement = GetMovement();
+    if (movement != Vec2(0))
+        TutorialHandler::OnMoveInput();
+    return {movement, InputManager::GetKeyHoldAction(EGameAction::Sprint),
             InputManager::GetKeyHoldAction(EGameAction::Jump) && InteractionPlayerController::Existing()->CanJump()};
 }
 

@@ -14,7 +14,7 @@ class Joystick;
 class WalkInput : public Component
 {
 public:
-    Ref<ui::Joystick> m_Joystick;
+    RefList<ui::Joystick> m_Joysticks; // one for each set of on-screen controls
 
     // Right and forward, from whichever device, even while the walker is stopped.
     Vec2 GetMovement() const;

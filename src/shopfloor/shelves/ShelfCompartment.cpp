@@ -10,6 +10,7 @@
 #include "shopfloor/shelves/Shelf.h"
 #include "shopfloor/shelves/WarehouseShelf.h"
 #include "shopfloor/tags/InteractablePriceTag.h"
+#include "ui/tutorial/TutorialHandler.h"
 
 namespace foil
 {
@@ -127,7 +128,8 @@ void ShelfCompartment::RefreshItemPosition(bool spawnFromFront) const
 
 void ShelfCompartment::AddItem(Item& item, bool addToFront)
 {
-    // TODO(ui): TutorialHandler's TurnOfftheShelfArrow, if it exists
+    if (const Ref<TutorialHandler> tutorial = TutorialHandler::Guiding())
+        tutorial->TurnOfftheShelfArrow();
     m_StoredItemList.emplace(addToFront ? m_StoredItemList.begin() : m_StoredItemList.end(), item);
     RefreshTags();
 }

@@ -3,6 +3,7 @@
 #include "framework/events/CEventManager.h"
 #include "framework/state/CPlayerData.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
+#include "ui/tutorial/TutorialHandler.h"
 #include "ui/tutorial/TutorialManager.h"
 
 namespace foil
@@ -38,7 +39,8 @@ void InteractableOpenCloseSign::OnMouseButtonUp()
     if (game.m_IsShopOpen && !game.m_IsShopOnceOpen)
     {
         game.m_IsShopOnceOpen = true;
-        // TODO(ui): SetCounterPosition of the TutorialHandler, if there is one
+        if (const Ref<TutorialHandler> tutorial = TutorialHandler::Guiding())
+            tutorial->SetCounterPosition();
         TutorialManager::AddTaskValue(ETutorialTaskCondition::OpenShop, 1);
     }
     Flip();

@@ -3,6 +3,7 @@
 #include "economy/prices/SetItemPriceScreen.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/shelves/ShelfCompartment.h"
+#include "ui/tutorial/TutorialHandler.h"
 
 namespace foil
 {
@@ -26,7 +27,8 @@ void InteractablePriceTag::OnMouseButtonUp()
 {
     if (const Ref<SetItemPriceScreen> dialog = SetItemPriceScreen::Existing(); dialog && m_PriceTagUI)
         dialog->OpenScreen(m_PriceTagUI->GetItemType());
-    // TODO(ui): TutorialHandler's TuriningOffPriceArrow, if it exists
+    if (const Ref<TutorialHandler> tutorial = TutorialHandler::Guiding())
+        tutorial->TuriningOffPriceArrow();
 }
 
 void InteractablePriceTag::OnRightMouseButtonUp()

@@ -7,6 +7,7 @@
 #include "shopfloor/input/InputManager.h"
 #include "shopfloor/objects/InteractableObject.h"
 #include "shopfloor/player/InteractionPlayerController.h"
+#include "ui/tutorial/TutorialHandler.h"
 
 namespace foil
 {
@@ -33,7 +34,8 @@ void CounterUiManager::ShowCounterUi()
     InteractionPlayerController::SetPlayerPos(counterScreenPos->Position());
     player.EnterLockMoveMode_CounterTutorial();
     WriteDenominations();
-    // TODO(ui): hide the tutorial's layer while the guided first day runs
+    if (const Ref<TutorialHandler> tutorial = TutorialHandler::Guiding())
+        tutorial->tutorialCanvas->SetActive(false);
     toolTipCanvas->SetShown(false);
     counterUi->SetActive(true);
     ControllerScreenUIExtManager::OnOpenScreen(m_Navigation);
@@ -45,7 +47,8 @@ void CounterUiManager::HideCounterUi()
     ControllerScreenUIExtManager::OnCloseScreen(m_Navigation);
     counterUi->SetActive(false);
     toolTipCanvas->SetShown(true);
-    // TODO(ui): show the tutorial's layer again while the guided first day runs
+    if (const Ref<TutorialHandler> tutorial = TutorialHandler::Guiding())
+        tutorial->tutorialCanvas->SetActive(true);
     InteractionPlayerController& player = *InteractionPlayerController::Existing();
     player.ExitUiModeTutorial();
     player.ExitLockMove_ForTutorialCounter();

@@ -15,8 +15,11 @@ void MobileControlsHolder::OnLateFrame()
     const EGameState state = player.m_CurrentGameState;
     const bool canAct =
         !player.IsInUIMode() || state == EGameState::ViewAlbumState || state == EGameState::OpeningPackState;
-    m_UseButton->SetActive(canAct);
-    m_LeaveCounterButton->SetActive(canAct && state == EGameState::CashCounterState && m_HintGroup->Opacity() == 0);
+    const bool canLeave = canAct && state == EGameState::CashCounterState && m_HintGroup->Opacity() == 0;
+    for (const Ref<Object>& use : m_UseButtons)
+        use->SetActive(canAct);
+    for (const Ref<Object>& leave : m_LeaveCounterButtons)
+        leave->SetActive(canLeave);
 }
 
 } // namespace foil

@@ -12,8 +12,8 @@ class MobileControlsHolder : public Component
 public:
     RefList<Object> m_TouchGroups; // a second set of controls adds its own
     Required<ui::Group> m_HintGroup{*this, "m_HintGroup"};
-    Required<Object> m_UseButton{*this, "m_UseButton"};
-    Required<Object> m_LeaveCounterButton{*this, "m_LeaveCounterButton"};
+    RefList<Object> m_UseButtons;          // one for each set of controls
+    RefList<Object> m_LeaveCounterButtons; // likewise
 
 private:
     void OnStart() override { OnLateFrame(); }

@@ -11,7 +11,7 @@
 #include "shopfloor/daylight/LightManager.h"
 #include "shopfloor/hints/InputTooltipUI.h"
 #include "shopfloor/input/InputManager.h"
-#include "shopfloor/touch/UIAssetsHolder.h"
+#include "ui/tutorial/ControlSets.h"
 
 namespace foil
 {
@@ -35,13 +35,6 @@ std::string WithNumber(std::string_view key, std::string_view number)
 std::string PriceText(float amount)
 {
     return GameInstance::GetPriceString(amount, false, true, false, "F2");
-}
-
-// The on-screen buttons, which exist only where the controls were built.
-Ref<UIAssetsHolder> ShownControls()
-{
-    const Ref<UIAssetsHolder> controls = UIAssetsHolder::Existing();
-    return controls && controls->GetObject().IsActiveInScene() ? controls : Ref<UIAssetsHolder>();
 }
 
 } // namespace
@@ -134,16 +127,14 @@ void GameUIScreen::OnDayStarted()
     EvaluateDayText();
     // TODO(mobile): the analytics event "Day_" followed by m_CurrentDay + 1
     m_PressEnterGoNextDayIndicator->SetActive(false);
-    if (const Ref<UIAssetsHolder> controls = ShownControls())
-        controls->HideEnterButton();
+    ForEachControlSet([](auto& controls) { controls.HideEnterButton(); });
 }
 
 void GameUIScreen::OnDayEnded()
 {
     EvaluateGoNextDayText(); // the pad may have come or gone since
     m_PressEnterGoNextDayIndicator->SetActive(true);
-    if (const Ref<UIAssetsHolder> controls = ShownControls())
-        controls->ShowEnterButton();
+    ForEachControlSet([](auto& controls) { controls.ShowEnterButton(); });
 }
 
 void GameUIScreen::OnLanguageChanged()
@@ -172,11 +163,10 @@ void GameUIScreen::EvaluateShopLevelAndExp()
     m_ShopEXPText->SetText(fmt::format("{}/{} XP", game.m_ShopExpPoint, required));
     m_ShopExpBar->SetFillAmount(required > 0 ? static_cast<float>(game.m_ShopExpPoint) / required : 0);
 
-    const Ref<UIAssetsHolder> controls = ShownControls();
-    if (controls && game.m_ShopLevel + 1 >= kLevelOfOneDayHiring)
-        controls->ShowWatchVideoButton_OneDayHiring();
-    else if (controls)
-        controls->HideWatchVideoButton_OneDayHiring();
+    const bool canHire = game.m_ShopLevel + 1 >= kLevelOfOneDayHiring;
+    ForEachControlSet([canHire](auto& controls) {
+        canHire ? controls.ShowWatchVideoButton_OneDayHiring() : controls.HideWatchVideoButton_OneDayHiring();
+    });
 }
 
 void GameUIScreen::EvaluateGoNextDayText()
@@ -288,9 +278,8 @@ void GameUIScreen::RunFade()
     if (!isDone)
         return;
     m_IsShowingCanvasGrpAlpha = m_IsHidingCanvasGrpAlpha = false;
-    if (const Ref<UIAssetsHolder> controls = ShownControls())
-        direction > 0 ? controls->ShowGameUiButton() : controls->HideGameUiButton();
-    // TODO(ui): TutorialUIAssetsManager's ShowGameUiButton or HideGameUiButton likewise, when it exists and is active
+    ForShownControlSets(
+        [direction](auto& controls) { direction > 0 ? controls.ShowGameUiButton() : controls.HideGameUiButton(); });
 }
 
 void GameUIScreen::HideEnterGoNextDayIndicatorVisible()

@@ -5,6 +5,7 @@
 #include "framework/events/Events.h"
 #include "framework/state/CPlayerData.h"
 
+#include "ui/tutorial/TutorialHandler.h"
 #include <algorithm>
 
 namespace foil
@@ -101,7 +102,8 @@ void TutorialManager::EvaluateTaskVisibility()
         }
         task.OpenScreen();
         position = i + 1;
-        // TODO(ui): TutorialHandler's tablet button visibility, then phone button interactivity, when it exists
+        if (const Ref<TutorialHandler> tutorial = TutorialHandler::Existing())
+            tutorial->TabletButtonVisibility(), tutorial->PhoneButtonsInteraction();
         isOpened = true;
     }
     if (!isOpened)

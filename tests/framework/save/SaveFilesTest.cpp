@@ -107,23 +107,25 @@ TEST_F(SaveFilesTest, LoadingFallsBackToTheJsonCopyAndThenToTheNewestReadableBac
     EXPECT_EQ(DayOf(CSaveLoad::LoadBackup(2)), -1) << "an empty slot must not load another slot's game";
 }
 
-TEST_F(SaveFilesTest, TheAutomaticGameIsKeptInAFreeSlotWhicheverFileHoldsIt)
+TEST_F(SaveFilesTest, TheAutomaticGameIsKeptInAFreeSlotByItsBinaryFile)
 {
-    DataFiles::Write("savedGames_Release1.json", R"({"m_CurrentDay":1})");
+    DataFiles::Write("savedGames_Release1.json", R"({"m_CurrentDay":1})"); // a slot with its JSON copy alone is taken
     SaveOnDay(2);
     CSaveLoad::AutoSaveMoveToEmptySaveSlot();
+    EXPECT_EQ(CSaveLoad::GetLoadSavedSlotData(2).daysPassed, 2);
+
     SaveOnDay(3);
     DataFiles::Remove(kBinary);
     CSaveLoad::AutoSaveMoveToEmptySaveSlot();
-    SaveOnDay(4);
-    CSaveLoad::AutoSaveMoveToEmptySaveSlot(); // every slot is taken now
-    for (int slot = 1; slot < CSaveLoad::kSlotCount; ++slot)
-        EXPECT_EQ(CSaveLoad::GetLoadSavedSlotData(slot).daysPassed, slot);
+    EXPECT_FALSE(CSaveLoad::GetLoadSavedSlotData(3).hasSaveData) << "a game in its JSON copy alone is not kept";
 
-    DataFiles::Remove("savedGames_Release1.json");
-    DataFiles::Write(kBinary, "spoilt");
+    SaveOnDay(4);
     CSaveLoad::AutoSaveMoveToEmptySaveSlot();
-    EXPECT_EQ(CSaveLoad::GetLoadSavedSlotData(1).daysPassed, 4);
+    SaveOnDay(5);
+    CSaveLoad::AutoSaveMoveToEmptySaveSlot(); // every slot is taken now
+    const int days[] = {1, 2, 4};
+    for (int slot = 1; slot < CSaveLoad::kSlotCount; ++slot)
+        EXPECT_EQ(CSaveLoad::GetLoadSavedSlotData(slot).daysPassed, days[slot - 1]);
 }
 
 TEST_F(SaveFilesTest, ShortAndMissingListsAreMadeSafeToIndex)

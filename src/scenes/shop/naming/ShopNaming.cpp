@@ -1,12 +1,10 @@
 #include "scenes/shop/naming/ShopNaming.h"
 
-#include "engine/anim/ClipPlayer.h"
 #include "engine/physics/TriggerZone.h"
-#include "engine/render/MeshBuilder.h"
-#include "engine/render/MeshRenderer.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Navigation.h"
 #include "scenes/shop/place/FloorPlan.h"
+#include "scenes/shop/player/GuideArrow.h"
 #include "shopfloor/Layers.h"
 #include "ui/tutorial/ShopRenamer.h"
 #include "ui/tutorial/TutorialManager.h"
@@ -24,25 +22,10 @@ constexpr float kViewPitch = -28; // up at the sign
 constexpr float kMarkerHeight = 2.1f;
 constexpr float kMarkerScale = 3;
 
-// A large arrow that bobs and turns over the spot.
+// A large arrow over the spot.
 Object& BuildMarker(Object& parent)
 {
-    const Outline shape{{0, 0},         {0.16f, 0.2f},  {0.06f, 0.2f}, {0.06f, 0.4f},
-                        {-0.06f, 0.4f}, {-0.06f, 0.2f}, {-0.16f, 0.2f}};
-    MeshBuilder model;
-    model.Gradient(Rgb(0xFF9A2E), kit::kGold).Glow(0.6f).Extrude({}, shape, 0.06f, 0.012f);
-    Object& marker = parent.AddChild("NamingMarker");
-    marker.SetPosition(plan::kNamingZone + kUp * kMarkerHeight);
-    marker.SetLocalScale(Vec3(kMarkerScale));
-    Object& body = marker.AddChild("Body");
-    body.Add<MeshRenderer>(model.Build()).m_CastsShadow = false;
-    const ClipPtr bob = Clip("Bob")
-                            .Position("", {{0, {}}, {0.6f, kUp * 0.12f}, {1.2f, {}}})
-                            .Rotation("", {{0, {}}, {1.2f, {0, 180, 0}, Ease::Linear}})
-                            .Loop();
-    body.Add<ClipPlayer>(std::vector{bob}, ClipPlayer::Start::OnEnable);
-    marker.SetActive(false);
-    return marker;
+    return BuildGuideArrow(parent, "NamingMarker", plan::kNamingZone, kMarkerHeight, kMarkerScale);
 }
 
 // A card at the foot of the screen, so that the sign stays in view above it. Returns its column.

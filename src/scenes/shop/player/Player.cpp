@@ -68,7 +68,7 @@ void BuildBody(InteractionPlayerController& player)
 
 } // namespace
 
-void BuildPlayer(Vec3 spawn)
+PlayerParts BuildPlayer(Vec3 spawn)
 {
     const Object::Wiring wiring;
     // The controller stays here, and is where a body that has fallen out of the world is put back.
@@ -80,13 +80,14 @@ void BuildPlayer(Vec3 spawn)
     Object& interface = Object::Create("PlayerInterface");
     player.m_InputTooltipListDisplay = BuildKeyHints(interface);
     BuildHud(interface, *player.m_InputTooltipListDisplay);
-    BuildTouchControls(interface, player);
+    const ControlSetParts touchControls = BuildTouchControls(interface, player);
     BuildCrosshair(interface);
     BuildToast(interface);
     BuildConfirmDialogs(interface, player);
     BuildDrawerPanel(interface, player);
     BuildIndicators();
     BuildPhone(*player.m_CameraFOVController->m_PosLocScalerGrp, interface);
+    return {player, touchControls};
 }
 
 } // namespace foil

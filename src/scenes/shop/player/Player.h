@@ -1,11 +1,17 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "scenes/shop/player/TouchControls.h"
 
 namespace foil
 {
 
+struct PlayerParts
+{
+    Ref<InteractionPlayerController> player;
+    ControlSetParts touchControls;
+};
+
 // The player, standing at `spawn`: body, view, hands, key hints, touch controls, toast and dialogs.
-void BuildPlayer(Vec3 spawn);
+PlayerParts BuildPlayer(Vec3 spawn);
 
 } // namespace foil

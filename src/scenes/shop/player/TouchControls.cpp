@@ -8,6 +8,7 @@
 #include "shopfloor/touch/ButtonBinding.h"
 #include "shopfloor/touch/MobileControlsHolder.h"
 #include "shopfloor/touch/UIAssetsHolder.h"
+#include "ui/tutorial/TutorialUIAssetsManager.h"
 
 namespace foil
 {
@@ -50,9 +51,11 @@ ui::Node WideActionButton(ui::Node parent, EGameAction action, std::string_view 
     return button;
 }
 
-void BuildGameButtons(ui::Node group, InteractionPlayerController& player)
+ControlSetParts BuildGameButtons(ui::Node group, ui::Node joystickParent, InteractionPlayerController& player)
 {
-    player.m_WalkInput->m_Joystick = kit::Joystick(group);
+    ControlSetParts parts;
+    parts.joystick = kit::Joystick(joystickParent);
+    player.m_WalkInput->m_Joysticks.push_back(*parts.joystick);
 
     const ui::Node thumb = kit::Row(group, kit::kGap + kit::kSmallGap);
     thumb->Place(ui::kBottomRight, {-2 * kit::kMargin - kUseButtonSize, kit::kMargin + kit::kSmallGap});
@@ -61,16 +64,21 @@ void BuildGameButtons(ui::Node group, InteractionPlayerController& player)
 
     const ui::Node menus = kit::Row(group, kit::kGap + kit::kSmallGap);
     menus->Place(ui::kTopRight, {-kit::kMargin, -kHudHeight});
-    Captioned(ActionButton(menus, EGameAction::OpenCardAlbum, kMenuButtonSize), "Album");
-    Captioned(ActionButton(menus, EGameAction::OpenPhone, kMenuButtonSize), "Phone");
+    parts.album = ActionButton(menus, EGameAction::OpenCardAlbum, kMenuButtonSize).GetObject();
+    Captioned(*parts.album, "Album");
+    parts.phone = ActionButton(menus, EGameAction::OpenPhone, kMenuButtonSize).GetObject();
+    Captioned(*parts.phone, "Phone");
     Captioned(ActionButton(menus, EGameAction::PauseGame, kMenuButtonSize), "Pause");
+    return parts;
 }
 
-void BuildOccasionalButtons(ui::Node controls, UIAssetsHolder& groups, MobileControlsHolder& holder)
+template <class Holder>
+void BuildOccasionalButtons(ui::Node controls, Holder& groups, MobileControlsHolder& holder)
 {
     const ui::Node middle = kit::Pin(kit::Column(controls), ui::kBottom);
     groups.enterButton = Hidden(WideActionButton(middle, EGameAction::GoNextDay, "Next Day", kit::Style::Reward));
-    holder.m_LeaveCounterButton = WideActionButton(middle, EGameAction::ExitCounter, "Leave Counter", kit::Style::Dark);
+    holder.m_LeaveCounterButtons.push_back(
+        WideActionButton(middle, EGameAction::ExitCounter, "Leave Counter", kit::Style::Dark).GetObject());
 
     // TODO(mobile): give this button its action, the hire against a rewarded video
     ui::Button& hire = kit::Button(controls, "Hire for a Day", {}, kit::Style::Reward, Icon::Movie);
@@ -100,27 +108,54 @@ ui::Node ActionButton(ui::Node parent, EGameAction action, float size)
     return button;
 }
 
-void BuildTouchControls(Object& parent, InteractionPlayerController& player)
+template <class Holder>
+ControlSetParts BuildControlSet(ui::Node canvas, InteractionPlayerController& player, MobileControlsHolder& holder)
 {
-    const ui::Node canvas = kit::ScreenCanvas(parent, "TouchControls", kit::kControlsOrder);
     const ui::Node controls = FullLayer(canvas, "Controls");
-    const Object& hints = player.m_InputTooltipListDisplay->GetObject();
-    auto& groups = canvas.Add<UIAssetsHolder>();
-    auto& holder = canvas.Add<MobileControlsHolder>();
-    holder.m_TouchGroups = {controls, hints.FindDescendant(kRoomForThumbButtons)};
-    holder.m_HintGroup = hints.Get<ui::Group>();
+    holder.m_TouchGroups.push_back(controls.GetObject());
+    auto& groups = canvas.Add<Holder>();
 
-    player.m_CameraController->m_TouchPad = kit::TouchPad(controls);
-    groups.touchPad = player.m_CameraController->m_TouchPad->GetObject();
+    ui::TouchPad& pad = kit::TouchPad(controls);
+    player.m_CameraController->m_TouchPads.push_back(pad);
+    groups.touchPad = pad.GetObject();
     groups.gameUiScreenButtons = FullLayer(controls, "GameButtons");
-    BuildGameButtons(*groups.gameUiScreenButtons, player);
+    // The guided day leads the player on foot while the HUD is faded out, so its joystick stays.
+    const bool isGuided = std::is_same_v<Holder, TutorialUIAssetsManager>;
+    const ui::Node buttons = *groups.gameUiScreenButtons;
+    ControlSetParts parts = BuildGameButtons(buttons, isGuided ? controls : buttons, player);
+    parts.controls = controls.GetObject();
+    parts.touchPad = pad;
     groups.jStaticButton = Hidden(FullLayer(controls, "RestingJoystick"));
     kit::Joystick(*groups.jStaticButton).SetInteractable(false);
     BuildOccasionalButtons(controls, groups, holder);
 
     const ui::Node use = kit::Pin(ActionButton(controls, EGameAction::InteractLeft, kUseButtonSize), ui::kBottomRight);
     Captioned(use, "Use");
-    holder.m_UseButton = use;
+    holder.m_UseButtons.push_back(use.GetObject());
+    return parts;
+}
+
+ControlSetParts BuildTouchControls(Object& parent, InteractionPlayerController& player)
+{
+    const ui::Node canvas = kit::ScreenCanvas(parent, "TouchControls", kit::kControlsOrder);
+    // Beside the sets rather than on one, since the guided day switches the normal set off.
+    auto& holder = parent.AddChild("MobileControls").Add<MobileControlsHolder>();
+    const Object& hints = player.m_InputTooltipListDisplay->GetObject();
+    holder.m_TouchGroups.push_back(hints.FindDescendant(kRoomForThumbButtons));
+    holder.m_HintGroup = hints.Get<ui::Group>();
+    ControlSetParts parts = BuildControlSet<UIAssetsHolder>(canvas, player, holder);
+    parts.canvas = canvas.GetObject();
+    parts.holder = holder;
+    return parts;
+}
+
+ControlSetParts BuildTutorialControls(Object& parent, InteractionPlayerController& player, MobileControlsHolder& holder)
+{
+    const ui::Node canvas = kit::ScreenCanvas(parent, "TutorialControls", kit::kControlsOrder);
+    ControlSetParts parts = BuildControlSet<TutorialUIAssetsManager>(canvas, player, holder);
+    parts.canvas = canvas.GetObject();
+    parts.holder = holder;
+    return parts;
 }
 
 } // namespace foil

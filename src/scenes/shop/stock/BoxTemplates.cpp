@@ -3,6 +3,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "scenes/kit/Theme.h"
+#include "scenes/shop/player/GuideArrow.h"
 #include "scenes/shop/stock/Compartments.h"
 #include "shopfloor/Layers.h"
 #include "shopfloor/items/SlotUnit.h"
@@ -180,7 +181,8 @@ Template<InteractablePackagingBox_Item> DeliveryBoxTemplate(bool isBigBox)
                 inside.m_AffectedByTallItem = true;
                 inside.m_ApplyScaleOffset = true;
                 WireBox(box, carton, {}, isBigBox ? 1.8f : 1.5f, inside);
-                // TODO(ui): m_Arrow, hidden, on the small box
+                if (!isBigBox) // the guided day's first box
+                    box.m_Arrow = BuildGuideArrow(root, "Arrow", kUp * (carton.size.y / 2), 0.15f);
                 return box;
             }};
 }

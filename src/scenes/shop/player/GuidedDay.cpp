@@ -1,0 +1,282 @@
+#include "scenes/shop/player/GuidedDay.h"
+
+#include "customers/visit/CustomerManager.h"
+#include "economy/phone/PhoneManager.h"
+#include "economy/phone/UI_PhoneScreen.h"
+#include "economy/prices/SetItemPriceScreen.h"
+#include "economy/restock/RestockItemAddToCartScreen.h"
+#include "economy/restock/RestockItemCheckoutScreen.h"
+#include "economy/restock/RestockItemPanelUI.h"
+#include "economy/restock/RestockItemScreen.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/physics/Collider.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/shop/place/FloorPlan.h"
+#include "scenes/shop/player/GuideArrow.h"
+#include "shopfloor/boxes/InteractableTrashBin.h"
+#include "shopfloor/hints/InputTooltipListDisplay.h"
+#include "shopfloor/objects/ShelfManager.h"
+#include "shopfloor/player/LookCameraController.h"
+#include "shopfloor/shelves/Shelf.h"
+#include "shopfloor/signs/InteractableOpenCloseSign.h"
+#include "shopfloor/tags/InteractablePriceTag.h"
+#include "shopfloor/touch/ButtonBinding.h"
+#include "ui/tutorial/TutorialHandler.h"
+#include "ui/tutorial/TutorialManager.h"
+#include "ui/tutorial/TutorialPrompt.h"
+
+namespace foil
+{
+
+namespace
+{
+
+constexpr float kPromptWidth = 500; // clear of the wallet and the clock on a 4:3 screen
+constexpr float kGuideWidth = 460;
+constexpr float kGuideTitleSize = 24;
+constexpr float kHandSize = 44;
+constexpr float kArrowScale = 1.2f;
+constexpr float kArrowHeight = 0.35f; // over what it points at
+
+using enum EGameAction;
+
+// How a prompt names its control where it is no single binding.
+struct ControlNames
+{
+    const char* keys = "";
+    const char* touch = "";
+    const char* pad = "";
+};
+
+struct PromptSpec
+{
+    const char* name;
+    const char* text;
+    std::vector<EGameAction> shows;
+    EGameAction taps = InteractLeft; // what a finger on the prompt presses
+    ControlNames names = {};
+};
+
+ui::Node Hidden(ui::Node node)
+{
+    node.GetObject().SetActive(false);
+    return node;
+}
+
+// A pointing hand that beckons. It stands apart from the layout, pointing right at the left edge of `target`.
+Object& BuildHand(ui::Node target, Vec2 anchor = ui::kMiddleLeft, float turn = 0)
+{
+    const ui::Node hand = target.AddChild("Hand");
+    hand->Float().SetSize(Vec2(kHandSize)).Place(anchor, {-kHandSize / 2, 0});
+    hand.GetObject().SetLocalRotation(Euler(0, 0, turn));
+    kit::Symbol(hand, Icon::HandPointingRight, kit::kGold, kHandSize);
+    const ClipPtr beckon = Clip("Beckon").Scale("", {{0, 1}, {0.4f, 1.2f}, {0.8f, 1}}).Loop();
+    hand.Add<ClipPlayer>(std::vector{beckon}, ClipPlayer::Start::OnEnable);
+    hand.GetObject().SetActive(false);
+    return hand.GetObject();
+}
+
+// A dark strip with the control's badge and what to do. On a touch screen it is also the button that does it.
+TutorialPrompt& BuildPromptLine(ui::Node plate, const PromptSpec& spec)
+{
+    plate.GetObject().SetName(spec.name);
+    auto& prompt = plate.Add<TutorialPrompt>();
+    prompt.m_Actions = spec.shows;
+    prompt.m_ControlNames = {spec.names.keys, spec.names.touch, spec.names.pad};
+    prompt.m_Badge = kit::Badge(plate, {}, kit::kGold);
+    kit::Grown(kit::Text(plate, spec.text, kit::Type::Light));
+    return prompt;
+}
+
+Object& BuildPrompt(ui::Node parent, const PromptSpec& spec)
+{
+    const ui::Node strip = kit::Plate(parent);
+    strip->SetWidth(kPromptWidth);
+    Object& plate = BuildPromptLine(strip, spec).GetObject();
+    auto& control = plate.Add<ui::Control>();
+    control.m_IsOnScreenControl = true;
+    plate.Add<ButtonBinding>(control, spec.taps);
+    plate.SetActive(false);
+    return plate;
+}
+
+// A card at the top of the screen with a title, a sentence and the control to use.
+Object& BuildGuide(ui::Node layer, std::string name, std::string_view title, Icon icon, const PromptSpec& control)
+{
+    const ui::Node guide = kit::Pin(kit::Plate(layer, ui::Flow::Column), ui::kTop);
+    guide.GetObject().SetName(std::move(name));
+    guide->SetWidth(kGuideWidth);
+    const ui::Node head = kit::Row(guide);
+    kit::Symbol(head, icon, kit::kGold);
+    kit::Text(head, title, kit::Type::Light).SetFontSize(kGuideTitleSize);
+    BuildPromptLine(kit::Row(guide), control);
+    guide.GetObject().SetActive(false);
+    return guide.GetObject();
+}
+
+void BuildGuides(ui::Node canvas, TutorialHandler& handler, const ControlSetParts& controls)
+{
+    const ui::Node layer = canvas.AddChild("Guides");
+    layer->Fill();
+    handler.joystickGuidingScreen = BuildGuide(layer, "WalkGuide", "Walk around", Icon::Walk,
+                                               {"WalkControl",
+                                                "Walk to the shop",
+                                                {MoveForward, MoveLeft, MoveBackward, MoveRight},
+                                                InteractLeft,
+                                                {"", "Drag the joystick", "Left stick"}});
+    handler.touchGuidingScreen = BuildGuide(
+        layer, "LookGuide", "Look around", Icon::Eye,
+        {"LookControl", "Look around you", {}, InteractLeft, {"Move the mouse", "Drag on the right", "Right stick"}});
+
+    // Over the thumbs, which show only on a touch screen.
+    handler.joystickAnimationIcon = BuildHand(ui::Node(*controls.joystick), ui::kCenter, 90);
+    const ui::Node swipe = ui::Node(*controls.controls).AddChild("SwipeHint");
+    swipe->Float().SetSize(Vec2(kHandSize)).Place({0.72f, 0.45f}, {});
+    handler.touchPadAnimationIcon = BuildHand(swipe, ui::kCenter);
+}
+
+void BuildPrompts(ui::Node canvas, TutorialHandler& handler)
+{
+    const ui::Node layer = kit::Pin(kit::Column(canvas, kit::kGap, ui::Align::Center), ui::kTop);
+    layer.GetObject().SetName("Prompts");
+    const auto add = [&layer](const PromptSpec& spec) -> Ref<Object> { return BuildPrompt(layer, spec); };
+    handler.phoneButtonsInteraction =
+        add({"PhonePrompt", "Take out your phone and open the Restock app", {OpenPhone}, OpenPhone});
+    handler.m_NamingPrompt = add({"NamingPrompt",
+                                  "Walk to the glowing arrow outside to name your shop",
+                                  {MoveForward, MoveLeft, MoveBackward, MoveRight},
+                                  InteractLeft,
+                                  {"", "Joystick", "Left stick"}});
+    handler.m_NamingPrompt->Get<ui::Control>()->SetInteractable(false);
+    handler.pickUpButton = add({"PickUpPrompt", "Pick up the delivered box on the pavement", {TakeBox}});
+    handler.openBox = add({"OpenBoxPrompt", "Open the box at the shelf", {OpenBox}, OpenBox});
+    handler.placeItem = add({"PlaceItemPrompt", "Aim at the shelf and hold to fill it with packs", {PutItem}});
+    handler.trashTheItemButton = add({"TrashPrompt", "Throw the empty box into the bin", {TrashDispose}});
+    handler.setPriceButton = add({"SetPricePrompt", "Use the price tag on the shelf to set a price", {SetPrice}});
+    handler.shopOpenButton = add({"OpenShopPrompt", "Turn the sign in the window to open the shop", {Interact}});
+    handler.counterInteractionButton = add({"CounterPrompt", "Step behind the cash counter to serve", {Interact}});
+    handler.scanItemButton =
+        add({"ScanPrompt", "Scan what the customer lays down, then take the money", {ScanCounter}});
+
+    // The open-box prompt is the only thing that hides itself, so a finger on it says so as well.
+    handler.openBox->Get<ui::Control>()->m_OnUp.Add(
+        handler, [&handler](const ui::PointerEvent&) { handler.OpenBoxCompletion(); });
+}
+
+Object& Point(Object& parent, std::string name, Vec3 position)
+{
+    Object& point = parent.AddChild(std::move(name));
+    point.SetPosition(position);
+    return point;
+}
+
+void BuildPlaces(Object& parent, TutorialHandler& handler)
+{
+    const Shelf& shelf = *Scene::Find<Shelf>(); // the starting one, whose first compartment takes the first box
+    const ShelfCompartment& first = *shelf.GetItemCompartmentList().front();
+    Object& bin = Scene::Find<InteractableTrashBin>()->GetObject();
+    Object& sign = Scene::Find<InteractableOpenCloseSign>()->GetObject();
+
+    handler.boxPickingPosition = Point(parent, "BoxPlace", plan::kDeliveryPoints[0].position);
+    handler.shelfPosition = Point(parent, "ShelfPlace", first.GetObject().Position());
+    handler.trashPosition = Point(parent, "TrashPlace", bin.Position() + kUp * 0.6f);
+    handler.setPricePosition =
+        Point(parent, "PricePlace", first.m_InteractablePriceTagList.front()->GetObject().Position());
+    handler.shopOnPosition = Point(parent, "SignPlace", sign.Position());
+    handler.counterPosition = Point(parent, "CounterPlace", plan::kStartingCounter.position + kUp * 0.9f);
+    handler.emptyTransform = parent.AddChild("LookFinder");
+
+    handler.shelfArrow = BuildGuideArrow(parent, "ShelfArrow", first.GetObject().Position(), 0.45f, kArrowScale);
+    handler.trashArrow = BuildGuideArrow(parent, "TrashArrow", bin.Position(), 1.3f, kArrowScale);
+    handler.shopStatusArrow = BuildGuideArrow(parent, "SignArrow", sign.Position(), 0.4f, kArrowScale);
+    handler.counterArrow = BuildGuideArrow(parent, "CounterArrow", plan::kStartingCounter.position, 1.15f);
+    const RefList<InteractablePriceTag>& tags = first.m_InteractablePriceTagList;
+    handler.priceArrow_1 = BuildGuideArrow(parent, "PriceArrow", tags.front()->GetObject().Position(), kArrowHeight);
+    if (tags.size() > 1)
+        handler.priceArrow_2 =
+            BuildGuideArrow(parent, "PriceArrow2", tags.back()->GetObject().Position(), kArrowHeight);
+
+    handler.trashObject = bin;
+    handler.trashCollider = bin.Get<Collider>();
+    handler.openCloseCollider = sign.Get<Collider>();
+}
+
+// Only the first offer can be bought while the lesson is at the order, one box of it.
+void BindOrdering(TutorialHandler& handler)
+{
+    const PhoneManager& phone = *PhoneManager::Existing();
+    RestockItemScreen& catalogue = *phone.m_RestockItemScreen;
+    const auto named = [](const Object& root, std::string_view name) { return root.FindDescendant(name); };
+
+    const RefList<RestockItemPanelUI>& offers = catalogue.m_RestockItemPanelUIList;
+    const Ref<Object> firstAdd = named(*offers.front()->m_UIGrp, "Add");
+    handler.itemButton = firstAdd->Get<ui::Button>();
+    handler.handIcon = BuildHand(ui::Node(*firstAdd));
+    for (size_t i = 1; i < offers.size(); ++i)
+        handler.stockUpScreenButtons.push_back(offers[i]->m_TopUIGrp.Get());
+    handler.stockUpScreenButtons.push_back(named(catalogue.GetObject(), "Free Box"));
+    handler.stockUpScreenTabButtons.push_back(named(catalogue.GetObject(), "Tabs"));
+    const Ref<Object> cart = named(catalogue.GetObject(), "Cart");
+    handler.goToCartButton = cart->Get<ui::Button>();
+    handler.handIcon_2 = BuildHand(ui::Node(*cart));
+    handler.closeButton = named(catalogue.GetObject(), "Close");
+
+    const Object& dialog = catalogue.m_RestockItemAddToCartScreen->GetObject();
+    handler.closeButton_AddToCartScreen = named(dialog, "Close");
+    handler.addButton = named(dialog, "Plus");
+    handler.minusButton = named(dialog, "Minus");
+    handler.handIcon_3 = BuildHand(ui::Node(*named(dialog, "Add to Cart")));
+
+    const Object& checkout = catalogue.m_RestockItemCheckoutScreen->GetObject();
+    handler.closeButton_CheckOutScreen = named(checkout, "Close");
+    handler.addButton_CheckoutScreen = named(checkout, "More");
+    handler.minusbutton_CheckoutScreen = named(checkout, "Fewer");
+    handler.crossButton_CheckOutScreen = named(checkout, "Remove");
+    handler.handIcon_4 = BuildHand(ui::Node(*named(checkout, "Pay")));
+
+    const ui::Node restock(*phone.m_UI_PhoneScreen->m_PhoneButtonList.front());
+    const ui::Node ring = restock.AddChild("Outline");
+    ring->Float().Fill(-kit::kSmallGap);
+    ring.Add<ui::Panel>(kit::kGold.WithAlpha(0), kit::kLargeRadius).SetBorder(kit::kGold, 4);
+    handler.stockUpAnim = Hidden(ring).GetObject();
+}
+
+// Over the price dialog's slider, until its value first changes.
+void BindPricing(TutorialHandler& handler)
+{
+    const Ref<SetItemPriceScreen> dialog = SetItemPriceScreen::Existing();
+    const ui::Node slider(*dialog->valueSlider);
+    handler.sliderAnimationIcon = BuildHand(slider, ui::kCenter); // drag this way
+}
+
+} // namespace
+
+void BuildGuidedDay(Object& parent, InteractionPlayerController& player, const ControlSetParts& normalControls,
+                    TutorialManager& tasks)
+{
+    const Object::Wiring wiring;
+    auto& handler = parent.Add<TutorialHandler>();
+    handler.tutorialManager = tasks;
+    handler.customerManager = CustomerManager::Existing();
+    handler.inputTooltipListDisplay = player.m_InputTooltipListDisplay->GetObject().Get<ui::Group>();
+    handler.cameraController = *player.m_CameraController;
+
+    const ControlSetParts guided =
+        BuildTutorialControls(*normalControls.canvas->Parent(), player, *normalControls.holder);
+    handler.playerCanvas = normalControls.canvas;
+    handler.tutorialCanvas = guided.canvas;
+    handler.joyStick = guided.joystick->GetObject();
+    handler.touchPad = guided.touchPad->GetObject();
+    handler.tabletButton = guided.phone;
+    handler.albumButton = guided.album;
+
+    const ui::Node canvas(*guided.canvas);
+    BuildGuides(canvas, handler, guided);
+    BuildPrompts(canvas, handler);
+    BuildPlaces(parent, handler);
+    BindOrdering(handler);
+    BindPricing(handler);
+    guided.canvas->SetActive(false);
+}
+
+} // namespace foil
