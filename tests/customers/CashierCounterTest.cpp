@@ -238,7 +238,7 @@ TEST_F(CashierCounterTest, AWorkerCountsExactChangeInEveryCurrency)
         RunFrames(2);
         const float before = Coins();
         LayGoods({{EItemType::BasicCardPack, 12.34f}, {EItemType::RareCardPack, 3.3f}});
-        Counter().NPCStartManCounter(0.05f, 0.05f);
+        ManCounter(0.05f);
         RunSeconds(0.5f);
         ASSERT_FALSE(Counter().GetFirstNotScannedItem());
         HoldOutPayment(false, 50);
@@ -261,7 +261,7 @@ TEST_F(CashierCounterTest, AWorkerTakesBackTooMuchChangeAndCountsAgain)
     ASSERT_TRUE(Counter().IsTooMuchChangeGiven());
 
     const float before = Coins();
-    Counter().NPCStartManCounter(0.05f, 0.05f);
+    ManCounter(0.05f);
     for (int step = 0; step < 200 && Counter().HasStartedGivingChange(); ++step)
         RunFrames(5);
     EXPECT_FALSE(Counter().HasStartedGivingChange());

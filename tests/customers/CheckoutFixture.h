@@ -4,6 +4,8 @@
 #include "customers/checkout/InteractableCounterMoneyChange.h"
 #include "customers/checkout/InteractableCustomerCash.h"
 #include "customers/checkout/InteractableScanItem.h"
+#include "customers/workers/Worker.h"
+#include "customers/workers/WorkerManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Models.h"
 #include "framework/events/CEventManager.h"
@@ -29,6 +31,16 @@ protected:
     };
 
     static InteractableCashierCounter& Counter() { return *ShelfManager::Instance()->m_CashierCounterList.at(0); }
+
+    // A worker of the pool, at the counter at once and at this pace, without walking there.
+    static Worker& ManCounter(float stepTime)
+    {
+        Worker& worker = *WorkerManager::Instance()->GetWorkerList().at(0);
+        worker.m_ScanItemTime = stepTime;
+        worker.m_GiveChangeTime = stepTime;
+        Counter().NPCStartManCounter(worker);
+        return worker;
+    }
 
     static void SetCurrency(EMoneyCurrencyType currency)
     {

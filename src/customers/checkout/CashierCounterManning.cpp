@@ -4,6 +4,7 @@
 #include "customers/checkout/InteractableScanItem.h"
 #include "customers/checkout/UI_CashCounterScreen.h"
 #include "customers/checkout/UI_CreditCardScreen.h"
+#include "customers/workers/Worker.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Time.h"
 #include "framework/flow/CGameManager.h"
@@ -122,17 +123,25 @@ void InteractableCashierCounter::OnFrame()
     InteractableObject::OnFrame();
     if (m_IsMannedByPlayer && WantsToWalkAway())
         return OnPressEsc();
-    // TODO(customers): and m_CurrentWorker exists and is not paused by the player talking to it
-    if (m_IsMannedByNPC)
+    // A worker talking to the player stands still, and so does its checkout.
+    if (m_IsMannedByNPC && m_CurrentWorker && !m_CurrentWorker->IsPausingAction())
         RunWorkerStep();
 }
 
 // A worker.
 
-void InteractableCashierCounter::NPCStartManCounter(float scanItemTime, float giveChangeTime)
+void InteractableCashierCounter::SetCurrentWorker(Ref<Worker> worker)
 {
-    m_NPCScanItemTime = scanItemTime;
-    m_NPCGiveChangeTime = giveChangeTime;
+    m_CurrentWorker = worker;
+    if (worker)
+        return;
+    m_IsMannedByNPC = false;
+    m_NavMeshCutWhenManned->SetActive(false);
+}
+
+void InteractableCashierCounter::NPCStartManCounter(Worker& worker)
+{
+    m_CurrentWorker = worker;
     m_IsMannedByNPC = true;
     m_NavMeshCutWhenManned->SetActive(true);
     Wake();
@@ -140,11 +149,12 @@ void InteractableCashierCounter::NPCStartManCounter(float scanItemTime, float gi
 
 void InteractableCashierCounter::StopCurrentWorker()
 {
-    if (!m_IsMannedByNPC)
-        return;
+    // One still on its way is sent away as well, or it would arrive at a counter that the player holds.
+    const Ref<Worker> worker = std::exchange(m_CurrentWorker, nullptr);
     m_IsMannedByNPC = false;
-    // TODO(customers): m_CurrentWorker's StopManningCounter(), then forget the worker
     m_NavMeshCutWhenManned->SetActive(false);
+    if (worker)
+        worker->StopManningCounter();
 }
 
 void InteractableCashierCounter::RunWorkerStep()
@@ -154,27 +164,30 @@ void InteractableCashierCounter::RunWorkerStep()
     {
     case ECashierCounterState::ScanningItem:
         m_NPCTimer += deltaTime * m_NPCScanItemSpeed;
-        if (m_NPCTimer <= m_NPCScanItemTime)
+        if (m_NPCTimer <= m_CurrentWorker->m_ScanItemTime)
             return;
         if (const Ref<InteractableScanItem> item = GetFirstNotScannedItem())
             item->OnMouseButtonUp();
         // TODO(customers): once every item is scanned, the first card of the customer's that is not yet scanned
         m_NPCTimer = 0;
-        // TODO(customers): the worker's action animation
+        m_CurrentWorker->PlayWorkerActionAnim();
         return;
     case ECashierCounterState::TakingCash:
         m_NPCTimer += deltaTime;
-        if (m_NPCTimer <= m_NPCGiveChangeTime)
+        if (m_NPCTimer <= m_CurrentWorker->m_GiveChangeTime)
             return;
         // TODO(customers): take the customer's cash or card, as the player's click on it does
         m_NPCTimer = 0;
+        m_CurrentWorker->PlayWorkerActionAnim();
         return;
     case ECashierCounterState::GivingChange:
         m_NPCTimer += deltaTime;
-        if (m_NPCTimer <= m_NPCGiveChangeTime)
+        if (m_NPCTimer <= m_CurrentWorker->m_GiveChangeTime)
             return;
-        RunWorkerChangeStep();
         m_NPCTimer = 0;
+        RunWorkerChangeStep();
+        if (m_CurrentWorker)
+            m_CurrentWorker->PlayWorkerActionAnim();
         return;
     default:
         return;
@@ -186,13 +199,15 @@ void InteractableCashierCounter::RunWorkerChangeStep()
     if (m_IsUsingCard)
     {
         EvaluateCreditCard(m_TotalScannedItemCost);
-        // TODO(customers): the worker's CounterNextCustomer(m_CustomerQueueCount)
+        if (m_CurrentWorker)
+            m_CurrentWorker->CounterNextCustomer(m_CustomerQueueCount);
         return;
     }
     if (m_IsChangeReady)
     {
         OnPressSpaceBar();
-        // TODO(customers): the worker's CounterNextCustomer(m_CustomerQueueCount)
+        if (m_CurrentWorker)
+            m_CurrentWorker->CounterNextCustomer(m_CustomerQueueCount);
         return;
     }
     NPCEvaluateMoneyChange();
@@ -310,7 +325,8 @@ void InteractableCashierCounter::ForceResetCounter()
     m_IsMannedByNPC = false;
     m_IsMannedByPlayer = false;
     m_IsStartGivingChange = false;
-    // TODO(customers): forget the worker and the current customer
+    m_CurrentWorker = {}; // the workers start their day afresh
+    // TODO(customers): forget the current customer
     SetPlsaticBagVisibility(false);
     m_ValidQueuePosList.clear();
     m_ScanItemList.clear();

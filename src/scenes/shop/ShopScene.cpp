@@ -15,6 +15,7 @@
 #include "scenes/shop/player/Player.h"
 #include "scenes/shop/player/TaskList.h"
 #include "scenes/shop/prices/PriceDialog.h"
+#include "scenes/shop/staff/Workers.h"
 #include "scenes/shop/stock/StockManagers.h"
 
 namespace foil
@@ -30,6 +31,7 @@ void BuildShopScene()
     PlaceStartingFurniture();
     furniture::BuildCleanserStatus(Object::Create("CleanserStatus"));
     ui::Label& sign = BuildPlace();
+    BuildWorkers(Object::Create("Workers"));
     BuildPlayer(plan::kPlayerSpawn.position);
     BuildShopNaming(Object::Create("ShopNaming"), sign, BuildTaskList(Object::Create("Tutorial")));
     BuildPriceDialog(Object::Create("Prices"));

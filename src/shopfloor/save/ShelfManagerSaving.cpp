@@ -1,5 +1,6 @@
 #include "shopfloor/objects/ShelfManager.h"
 
+#include "customers/workers/WorkerManager.h"
 #include "economy/restock/RestockManager.h"
 #include "framework/events/CEventManager.h"
 #include "framework/flow/CGameManager.h"
@@ -67,7 +68,9 @@ void ShelfManager::SaveInteractableObjectData(bool ignoreFinishLoadingCheck)
     if (!ignoreFinishLoadingCheck && !m_FinishLoadingObjectData)
         return Log::Info("Dont SaveInteractableObjectData, havent finish load data");
 
-    // TODO(customers): CustomerManager's SaveCustomerData, then WorkerManager's SaveWorkerData
+    // TODO(customers): CustomerManager's SaveCustomerData, before the workers
+    if (const Ref<WorkerManager> workers = WorkerManager::Existing())
+        workers->SaveWorkerData();
     CGameData& data = CPlayerData::Data();
     WriteAll(m_InteractableObjectList, data.m_InteractableObjectSaveDataList);
     WriteAll(m_ShelfList, data.m_ShelfSaveDataList);

@@ -1,5 +1,6 @@
 #include "scenes/shop/phone/Phone.h"
 
+#include "customers/workers/HireWorkerScreen.h"
 #include "economy/bills/RentBillScreen.h"
 #include "economy/expansion/ExpansionShopUIScreen.h"
 #include "economy/furniture/FurnitureShopUIScreen.h"
@@ -198,7 +199,8 @@ void BuildPhone(Object& hands, Object& interface)
     phone.m_ExpandShopUIScreen = BuildExpansionShopScreen(AppArea(apps, "ExpansionApp"));
     phone.m_RentBillScreen = BuildRentBillScreen(AppArea(apps, "BillsApp"));
     phone.m_CheckPriceScreen = BuildCheckPriceScreen(AppArea(apps, "PricesApp"));
-    // TODO(cards): the play-event app; TODO(customers): the hiring app
+    phone.m_HireWorkerScreen = BuildHireWorkerScreen(AppArea(apps, "HiringApp"));
+    // TODO(cards): the play-event app
 }
 
 } // namespace foil
