@@ -94,6 +94,7 @@ void WorkerInteractUIScreen::OnCloseScreen()
 
 void WorkerOptionUIScreen::OpenScreen(Worker& worker, EWorkerTask task)
 {
+
     m_Worker = worker;
     m_TaskIndex = task;
     SoundManager::GenericMenuOpen();
@@ -115,6 +116,7 @@ void WorkerOptionUIScreen::OnPressRestockShelfWithNoLabel(bool isFillShelfWithou
 
 void WorkerOptionUIScreen::OnCloseScreen()
 {
+
     if (const Ref<Worker> worker = std::exchange(m_Worker, nullptr))
         worker->OnPressStopInteract();
     SoundManager::GenericMenuClose();

@@ -11,6 +11,7 @@ namespace
 {
 
 constexpr Vec2 kPortraitSize{96, 96};
+constexpr float kDealWidth = 150;
 
 // One fact of the profile: an icon, what it is and its value.
 ui::Label& Fact(ui::Node parent, Icon icon, std::string_view key)
@@ -40,6 +41,7 @@ void BuildCard(ui::Node list, HireWorkerScreen& screen, bool hasVideoHire)
     panel.m_LevelRequirementText->SetColor(kit::kBad);
 
     const ui::Node deal = kit::Column(tile, kit::kSmallGap, ui::Align::Center);
+    deal->SetWidth(kDealWidth); // so that the cards line up, with or without the video button
     panel.m_HireFeeText = kit::CenteredText(deal, {}, kit::Type::Strong).SetWraps(false);
     // The lock stands in for the hire button while the shop's level is too low.
     ui::Button& hire = kit::Button(deal, "Hire", {panel, &HireWorkerPanelUI::OnPressHireButton}, kit::Style::Primary,

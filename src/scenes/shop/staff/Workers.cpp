@@ -80,19 +80,27 @@ Worker& BuildWorkerBody(Object& root, int index)
     return worker;
 }
 
+// On the right, clear of the worker's face, to which the view turns.
+void BesideTheWorker(ui::Node dialog)
+{
+    ui::Node(*dialog.GetObject().Parent())->Float().Place(ui::kMiddleRight, {-kit::kMargin, 0});
+}
+
 void BuildDialogs(Object& parent)
 {
     const ui::Node canvas = kit::ScreenCanvas(parent, "WorkerDialogs", kit::kDialogOrder);
 
     auto& option = kit::AddScreen<WorkerOptionUIScreen>(canvas, "WorkerOption");
     const ui::Node question = kit::Dialog(option, "Restock Shelves", {}, Icon::PackageVariant);
-    kit::Text(question, "May empty compartments without a label be filled too?");
+    BesideTheWorker(question);
+    kit::Text(question, "Also fill empty compartments that have no label yet?");
     kit::ButtonRow(question, {{"Labelled Only", option, &WorkerOptionUIScreen::OnPressFillLabelled},
                               {"Fill Any", option, &WorkerOptionUIScreen::OnPressFillAny, kit::Style::Primary}});
     kit::PadGrid(option);
 
     auto& talk = kit::AddScreen<WorkerInteractUIScreen>(canvas, "WorkerTalk");
     const ui::Node dialog = kit::Dialog(talk, "Worker", {talk, &WorkerInteractUIScreen::OnPressCancel}, Icon::Worker);
+    BesideTheWorker(dialog);
     talk.m_NameText = kit::TitleOf(dialog);
     talk.m_CurrentTaskText = kit::ValueRow(dialog, "Task", Icon::ClipboardText);
     talk.m_RestockSpeedText = kit::ValueRow(dialog, "Restock", Icon::PackageVariant);
