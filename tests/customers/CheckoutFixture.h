@@ -4,12 +4,15 @@
 #include "customers/checkout/InteractableCounterMoneyChange.h"
 #include "customers/checkout/InteractableCustomerCash.h"
 #include "customers/checkout/InteractableScanItem.h"
+#include "customers/visit/Customer.h"
+#include "customers/visit/CustomerManager.h"
 #include "customers/workers/Worker.h"
 #include "customers/workers/WorkerManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Models.h"
 #include "framework/events/CEventManager.h"
 #include "framework/flow/CGameManager.h"
+#include "framework/state/CPlayerData.h"
 #include "shopfloor/Layers.h"
 #include "shopfloor/items/Item.h"
 #include "shopfloor/items/ItemSpawnManager.h"
@@ -19,8 +22,8 @@
 namespace foil
 {
 
-// The starting shop's counter, with a stand-in for the customer at its front: it lays goods on the counter, holds out
-// a payment and, once the checkout is done, steps away, as a paying customer does.
+// The starting shop's counter, with a real customer at its front: it is given goods, queues, lays them out and pays.
+// Nobody else comes in, so that the counter sees only the customers that a test sends.
 class CheckoutTest : public PlayTest
 {
 protected:
@@ -31,6 +34,7 @@ protected:
     };
 
     static InteractableCashierCounter& Counter() { return *ShelfManager::Instance()->m_CashierCounterList.at(0); }
+    static CustomerManager& Customers() { return *CustomerManager::Instance(); }
 
     // A worker of the pool, at the counter at once and at this pace, without walking there.
     static Worker& ManCounter(float stepTime)
@@ -48,61 +52,64 @@ protected:
         CEventManager::QueueEvent(CEventPlayer_OnMoneyCurrencyUpdated{});
     }
 
-    // The customer reaches the paying position and lays out its goods, as a customer does.
-    RefList<Item> LayGoods(const std::vector<Good>& goods)
+    // Sends every customer home and lets nobody else in.
+    static void EmptyTheShop()
     {
-        InteractableCashierCounter& counter = Counter();
-        counter.ClearTotals();
-        counter.SetPlsaticBagVisibility(true);
-        counter.UpdateCashierCounterState(ECashierCounterState::ScanningItem);
-        const Object& place = *counter.m_CustomerPlaceItemPos;
-        RefList<Item> laid;
-        for (int i = 0; i < Count(goods); ++i)
-        {
-            Item& item = ItemSpawnManager::SpawnItemAt(goods[i].type, place, counter.GetObject());
-            item.m_CurrentPrice = goods[i].price;
-            item.GetObject().SetPosition(place.Position() + place.Forward() * (-0.025f * static_cast<float>(i % 8)) +
-                                         place.Right() * (i < 8 ? 0.0f : 0.1f));
-            item.m_Collider->SetEnabled(true);
-            item.m_Rigidbody->SetKinematic(false);
-            item.m_InteractableScanItem->RegisterScanItem(counter, counter.m_ScannedItemLerpPos.Get());
-            laid.emplace_back(item);
-        }
-        return laid;
+        Customers().m_IsPausing = true;
+        for (const Ref<Customer>& customer : Customers().GetCustomerList())
+            if (customer->IsActive())
+                customer->DeactivateCustomer();
+        while (Counter().GetCurrentQueingCustomerCount() > 0)
+            Counter().RemoveCurrentCustomerFromQueue();
     }
 
-    // Everything scanned: the customer holds out its payment.
+    // A customer with these goods in its bag, standing where the queue starts.
+    Customer& SendCustomer(const std::vector<Good>& goods)
+    {
+        Customer& customer = *Customers().GetNewCustomer();
+        customer.GetObject().SetPosition(Counter().m_QueueStartPos->Position());
+        for (const Good& good : goods)
+        {
+            Item& item = ItemSpawnManager::GetItem(customer.GetObject());
+            item.SetMesh(good.type);
+            CPlayerData::AddCurrentTotalItemCount(good.type, 1);
+            customer.PutInBag(item, good.price);
+        }
+        customer.ThinkWantToPay();
+        return customer;
+    }
+
+    // The customer reaches the front and lays out its goods. Whoever stood there before is sent home.
+    RefList<Item> LayGoods(const std::vector<Good>& goods)
+    {
+        EmptyTheShop();
+        Customer& customer = SendCustomer(goods);
+        for (int frame = 0; frame < 120 && Counter().GetCurrentCustomer().Get() != &customer; ++frame)
+            RunFrames(1);
+        EXPECT_EQ(Counter().GetCurrentCustomer().Get(), &customer) << "the customer never reached the front";
+        return customer.GetItemInBagList();
+    }
+
+    static Customer& FrontCustomer() { return *Counter().GetCurrentCustomer(); }
+
+    // Everything scanned, the customer holds out this payment in place of the one it chose.
     static void HoldOutPayment(bool isCard, float amount)
     {
+        Customer& customer = FrontCustomer();
+        ASSERT_EQ(Counter().GetCashierCounterState(), ECashierCounterState::TakingCash);
+        customer.m_CustomerCash->SetIsCard(isCard);
         Counter().SetCustomerPaidAmount(isCard, amount);
-        Counter().UpdateCashierCounterState(ECashierCounterState::TakingCash);
     }
 
     // The cash or card in the customer's hand over the counter, which the cashier takes.
-    InteractableCustomerCash& HandOverPayment(bool isCard, float amount)
+    static InteractableCustomerCash& HandOverPayment(bool isCard, float amount)
     {
         HoldOutPayment(isCard, amount);
-        InteractableCashierCounter& counter = Counter();
-        const Object::Wiring wiring;
-        Object& hand = counter.GetObject().AddChild("CustomerHand", {0.3f, 1.05f, -0.2f});
-        hand.SetLayer(layers::kItem);
-        hand.Add<Collider>(Vec3(0.16f, 0.04f, 0.1f));
-        auto& cash = hand.Add<InteractableCustomerCash>();
-        cash.m_CashModel = hand.AddChild("Cash");
-        cash.m_CashMeshRender = cash.m_CashModel->Add<MeshRenderer>(LoadMesh("money/Slot3"));
-        cash.m_CardModel = hand.AddChild("Card");
-        cash.m_CardModel->Add<MeshRenderer>(LoadMesh("money/Slot3"));
-        cash.Init(counter);
-        cash.SetIsCard(isCard);
-        return cash;
+        return *FrontCustomer().m_CustomerCash;
     }
 
     // Taken as a customer's cash is taken.
-    static void TakePayment()
-    {
-        Counter().StartGivingChange();
-        Counter().UpdateCashierCounterState(ECashierCounterState::GivingChange);
-    }
+    static void TakePayment() { FrontCustomer().OnCashTaken(Counter().IsUsingCard()); }
 
     static void ScanAll()
     {
@@ -121,11 +128,12 @@ protected:
             Slot(slot).OnMouseButtonUp();
     }
 
-    // What the customer does once the checkout is complete.
-    static void StepAway()
+    // Once the checkout is complete, the customer packs up and leaves the queue.
+    void StepAway()
     {
-        Counter().UpdateCashierCounterState(ECashierCounterState::Idle);
-        Counter().SetPlsaticBagVisibility(false);
+        for (int frame = 0; frame < 90 && Counter().GetCurrentQueingCustomerCount() > 0; ++frame)
+            RunFrames(1);
+        EXPECT_EQ(Counter().GetCurrentQueingCustomerCount(), 0) << "the customer stayed in the queue";
     }
 };
 

@@ -1,3 +1,5 @@
+#include "customers/visit/Customer.h"
+#include "customers/visit/CustomerManager.h"
 #include "economy/report/EndOfDayReportScreen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Label.h"
@@ -15,7 +17,16 @@ namespace
 
 struct DayReportTest : PlayTest
 {
-    DayReportTest() { Start("early"); }
+    // The figures are the test's own: no customer comes to add to them.
+    DayReportTest()
+    {
+        Start("early");
+        CustomerManager& customers = *CustomerManager::Instance();
+        customers.m_IsPausing = true;
+        for (const Ref<Customer>& customer : customers.GetCustomerList())
+            if (customer->IsActive())
+                customer->DeactivateCustomer();
+    }
 
     static CGameData& Game() { return CPlayerData::Data(); }
     static EndOfDayReportScreen& Report() { return *EndOfDayReportScreen::Existing(); }

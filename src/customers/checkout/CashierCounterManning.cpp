@@ -1,9 +1,11 @@
 #include "customers/checkout/CheckoutMoney.h"
 #include "customers/checkout/InteractableCashierCounter.h"
 #include "customers/checkout/InteractableCounterMoneyChange.h"
+#include "customers/checkout/InteractableCustomerCash.h"
 #include "customers/checkout/InteractableScanItem.h"
 #include "customers/checkout/UI_CashCounterScreen.h"
 #include "customers/checkout/UI_CreditCardScreen.h"
+#include "customers/visit/Customer.h"
 #include "customers/workers/Worker.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Time.h"
@@ -168,7 +170,7 @@ void InteractableCashierCounter::RunWorkerStep()
             return;
         if (const Ref<InteractableScanItem> item = GetFirstNotScannedItem())
             item->OnMouseButtonUp();
-        // TODO(customers): once every item is scanned, the first card of the customer's that is not yet scanned
+        // TODO(cards): once every item is scanned, the first card of the customer's that is not yet scanned
         m_NPCTimer = 0;
         m_CurrentWorker->PlayWorkerActionAnim();
         return;
@@ -176,7 +178,8 @@ void InteractableCashierCounter::RunWorkerStep()
         m_NPCTimer += deltaTime;
         if (m_NPCTimer <= m_CurrentWorker->m_GiveChangeTime)
             return;
-        // TODO(customers): take the customer's cash or card, as the player's click on it does
+        if (m_CurrentCustomer)
+            m_CurrentCustomer->m_CustomerCash->OnMouseButtonUp(); // as the player's click takes it
         m_NPCTimer = 0;
         m_CurrentWorker->PlayWorkerActionAnim();
         return;
@@ -308,7 +311,7 @@ void InteractableCashierCounter::ForceResetCounter()
         SetDrawerOpen(false);
         RemoveAllChange();
     }
-    // TODO(customers): empty m_CustomerListInQueue
+    m_CustomerListInQueue.clear();
     UpdateCashierCounterState(ECashierCounterState::Idle);
     m_UICashCounterScreen->ResetCounter();
     // A card payment left half typed would otherwise greet the next day's first card customer.
@@ -326,7 +329,7 @@ void InteractableCashierCounter::ForceResetCounter()
     m_IsMannedByPlayer = false;
     m_IsStartGivingChange = false;
     m_CurrentWorker = {}; // the workers start their day afresh
-    // TODO(customers): forget the current customer
+    m_CurrentCustomer = {};
     SetPlsaticBagVisibility(false);
     m_ValidQueuePosList.clear();
     m_ScanItemList.clear();

@@ -5,6 +5,7 @@
 #include "customers/checkout/InteractableCounterMoneyChange.h"
 #include "customers/checkout/InteractableScanItem.h"
 #include "customers/checkout/WorldCanvasUIManager.h"
+#include "customers/visit/Customer.h"
 #include "economy/report/ReportBooking.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Random.h"
@@ -132,7 +133,29 @@ void InteractableCashierCounter::RemoveCurrentCustomerFromQueue()
     m_ValidQueuePosList.front()->SetActive(false);
     m_ValidQueuePosList.erase(m_ValidQueuePosList.begin());
     --m_CustomerQueueCount;
-    // TODO(customers): OnCashierCounterQueueMoved(index) of each customer in m_CustomerListInQueue, in list order
+    std::erase_if(m_CustomerListInQueue, [](const Ref<Customer>& customer) { return !customer; });
+    // A customer told may leave the queue at once, so the list is walked as it stood.
+    const RefList<Customer> queued = m_CustomerListInQueue;
+    for (int i = 0; i < Count(queued); ++i)
+        if (queued[i])
+            queued[i]->OnCashierCounterQueueMoved(i);
+}
+
+void InteractableCashierCounter::AddCustomerToQueue(Customer& customer)
+{
+    m_CustomerListInQueue.emplace_back(customer);
+}
+
+void InteractableCashierCounter::RemoveCustomerFromQueue(const Customer& customer)
+{
+    std::erase_if(m_CustomerListInQueue,
+                  [&customer](const Ref<Customer>& queued) { return !queued || queued.Get() == &customer; });
+}
+
+void InteractableCashierCounter::UpdateCurrentCustomer(Ref<Customer> customer)
+{
+    m_CurrentCustomer = customer;
+    ClearTotals();
 }
 
 bool InteractableCashierCounter::IsCustomerAtPayingPosition(Vec3 position) const
@@ -355,8 +378,9 @@ void InteractableCashierCounter::OnPressSpaceBar()
     m_IsChangeReady = false;
     BookTakings();
     ClearTotals();
-    // TODO(customers): m_CurrentCustomer's CounterGiveChangeCompleted(), which sets the counter Idle, clears the
-    // customer, hides the bag, queues its experience and leaves the queue a moment later
+    // The customer sets the counter idle, forgets it, hides the bag, queues its experience and leaves the queue.
+    if (m_CurrentCustomer)
+        m_CurrentCustomer->CounterGiveChangeCompleted();
     if (m_IsUsingCard)
         FinishCardPayment();
     else

@@ -10,6 +10,7 @@ namespace foil
 {
 
 class ClipPlayer;
+class Customer;
 class InteractableCounterMoneyChange;
 class InteractableScanItem;
 class UI_CashCounterScreen;
@@ -33,8 +34,13 @@ public:
     bool IsCustomerAtPayingPosition(Vec3 position) const;
     int GetCurrentQueingCustomerCount() const { return Count(m_ValidQueuePosList); }
     int GetCustomerInQueueCount() const { return m_CustomerQueueCount; }
-    // TODO(customers): AddCustomerToQueue, RemoveCustomerFromQueue and UpdateCurrentCustomer with a Customer, and
-    // m_CustomerListInQueue told OnCashierCounterQueueMoved(index) when the queue moves up
+    // Customers in the queue, in joining order. Each is told when the queue moves up.
+    void AddCustomerToQueue(Customer& customer);
+    void RemoveCustomerFromQueue(const Customer& customer);
+    const RefList<Customer>& GetCustomerListInQueue() const { return m_CustomerListInQueue; }
+    // The customer at the front, or none; a new one clears the totals.
+    void UpdateCurrentCustomer(Ref<Customer> customer);
+    Ref<Customer> GetCurrentCustomer() const { return m_CurrentCustomer; }
 
     // The checkout, step by step, as the paying customer drives it.
     void UpdateCashierCounterState(ECashierCounterState state);
@@ -154,6 +160,8 @@ private:
     bool m_IsStartGivingChange = false;
     int m_CustomerQueueCount = 0;
     RefList<Object> m_ValidQueuePosList; // front first
+    RefList<Customer> m_CustomerListInQueue;
+    Ref<Customer> m_CurrentCustomer;
     RefList<InteractableScanItem> m_ScanItemList;
 
     ECashierCounterState m_CashierCounterState = ECashierCounterState::Idle;

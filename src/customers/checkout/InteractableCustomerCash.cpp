@@ -1,6 +1,7 @@
 #include "customers/checkout/InteractableCustomerCash.h"
 
 #include "customers/checkout/InteractableCashierCounter.h"
+#include "customers/visit/Customer.h"
 #include "engine/render/Models.h"
 #include "framework/events/CEventManager.h"
 #include "framework/flow/CGameManager.h"
@@ -9,9 +10,9 @@
 namespace foil
 {
 
-void InteractableCustomerCash::Init(InteractableCashierCounter& counter)
+void InteractableCustomerCash::Init(Customer& customer)
 {
-    m_CashierCounter = counter;
+    m_CurrentCustomer = customer;
 }
 
 void InteractableCustomerCash::OnEnable()
@@ -39,13 +40,13 @@ void InteractableCustomerCash::SetIsCard(bool isCard)
 
 void InteractableCustomerCash::OnMouseButtonUp()
 {
-    // TODO(customers): the owner's OnCashTaken(m_IsCard), which does the same from the customer's side
-    if (!m_CashierCounter || m_CashierCounter->GetCashierCounterState() != ECashierCounterState::TakingCash)
+    if (!m_CurrentCustomer)
+        return;
+    const Ref<InteractableCashierCounter> counter = m_CurrentCustomer->GetQueueCashierCounter();
+    if (!counter || counter->GetCashierCounterState() != ECashierCounterState::TakingCash)
         return;
     OnRaycastEnded();
-    GetObject().SetActive(false);
-    m_CashierCounter->StartGivingChange();
-    m_CashierCounter->UpdateCashierCounterState(ECashierCounterState::GivingChange);
+    m_CurrentCustomer->OnCashTaken(m_IsCard);
 }
 
 void InteractableCustomerCash::OnMoneyCurrencyUpdated()

@@ -6,14 +6,14 @@
 namespace foil
 {
 
-class InteractableCashierCounter;
+class Customer;
 
 // The cash or the card that a paying customer holds out over the counter. Taking it lets the counter take the payment.
 class InteractableCustomerCash : public InteractableObject
 {
 public:
-    // TODO(customers): Init(customer), the owner, whose OnCashTaken(m_IsCard) hides this and takes the payment
-    void Init(InteractableCashierCounter& counter);
+    // The owner, whose OnCashTaken(m_IsCard) hides this and lets its counter take the payment.
+    void Init(Customer& customer);
     void SetIsCard(bool isCard);
     bool IsCard() const { return m_IsCard; }
     void OnMouseButtonUp() override;
@@ -28,7 +28,7 @@ private:
     void OnMoneyCurrencyUpdated();
 
     bool m_IsCard = false;
-    Ref<InteractableCashierCounter> m_CashierCounter;
+    Ref<Customer> m_CurrentCustomer;
     EMoneyCurrencyType m_CurrentCurrencyType = EMoneyCurrencyType::USD;
 };
 

@@ -1,14 +1,16 @@
 #include "customers/checkout/InteractableScanItem.h"
 
 #include "customers/checkout/InteractableCashierCounter.h"
+#include "customers/visit/Customer.h"
 #include "shopfloor/items/Item.h"
 
 namespace foil
 {
 
-void InteractableScanItem::RegisterScanItem(InteractableCashierCounter& counter, Ref<Object> scannedItemLerpPos)
+void InteractableScanItem::RegisterScanItem(Customer& customer, InteractableCashierCounter& counter,
+                                            Ref<Object> scannedItemLerpPos)
 {
-    m_CashierCounter = counter;
+    m_CurrentCustomer = customer;
     m_ScannedItemLerpPos = scannedItemLerpPos;
     m_CanScanByCounter = true;
     counter.AddScanItem(*this);
@@ -16,20 +18,20 @@ void InteractableScanItem::RegisterScanItem(InteractableCashierCounter& counter,
 
 void InteractableScanItem::Unregister()
 {
-    m_CashierCounter = {};
+    m_CurrentCustomer = {};
     m_CanScanByCounter = false;
 }
 
 void InteractableScanItem::OnMouseButtonUp()
 {
-    if (!m_CashierCounter)
+    if (!m_CurrentCustomer)
         return;
     Item& item = *m_Item;
     item.m_Collider->SetEnabled(false);
     item.m_Rigidbody->SetKinematic(true);
-    // TODO(customers): tell the waiting customer OnItemScanned(item), which adds the price through the counter
-    m_CashierCounter->AddScannedItemCostTotal(item.m_CurrentPrice, item.GetItemType());
-    Unregister();
+    const Ref<Customer> customer = m_CurrentCustomer;
+    Unregister(); // scanned, before the customer counts it
+    customer->OnItemScanned(item);
     OnRaycastEnded();
     item.LerpToTransform(m_ScannedItemLerpPos, m_ScannedItemLerpPos);
     item.SetHideItemAfterFinishLerp();

@@ -5,6 +5,7 @@
 namespace foil
 {
 
+class Customer;
 class InteractableCashierCounter;
 class Item;
 
@@ -13,16 +14,16 @@ class Item;
 class InteractableScanItem : public InteractableObject
 {
 public:
-    // TODO(customers): take the Customer that waits for it, which is told OnItemScanned(item) and adds the price
-    void RegisterScanItem(InteractableCashierCounter& counter, Ref<Object> scannedItemLerpPos);
-    bool IsNotScanned() const { return static_cast<bool>(m_CashierCounter); }
+    // The customer waits for it at its counter; scanning tells the customer, which adds the price to the counter.
+    void RegisterScanItem(Customer& customer, InteractableCashierCounter& counter, Ref<Object> scannedItemLerpPos);
+    bool IsNotScanned() const { return static_cast<bool>(m_CurrentCustomer); }
     void OnMouseButtonUp() override;
     void Unregister(); // goes back to the pool unscanned
 
     Required<Item> m_Item{*this, "m_Item"};
 
 private:
-    Ref<InteractableCashierCounter> m_CashierCounter; // waiting for it
+    Ref<Customer> m_CurrentCustomer; // waiting for it
     Ref<Object> m_ScannedItemLerpPos;
 };
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+namespace foil
+{
+
 namespace CC
 {
 class CharacterCustomization;
 }
-
-namespace foil
-{
 
 class Animator;
 class InteractableCashierCounter;
@@ -64,6 +64,9 @@ public:
     void SetSmelly();
     void DeodorantSprayCheck(Vec3 sprayPos, float range, int potency);
     bool StenchLeaveCheck();
+
+    // Puts a piece of stock in the bag, hidden, as bought at that price: how a loaded customer gets its goods back.
+    void PutInBag(Item& item, float price);
 
     // Saving. A record is applied to a customer that has just been activated.
     CustomerSaveData GetCustomerSaveData() const;
@@ -154,6 +157,7 @@ private:
     Sequence DelayQueueMoved(int index);
 
     // Leaving.
+    void BookSales() const;
     void BookVisit() const;
     void StopBeingSmelly();
 

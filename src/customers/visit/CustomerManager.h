@@ -95,9 +95,8 @@ private:
     void ActivateAndSwitchOn(Customer& customer);
     void OnDayStarted();
     void OnDayEnded();
-    void SpawnGameStartCustomer();
+    void SpawnGameStartCustomer(bool isLevelEntry);
     void RestoreSavedCustomers();
-    Sequence ResetSpeedMultipliers();
 
     RefList<Customer> m_CustomerList; // in creation order
     RefList<Customer> m_SmellyCustomerList;

@@ -2,6 +2,7 @@
 
 #include "characters/looks/CharacterCustomization.h"
 #include "customers/checkout/InteractableCashierCounter.h"
+#include "customers/visit/CustomerManager.h"
 #include "customers/workers/WorkerCollider.h"
 #include "customers/workers/WorkerInteractUIScreen.h"
 #include "customers/workers/WorkerManager.h"
@@ -60,28 +61,18 @@ Quat HorizontalFacing(Vec3 from, Vec3 to)
 
 bool HasCustomerInShop()
 {
-    // TODO(customers): CustomerManager's HasCustomerInShop(), once it is built; until then, the queues
-    return ShelfManager::Instance()->HasCustomerInCashCounterQueue();
+    const Ref<CustomerManager> customers = CustomerManager::Existing();
+    return customers && customers->HasCustomerInShop();
 }
 
 Ref<Object> RandomExitPoint()
 {
-    return WorkerManager::Instance()->GetRandomExitPoint();
+    return CustomerManager::GetRandomExitPoint();
 }
 
 bool IsDayOver()
 {
     return LightManager::GetHasDayEnded();
-}
-
-// The first counter that nobody stands at or walks to.
-Ref<InteractableCashierCounter> GetUnmannedCashierCounter()
-{
-    for (const Ref<InteractableCashierCounter>& counter : ShelfManager::Instance()->m_CashierCounterList)
-        if (counter && counter->IsValidObject() && !counter->IsMannedByPlayer() && !counter->IsMannedByNPC() &&
-            !counter->GetCurrentWorker())
-            return counter;
-    return {};
 }
 
 } // namespace
@@ -455,7 +446,7 @@ void Worker::WalkPath()
 
 void Worker::UpdateInsideFlag()
 {
-    if (!WorkerManager::Instance()->IsAtEntrance(GetObject().Position()))
+    if (!CustomerManager::CheckIsInsideShop(GetObject().Position()))
         return;
     if (m_CurrentState == EWorkerState::ExitingShop)
         m_IsInsideShop = false;
@@ -516,7 +507,7 @@ void Worker::AttemptFindCashierCounter()
     if (m_CurrentCashierCounter && m_CurrentCashierCounter->GetCurrentWorker().Get() != this)
         m_CurrentCashierCounter = {};
     if (!m_CurrentCashierCounter)
-        m_CurrentCashierCounter = GetUnmannedCashierCounter();
+        m_CurrentCashierCounter = ShelfManager::Instance()->GetUnmannedCashierCounter();
     if (!m_CurrentCashierCounter)
     {
         m_TargetTransform = {};

@@ -23,7 +23,6 @@ constexpr float kMorningRushTime = 1.65f;
 constexpr float kEarlyMinOffset = 1; // the profile keeps the ends of the rush less these
 constexpr float kEarlyMaxOffset = 5;
 constexpr float kHireSoundVolume = 0.6f;
-constexpr float kEntranceDistance = 0.2f;
 
 const WorkerDataAsset& Profiles()
 {
@@ -61,18 +60,6 @@ Ref<Object> WorkerManager::GetWorkerRestPoint(int index) const
     if (m_WorkerRestPointList.empty())
         return {};
     return m_WorkerRestPointList[Clamp(index, 0, Count(m_WorkerRestPointList) - 1)];
-}
-
-Ref<Object> WorkerManager::GetRandomExitPoint() const
-{
-    return m_ExitPointList.empty() ? Ref<Object>() : m_ExitPointList[Random::Int(0, Count(m_ExitPointList))];
-}
-
-bool WorkerManager::IsAtEntrance(Vec3 position) const
-{
-    return std::ranges::any_of(m_EntrancePointList, [position](const Ref<Object>& point) {
-        return Distance(point->Position(), position) <= kEntranceDistance;
-    });
 }
 
 std::string WorkerManager::GetTaskName(EWorkerTask task) const

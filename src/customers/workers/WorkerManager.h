@@ -29,9 +29,6 @@ public:
     const RefList<Worker>& GetWorkerList() const { return m_WorkerList; }
     int GetActiveWorkerCount() const;
     Ref<Object> GetWorkerRestPoint(int index) const;
-    // The street's ends, where workers come from and go to, and the crossing at the door, as customers have them.
-    Ref<Object> GetRandomExitPoint() const;
-    bool IsAtEntrance(Vec3 position) const;
     std::string GetTaskName(EWorkerTask task) const; // translated, or "-"
 
     // Brings the worker at that pool position in, unless the day has ended.
@@ -48,9 +45,7 @@ public:
     Template<Worker> m_WorkerTemplate; // the one-day worker
     Required<Object> m_WorkerParentGrp{*this, "m_WorkerParentGrp"};
     Required<InteractableTrashBin> m_TrashBin{*this, "m_TrashBin"};
-    RefList<Object> m_WorkerRestPointList; // by worker index
-    RefList<Object> m_ExitPointList;
-    RefList<Object> m_EntrancePointList;
+    RefList<Object> m_WorkerRestPointList;   // by worker index
     std::vector<std::string> m_TaskNameList; // translation keys by EWorkerTask value
     RefList<ui::Button> watchvideoButton;    // every button that offers the one-day worker
 

@@ -7,6 +7,7 @@
 #include "scenes/cards/CardPickers.h"
 #include "scenes/menus/SaveSlots.h"
 #include "scenes/menus/Settings.h"
+#include "scenes/shop/customers/Customers.h"
 #include "scenes/shop/furniture/Furniture.h"
 #include "scenes/shop/menus/PauseMenu.h"
 #include "scenes/shop/naming/ShopNaming.h"
@@ -33,6 +34,7 @@ void BuildShopScene()
     ui::Label& sign = BuildPlace();
     BuildWorkers(Object::Create("Workers"));
     BuildPlayer(plan::kPlayerSpawn.position);
+    BuildCustomers(Object::Create("Customers"));
     BuildShopNaming(Object::Create("ShopNaming"), sign, BuildTaskList(Object::Create("Tutorial")));
     BuildPriceDialog(Object::Create("Prices"));
     BuildEndOfDayReport(Object::Create("Business"));

@@ -1,4 +1,6 @@
 #include "shopfloor/cleanser/InteractableAutoCleanser.h"
+#include "customers/visit/Customer.h"
+#include "customers/visit/CustomerManager.h"
 
 #include "engine/render/ParticleSystem.h"
 #include "framework/sound/SoundManager.h"
@@ -112,7 +114,12 @@ void InteractableAutoCleanser::StepSensor()
         m_IsSprayOnCooldown = m_Timer < m_CooldownTime;
         return;
     }
-    // TODO(customers): SprayIfNear for each smelly customer inside the shop, by index: a cured one leaves the list
+    // A copy, since a customer the spray cures leaves the list.
+    if (const Ref<CustomerManager> customers = CustomerManager::Existing())
+        for (const Ref<Customer> customer : RefList<Customer>(customers->GetSmellyCustomerList()))
+            if (customer && customer->IsActive() && customer->IsInsideShop() && customer->IsSmelly() &&
+                !m_IsSprayOnCooldown)
+                SprayIfNear(customer->GetObject().Position());
 }
 
 void InteractableAutoCleanser::SprayIfNear(Vec3 smellyCustomer)
@@ -145,7 +152,9 @@ void InteractableAutoCleanser::Spray()
         return Log::Info("Ran out of spray content, need refill");
     }
     m_DeodorantSprayVFX->Play();
-    // TODO(customers): every customer's spray check, with this position, m_CleanserRange and m_Potency
+    if (const Ref<CustomerManager> customers = CustomerManager::Existing())
+        for (const Ref<Customer>& customer : customers->GetCustomerList())
+            customer->DeodorantSprayCheck(GetObject().Position(), m_CleanserRange, m_Potency);
 }
 
 bool InteractableAutoCleanser::HasEnoughSprayMeter(bool depleteItemContent)

@@ -119,6 +119,43 @@ int ShelfManager::GetCashierCounterCount() const
     }));
 }
 
+Ref<InteractableCashierCounter> ShelfManager::GetCashierCounter() const
+{
+    constexpr int kShortQueue = 2;
+    constexpr int kLongestCounted = 100;
+    const RefList<InteractableCashierCounter> placed =
+        Where(m_CashierCounterList, [](const InteractableCashierCounter& counter) { return counter.IsValidObject(); });
+    for (const auto isManned :
+         {&InteractableCashierCounter::IsMannedByPlayer, &InteractableCashierCounter::IsMannedByNPC})
+        for (const Ref<InteractableCashierCounter>& counter : placed)
+            if (((*counter).*isManned)() && counter->GetCurrentQueingCustomerCount() < kShortQueue)
+                return counter;
+
+    Ref<InteractableCashierCounter> shortest;
+    int shortestQueue = kLongestCounted;
+    for (const Ref<InteractableCashierCounter>& counter : placed)
+    {
+        const int queue = counter->GetCurrentQueingCustomerCount();
+        if ((counter->IsMannedByPlayer() || counter->IsMannedByNPC()) && queue < shortestQueue)
+        {
+            shortest = counter;
+            shortestQueue = queue;
+        }
+    }
+    if (shortest || placed.empty())
+        return shortest;
+    return Random::Pick(placed);
+}
+
+Ref<InteractableCashierCounter> ShelfManager::GetUnmannedCashierCounter() const
+{
+    for (const Ref<InteractableCashierCounter>& counter : m_CashierCounterList)
+        if (!counter->IsMannedByPlayer() && !counter->IsMannedByNPC() && !counter->GetCurrentWorker() &&
+            counter->IsValidObject())
+            return counter;
+    return {};
+}
+
 bool ShelfManager::HasCustomerInCashCounterQueue() const
 {
     return std::ranges::any_of(m_CashierCounterList, [](const Ref<InteractableCashierCounter>& counter) {

@@ -42,7 +42,10 @@ public:
     RefList<InteractableAutoCleanser> m_AutoCleanserList;
     RefList<InteractableWorkbench> m_WorkbenchList;
     RefList<InteractableCashierCounter> m_CashierCounterList;
-    // TODO(customers): GetCashierCounter and GetUnmannedCashierCounter
+    // For a paying customer: a manned counter with a short queue, else the manned one with the shortest, else any.
+    Ref<InteractableCashierCounter> GetCashierCounter() const;
+    // For a worker: the first placed counter that nobody mans.
+    Ref<InteractableCashierCounter> GetUnmannedCashierCounter() const;
     // TODO(cards): the lists of card shelves and play tables, their queries and OnPressGoNextDay
 
     // Queries. With `ignoreNoneType`, only compartments that already have the kind count.

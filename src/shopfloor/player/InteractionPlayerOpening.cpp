@@ -1,3 +1,5 @@
+#include "customers/visit/Customer.h"
+#include "customers/visit/CustomerManager.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 
 #include "engine/anim/ClipPlayer.h"
@@ -17,6 +19,8 @@ namespace
 {
 
 constexpr float kFreeSpraySeconds = 0.2f;
+constexpr float kHandSprayRange = 2.5f; // customers this near the can are sprayed
+constexpr int kHandSprayPotency = 1;
 constexpr float kSprayPerPuff = Time::kFixedStep / 2.5f;
 constexpr float kOpenCardBoxVolume = 0.6f;
 constexpr float kFirstPackDelay = 1.25f;
@@ -83,7 +87,10 @@ void InteractionPlayerController::Spray()
         return;
     m_CurrentHoldSprayItem->DepleteContent(kSprayPerPuff);
     ShowSprayBar(m_CurrentHoldSprayItem->m_ItemContentFill);
-    // TODO(customers): DeodorantSprayCheck(the can's position, 2.5, 1) of everyone in CustomerManager's m_CustomerList
+    if (const Ref<CustomerManager> customers = CustomerManager::Existing())
+        for (const Ref<Customer>& customer : customers->GetCustomerList())
+            customer->DeodorantSprayCheck(m_CurrentHoldSprayItem->GetObject().Position(), kHandSprayRange,
+                                          kHandSprayPotency);
 }
 
 void InteractionPlayerController::StopSpraying()

@@ -1,5 +1,6 @@
 #include "shopfloor/objects/ShelfManager.h"
 
+#include "customers/visit/CustomerManager.h"
 #include "customers/workers/WorkerManager.h"
 #include "economy/restock/RestockManager.h"
 #include "framework/events/CEventManager.h"
@@ -68,7 +69,8 @@ void ShelfManager::SaveInteractableObjectData(bool ignoreFinishLoadingCheck)
     if (!ignoreFinishLoadingCheck && !m_FinishLoadingObjectData)
         return Log::Info("Dont SaveInteractableObjectData, havent finish load data");
 
-    // TODO(customers): CustomerManager's SaveCustomerData, before the workers
+    if (const Ref<CustomerManager> customers = CustomerManager::Existing())
+        customers->SaveCustomerData();
     if (const Ref<WorkerManager> workers = WorkerManager::Existing())
         workers->SaveWorkerData();
     CGameData& data = CPlayerData::Data();

@@ -133,11 +133,6 @@ void BuildWorkers(Object& parent)
                                 [](Object& root) -> Worker& { return BuildWorkerBody(root, kOneDayWorkerIndex); }};
     for (const plan::Spot& spot : plan::kWorkerRestPoints)
         workers.m_WorkerRestPointList.emplace_back(parent.AddChild("RestPoint", spot.position, spot.Rotation()));
-    for (const plan::Spot& spot : plan::kExitPoints)
-        workers.m_ExitPointList.emplace_back(parent.AddChild("ExitPoint", spot.position, spot.Rotation()));
-    // Walking height, like the waypoints that are tested against them.
-    for (const Vec3& offset : plan::kEntranceRow)
-        workers.m_EntrancePointList.emplace_back(parent.AddChild("EntrancePoint", plan::kEntrance + offset));
     workers.m_TaskNameList = {"Resting", "Manning the Counter", "Restocking Shelves"};
     workers.m_TrashBin = Scene::Find<InteractableTrashBin>();
     BuildDialogs(parent);

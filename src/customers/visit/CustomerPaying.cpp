@@ -1,0 +1,368 @@
+#include "customers/checkout/InteractableCashierCounter.h"
+#include "customers/checkout/InteractableCustomerCash.h"
+#include "customers/checkout/InteractableScanItem.h"
+#include "customers/visit/Customer.h"
+#include "customers/visit/CustomerManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
+#include "framework/events/CEventManager.h"
+#include "framework/state/CPlayerData.h"
+#include "framework/state/GameInstance.h"
+#include "scenes/people/People.h"
+#include "shopfloor/items/Item.h"
+#include "shopfloor/objects/ShelfManager.h"
+
+// The checkout from the customer's side: the queue, laying out, payment and packing up.
+namespace foil
+{
+
+namespace
+{
+
+constexpr float kQueueReach = 0.1f;
+constexpr float kQueueReachGrowth = 0.1f; // a second, while the front place stays out of reach
+constexpr float kQueueReachGiveUp = 0.4f;
+constexpr float kFirstSpillCheck = 2;     // of the three seconds between checks
+constexpr float kCounterTopHeight = 0.9f; // below this, goods have fallen off
+constexpr float kCounterHalfWidth = 0.2f;
+constexpr float kCounterHalfLength = 0.33f;
+constexpr int kItemsPerRow = 8;
+constexpr int kItemsPerLayer = 16;
+constexpr int kHighestLayer = 2;
+constexpr float kItemSpacing = 0.025f;
+constexpr float kRowSpacing = 0.1f;
+constexpr float kLayerHeight = 0.2f;
+constexpr float kCardOnlyAbove = 500; // a total this large is always paid by card
+constexpr float kCardPossibleFrom = 5;
+constexpr int kCardChance = 30;
+constexpr int kExpPerItem = 4;
+
+// What a customer's wallet holds, by how likely it is to be drawn. The markers pay the total, or the next five.
+constexpr float kExactTotal = -2;
+constexpr float kNextFive = -1;
+constexpr std::array<float, 30> kWalletNotes{1, 5,  10, 20, 50, 100, 5,  10, 20, 5, 10, -1, 5,  10, -1,
+                                             5, 10, -2, 1,  5,  1,   20, 50, 1,  1, 5,  10, 20, 50, 100};
+
+float CeilTo(float value, float step)
+{
+    return std::ceil(value / step) * step;
+}
+
+// A customer that does not pay exactly hands over a round sum: the next multiple of 50, 20, 10 or 5 above the total,
+// by how large a note it reached for.
+float TrimTender(float tender, float limit)
+{
+    if (tender - limit >= 50)
+        tender = CeilTo(limit, 50);
+    if (tender <= limit)
+        return tender;
+    if (tender >= 100)
+        return CeilTo(limit, 50);
+    if (tender >= 50)
+        return CeilTo(limit, 20);
+    if (tender >= 20)
+        return CeilTo(limit, 10);
+    if (tender >= 2)
+        return CeilTo(limit, 5);
+    if (tender >= 1)
+        return tender;
+    const int coin = Random::Int(0, 5);
+    return coin == 0 ? 10.0f : (coin == 1 ? 5.0f : 1.0f);
+}
+
+} // namespace
+
+void Customer::ThinkWantToPay()
+{
+    // Nothing to pay for: a saved record may say otherwise, but a customer with an empty bag would hold up the counter.
+    if (m_HasCheckedOut || !HasGoods())
+        return ExitShop();
+    m_CurrentState = ECustomerState::WantToPay;
+    AttemptFindQueue();
+}
+
+void Customer::AttemptFindQueue()
+{
+    m_ReachedEndOfPath = false;
+    m_CurrentQueueCashierCounter = ShelfManager::Instance()->GetCashierCounter();
+    const Ref<Object> slot =
+        m_CurrentQueueCashierCounter ? m_CurrentQueueCashierCounter->GetQueuePosition() : Ref<Object>();
+    if (slot)
+    {
+        m_CurrentQueueCashierCounter->AddCustomerToQueue(*this);
+        m_TargetTransform = slot;
+        RequestPath();
+        m_UnableToFindQueue = false;
+        m_CurrentState = ECustomerState::QueuingToPay;
+        return;
+    }
+    m_TargetTransform = CustomerManager::GetRandomShopLocationPoint();
+    RequestPath();
+    m_UnableToFindQueue = true;
+}
+
+void Customer::WaypointEndUpdate()
+{
+    if (m_CurrentState != ECustomerState::QueuingToPay || m_IsAtPayingPosition || m_IsWaitingForPathCallback)
+        return;
+    if (!m_TargetTransform)
+    {
+        m_CurrentState = ECustomerState::Idle;
+        return;
+    }
+    InteractableCashierCounter* counter = m_CurrentQueueCashierCounter.Get();
+    if (!counter)
+        return ThinkWantToPay();
+
+    const Vec3 slot = m_TargetTransform->Position();
+    const bool isFront = counter->IsCustomerAtPayingPosition(slot);
+    if (Distance(GetObject().Position(), slot) < m_CounterQueueDistanceReducer + kQueueReach)
+        m_IsAtPayingPosition = isFront;
+    if (m_IsAtPayingPosition)
+        return ReachPayingPosition();
+    if (!isFront)
+        return;
+    // The front place stays out of reach: the tolerance widens, and at last the customer queues again.
+    m_CounterQueueDistanceReducer += kQueueReachGrowth * Time::Delta();
+    if (m_CounterQueueDistanceReducer <= kQueueReachGiveUp)
+        return;
+    m_CounterQueueDistanceReducer = 0;
+    counter->RemoveCustomerFromQueue(*this);
+    counter->RemoveCurrentCustomerFromQueue();
+    ThinkWantToPay();
+}
+
+void Customer::ReachPayingPosition()
+{
+    InteractableCashierCounter& counter = *m_CurrentQueueCashierCounter;
+    m_CounterQueueDistanceReducer = 0;
+    FaceTowards(counter.GetObject().Position());
+    m_CurrentState = ECustomerState::ReadyToPay;
+    ShowBag(false);
+    counter.SetPlsaticBagVisibility(true);
+    counter.UpdateCashierCounterState(ECashierCounterState::ScanningItem);
+    counter.UpdateCurrentCustomer(*this);
+    // Everything is scanned anew, whatever was counted before.
+    m_ItemScannedCount = 0;
+    m_TotalScannedItemCost = 0;
+    LayOutGoods();
+    m_IsCheckScanItemOutOfBound = true;
+    m_CheckScanItemOutOfBoundTimer = kFirstSpillCheck;
+}
+
+void Customer::LayOutGoods()
+{
+    InteractableCashierCounter& counter = *m_CurrentQueueCashierCounter;
+    const Object& place = *counter.m_CustomerPlaceItemPos;
+    for (int i = 0; i < Count(m_ItemInBagList); ++i)
+    {
+        Item& item = *m_ItemInBagList[i];
+        Object& object = item.GetObject();
+        item.StopLerp();
+        object.SetParent(counter.GetObject());
+        const float along = static_cast<float>(i % kItemsPerRow) * -kItemSpacing;
+        const float across = i < kItemsPerRow ? 0 : kRowSpacing;
+        const float up = static_cast<float>(std::min(i / kItemsPerLayer, kHighestLayer)) * kLayerHeight;
+        object.SetPosition(place.Position() + place.Forward() * along + place.Right() * across + kUp * up);
+        const Vec3 tilt{Random::Int(-30, -5), Random::Int(-5, 5), Random::Int(-5, 5)};
+        object.SetRotation(place.Rotation() * Euler(tilt));
+        item.m_Mesh->SetEnabled(true);
+        object.SetActive(true);
+        item.m_Collider->SetEnabled(true);
+        item.m_Rigidbody->SetKinematic(false);
+        if (item.m_InteractableScanItem)
+        {
+            item.m_InteractableScanItem->SetEnabled(true);
+            item.m_InteractableScanItem->RegisterScanItem(*this, counter, counter.m_ScannedItemLerpPos.Get());
+        }
+    }
+    // TODO(cards): lay the bag's cards out likewise, face down, 0.035 apart and 0.3 up a layer
+}
+
+// Goods knocked off the counter, or pushed out of the cashier's reach, are put back where they were laid.
+void Customer::CheckItemOutOfCashierBound()
+{
+    if (!m_CurrentQueueCashierCounter)
+        return;
+    const InteractableCashierCounter& counter = *m_CurrentQueueCashierCounter;
+    const Object& counterObject = counter.GetObject();
+    const Vec3 place = counter.m_CustomerPlaceItemPos->Position();
+    for (const Ref<Item>& item : m_ItemInBagList)
+    {
+        if (!item || !item->m_InteractableScanItem || !item->m_InteractableScanItem->IsNotScanned())
+            continue;
+        Object& object = item->GetObject();
+        const Vec3 local = counterObject.ToLocal(object.Position());
+        const bool isOff = object.Position().y < kCounterTopHeight || std::abs(local.z) > kCounterHalfLength ||
+                           std::abs(local.x) > kCounterHalfWidth;
+        if (!isOff)
+            continue;
+        object.SetPosition(place);
+        item->m_Rigidbody->SetVelocity(Vec3(0));
+    }
+}
+
+void Customer::OnItemScanned(Item& item)
+{
+    ++m_ItemScannedCount;
+    const float price = item.m_CurrentPrice;
+    if (m_CurrentQueueCashierCounter)
+        m_CurrentQueueCashierCounter->AddScannedItemCostTotal(price, item.GetItemType());
+    const double divide = GameInstance::GetCurrencyRoundDivideAmount();
+    m_TotalScannedItemCost = static_cast<float>(RoundToInt((m_TotalScannedItemCost + price) * divide) / divide);
+    EvaluateFinishScanItem();
+}
+
+void Customer::EvaluateFinishScanItem()
+{
+    // TODO(cards): count the bag's cards among what must be scanned
+    if (m_ItemScannedCount < Count(m_ItemInBagList) || !m_CurrentQueueCashierCounter)
+        return;
+    const float total = m_TotalScannedItemCost;
+    const int roll = Random::Int(0, 100);
+    const bool isCard = total >= kCardOnlyAbove || (total >= kCardPossibleFrom && roll < kCardChance);
+    m_CustomerCash->SetIsCard(isCard);
+    m_CustomerCash->GetObject().SetActive(true);
+    m_Anim->SetBool(people::kHandingOverCash, true);
+    InteractableCashierCounter& counter = *m_CurrentQueueCashierCounter;
+    counter.SetCustomerPaidAmount(isCard, GetRandomPayAmount(total));
+    counter.UpdateCashierCounterState(ECashierCounterState::TakingCash);
+    m_IsCheckScanItemOutOfBound = false;
+}
+
+float Customer::GetRandomPayAmount(float limit)
+{
+    CustomerManager& manager = *CustomerManager::Instance();
+    const float total = limit;
+    float tender = 0;
+    while (tender < limit)
+    {
+        const float note = Random::Pick(kWalletNotes);
+        if (note == kExactTotal)
+            tender = total;
+        else if (note == kNextFive)
+            tender = CeilTo(total, 5);
+        else
+            tender += note;
+    }
+    if (Random::Int(0, 100) < manager.GetCustomerExactChangeChance())
+        tender = total;
+
+    if (RoundToInt(static_cast<double>(tender) * 100) == RoundToInt(static_cast<double>(total) * 100))
+        manager.ResetCustomerExactChangeChance();
+    else
+    {
+        manager.AddCustomerExactChangeChance();
+        tender = TrimTender(tender, limit);
+    }
+    return RoundToCents(tender);
+}
+
+void Customer::OnCashTaken(bool /*isCard*/)
+{
+    m_CustomerCash->GetObject().SetActive(false);
+    m_Anim->SetBool(people::kHandingOverCash, false);
+    if (!m_CurrentQueueCashierCounter)
+        return;
+    m_CurrentQueueCashierCounter->StartGivingChange();
+    m_CurrentQueueCashierCounter->UpdateCashierCounterState(ECashierCounterState::GivingChange);
+}
+
+void Customer::CounterGiveChangeCompleted()
+{
+    OnPayingDone();
+}
+
+void Customer::OnPayingDone()
+{
+    m_IsAtPayingPosition = false;
+    m_HasCheckedOut = true;
+    m_Path.clear();
+    m_HasPath = false;
+
+    ShowBag(HasGoods());
+    m_Anim->SetBool(people::kHoldingBag, true);
+    if (m_CurrentQueueCashierCounter)
+    {
+        InteractableCashierCounter& counter = *m_CurrentQueueCashierCounter;
+        counter.SetPlsaticBagVisibility(false);
+        counter.UpdateCashierCounterState(ECashierCounterState::Idle);
+        counter.UpdateCurrentCustomer({});
+        Run(DelayRemoveCustomerFromQueue(Random::Float(0.25f, 1)));
+    }
+    const float volume = BagVolume();
+    PackGoodsIntoBag();
+    BookSales();
+    DetermineShopAction();
+    const int items = Count(m_ItemInBagList);
+    CEventManager::QueueEvent(CEventPlayer_AddShopExp{RoundToInt(volume) + kExpPerItem * items, false});
+}
+
+void Customer::PackGoodsIntoBag()
+{
+    Object& bag = *m_ShoppingBagTransform;
+    for (const Ref<Item>& item : m_ItemInBagList)
+    {
+        if (!item)
+            continue;
+        Object& object = item->GetObject();
+        item->StopLerp();
+        object.SetParent(bag);
+        object.MatchPose(bag);
+        object.SetActive(false);
+        item->m_Collider->SetEnabled(false);
+        item->m_Rigidbody->SetKinematic(true);
+        if (item->m_InteractableScanItem)
+        {
+            item->m_InteractableScanItem->Unregister();
+            item->m_InteractableScanItem->SetEnabled(false);
+        }
+    }
+    // TODO(cards): the bag's cards likewise, face and card switched off
+}
+
+// What was paid for is booked as it is paid, in today's record and the whole game's.
+void Customer::BookSales() const
+{
+    if (m_ItemInBagList.empty())
+        return;
+    float earning = 0;
+    for (const Ref<Item>& item : m_ItemInBagList)
+        if (item)
+            earning += item->m_CurrentPrice;
+    for (GameReportDataCollect* report :
+         {&CPlayerData::Data().m_GameReportDataCollect, &CPlayerData::Data().m_GameReportDataCollectPermanent})
+    {
+        ++report->customerBoughtItem;
+        report->itemAmountSold += Count(m_ItemInBagList);
+        report->totalItemEarning += earning;
+        ++report->checkoutCount;
+    }
+    // TODO(cards): customerBoughtCard, cardAmountSold, totalCardEarning and the tutorial's SellCard
+}
+
+Sequence Customer::DelayRemoveCustomerFromQueue(float waitTime)
+{
+    const Ref<InteractableCashierCounter> counter = m_CurrentQueueCashierCounter;
+    co_await Seconds(waitTime);
+    // The counter may have been cleared meanwhile, at a day start, and have others at its front by now.
+    if (!counter || std::ranges::count(counter->GetCustomerListInQueue(), Ref<Customer>(*this)) == 0)
+        co_return;
+    counter->RemoveCustomerFromQueue(*this);
+    counter->RemoveCurrentCustomerFromQueue();
+}
+
+void Customer::OnCashierCounterQueueMoved(int index)
+{
+    Run(DelayQueueMoved(index));
+}
+
+Sequence Customer::DelayQueueMoved(int index)
+{
+    if (index > 0)
+        co_await Seconds(Random::Float(0.25f, 0.4f) * static_cast<float>(index));
+    m_ReachedEndOfPath = false;
+    RequestPath();
+}
+
+} // namespace foil

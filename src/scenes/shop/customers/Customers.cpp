@@ -1,0 +1,170 @@
+#include "scenes/shop/customers/Customers.h"
+
+#include "customers/checkout/InteractableCustomerCash.h"
+#include "customers/visit/Customer.h"
+#include "customers/visit/CustomerManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/Models.h"
+#include "engine/render/ParticleSystem.h"
+#include "framework/tables/InventoryBase.h"
+#include "scenes/people/People.h"
+#include "scenes/shop/furniture/FurnitureKit.h"
+#include "scenes/shop/place/FloorPlan.h"
+#include "shopfloor/Layers.h"
+
+namespace foil
+{
+
+namespace
+{
+
+using furniture::kCoral;
+using furniture::kTeal;
+
+// Each body kind has its own template, so the pool starts with both, taking turns; copies added later are men, who
+// have more looks.
+constexpr int kPrePlacedCustomers = 20;
+constexpr int kLaterCopies = 10;
+constexpr int kTwentyNote = 3; // the drawer slot whose note a customer holds out
+
+MeshPtr BuildShoppingBag()
+{
+    constexpr Color kKraft = Rgb(0xD2A36B);
+    MeshBuilder bag;
+    bag.Paint(kKraft).Gloss(0.1f).Box({0, -0.2f, 0}, {0.1f, 0.26f, 0.24f}, 0.006f);
+    bag.Paint(kKraft.Scaled(0.8f)).Box({0, -0.075f, 0}, {0.102f, 0.012f, 0.242f});
+    bag.Paint(kTeal).Box({0, -0.2f, 0}, {0.104f, 0.1f, 0.12f});
+    bag.Paint(kKraft.Scaled(0.7f))
+        .Tube({{0, -0.07f, -0.05f}, {0, 0, -0.02f}, {0, 0, 0.02f}, {0, -0.07f, 0.05f}}, 0.005f);
+    return bag.Build();
+}
+
+MeshPtr BuildPaymentCard()
+{
+    return MeshBuilder().Paint(kCoral).Gloss(0.5f).Box({}, {0.085f, 0.002f, 0.054f}, 0.003f).Build();
+}
+
+ParticleEffect Stench()
+{
+    return {.rate = 10,
+            .playsOnEnable = true,
+            .area = {0.35f, 0.3f, 0.35f},
+            .spread = 20,
+            .speed = {0.15f, 0.35f},
+            .life = {1.4f, 2.2f},
+            .size = {0.08f, 0.14f},
+            .growth = 2.5f,
+            .spin = 40,
+            .colors = {Rgb(0x9BB53C, 0.35f), Rgb(0x7A8F2E, 0.3f), Rgb(0xB9C46A, 0.3f)},
+            .followsObject = true};
+}
+
+ParticleEffect Freshness()
+{
+    return {.burst = 30,
+            .duration = 0,
+            .playsOnEnable = true,
+            .area = {0.4f, 0.9f, 0.4f},
+            .spread = 180,
+            .speed = {0.2f, 0.6f},
+            .life = {0.6f, 1.2f},
+            .size = {0.04f, 0.09f},
+            .spin = 180,
+            .colors = {Rgb(0xBDF3EC), kWhite, Rgb(0xF3D9FF)},
+            .followsObject = true};
+}
+
+// What the customer holds out over the counter: a note, or its card.
+void AddPayment(Customer& customer, Object& hand)
+{
+    Object& cashObject = hand.AddChild("Payment", {0, -0.02f, 0.06f});
+    cashObject.SetLayer(layers::kItem);
+    cashObject.Add<Collider>(Vec3(0.22f, 0.12f, 0.22f));
+    auto& cash = cashObject.Add<InteractableCustomerCash>();
+    cash.m_GameActionInputDisplayList = {EGameAction::InteractLeft};
+    cash.m_HighlightOutlineWidth = 6;
+    Object& note = cashObject.AddChild("Cash", {}, Euler(0, 90, 0));
+    cash.m_CashModel = note;
+    cash.m_CashMeshRender =
+        note.Add<MeshRenderer>(LoadMesh(fmt::format("money/Slot{}", kTwentyNote)),
+                               LoadMaterial(InventoryBase::GetCurrencyMaterial(EMoneyCurrencyType::USD)));
+    Object& card = cashObject.AddChild("Card");
+    card.Add<MeshRenderer>(BuildPaymentCard());
+    cash.m_CardModel = card;
+    card.SetActive(false);
+    cashObject.SetActive(false);
+    customer.m_CustomerCash = cash;
+}
+
+Customer& BuildCustomer(Object& root, bool isFemale)
+{
+    static const MeshPtr bagMesh = BuildShoppingBag();
+    root.SetLayer(layers::kCustomer);
+    auto& customer = root.Add<Customer>();
+    customer.m_IsFemale = isFemale;
+    customer.m_Speed = 1.05f;
+    customer.m_RotationLerpSpeed = 6;
+    customer.m_Seeker = root.Add<PathFinder>();
+    root.Add<Collider>(Vec3(0.5f, 1.7f, 0.4f), kUp * 0.85f);
+
+    CC::CharacterCustomization& look = CustomerBody(isFemale).Spawn(root);
+    customer.m_CharacterCustom = look;
+    customer.m_Anim = look.GetObject().Get<Animator>();
+    Object& body = look.GetObject();
+
+    Object& bagPoint = *body.FindDescendant(people::kBagPoint);
+    customer.m_ShoppingBagTransform = bagPoint;
+    Object& bag = bagPoint.AddChild("ShoppingBag");
+    bag.Add<MeshRenderer>(bagMesh);
+    bag.SetActive(false);
+    customer.m_ShoppingBagModel = bag;
+    AddPayment(customer, *body.FindDescendant(people::kCashPoint));
+
+    customer.m_SmellyFX =
+        root.AddChild("Stench", kUp * 1.3f, Euler(-90, 0, 0)).Add<ParticleSystem>(Stench()).GetObject();
+    customer.m_SmellyFX->SetActive(false);
+    customer.m_CleanFX = root.AddChild("Fresh", kUp * 0.9f).Add<ParticleSystem>(Freshness()).GetObject();
+    customer.m_CleanFX->SetActive(false);
+    return customer;
+}
+
+Template<Customer> CustomerTemplate(bool isFemale)
+{
+    return {"Customer", [isFemale](Object& root) -> Customer& { return BuildCustomer(root, isFemale); }};
+}
+
+RefList<Object> AddPoints(Object& parent, std::string_view name, std::span<const plan::Spot> spots)
+{
+    RefList<Object> points;
+    for (const plan::Spot& spot : spots)
+        points.emplace_back(parent.AddChild(std::string(name), spot.position, spot.Rotation()));
+    return points;
+}
+
+} // namespace
+
+void BuildCustomers(Object& root)
+{
+    auto& manager = root.Add<CustomerManager>();
+    manager.m_CustomerTemplate = CustomerTemplate(false);
+    manager.m_PoolCopies = kLaterCopies;
+    manager.m_MaxMaleModelIndex = people::kMaleCustomerLooks - 1;
+    manager.m_MaxFemaleModelIndex = people::kFemaleCustomerLooks - 1;
+
+    Object& pool = root.AddChild("Pool");
+    manager.m_CustomerParentGrp = pool;
+    for (int i = 0; i < kPrePlacedCustomers; ++i)
+        CustomerTemplate(i % 2 == 1).Spawn(pool);
+
+    // Whoever walks in through the front door passes within reach of one of these.
+    Object& points = root.AddChild("Points");
+    manager.m_ShopEntranceLocationPoint = points.AddChild("Entrance", plan::kEntrance);
+    for (const Vec3 offset : plan::kEntranceRow)
+        manager.m_ShopEntranceLocationPointList.emplace_back(points.AddChild("Entrance", plan::kEntrance + offset));
+    manager.m_CustomerExitPointList = AddPoints(points, "Exit", plan::kExitPoints);
+    manager.m_ShopWindowOutsidePointList = AddPoints(points, "Window", plan::kWindowPoints);
+    manager.m_ShopLocationPointList = AddPoints(points, "InShop", plan::kFirstRoomPoints);
+}
+
+} // namespace foil
