@@ -14,7 +14,9 @@
 #include "shopfloor/daylight/LightManager.h"
 #include "shopfloor/items/Item.h"
 #include "shopfloor/objects/ShelfManager.h"
+#include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/shelves/Shelf.h"
+#include "support/DevicePress.h"
 #include "support/PlayTest.h"
 
 namespace foil
@@ -176,6 +178,62 @@ TEST_F(WorkersRunTheShopPlayTest, TenDaysPassWithNobodyStuckAndEveryPackAccounte
     EXPECT_EQ(Pooled(4).GetTask(), EWorkerTask::ManCounter);
     EXPECT_EQ(Pooled(5).GetTask(), EWorkerTask::RestockShelf);
 }
+
+// The player walks up to a worker, clicks it and gives it the restock task, on each device.
+class WorkerTalkPlayTest : public WorkersRunTheShopPlayTest, public testing::WithParamInterface<Device>
+{
+protected:
+    WorkerTalkPlayTest() { Play().PickUp(GetParam()); }
+
+    // A button of the open dialog: clicked, tapped, or reached by the pad's stick and pressed.
+    void Choose(std::string_view button, int padStepsRight)
+    {
+        if (GetParam() == Device::Gamepad)
+        {
+            for (int step = 0; step < padStepsRight; ++step)
+            {
+                Play().Send(PadAxisEvent{PadAxis::LeftX, 1});
+                Play().Send(PadAxisEvent{PadAxis::LeftX, 0});
+            }
+            Play().Tap(PadButton::South);
+        }
+        else
+            Play().Press(button);
+        RunSeconds(0.3f);
+    }
+};
+
+TEST_P(WorkerTalkPlayTest, APlayerGivesAWorkerTheRestockTask)
+{
+    constexpr Press kUse{Key::Mouse0, PadButton::RightTrigger, "Use"};
+    HireWorkerScreen& app = *PhoneManager::Instance()->m_HireWorkerScreen;
+    app.OpenScreen();
+    app.m_HireWorkerPanelUIList.at(0)->OnPressHireButton();
+    app.CloseScreen();
+    Worker& worker = Pooled(0);
+    Play().WaitUntil([&] { return worker.IsExclaimationShown(); }, 60, "the worker at its rest point");
+
+    const Object& body = worker.GetObject();
+    Play().WalkTo(body.Position() + body.Forward() * 1.6f, 0.3f);
+    Play().Aim(worker.m_PlayerLookAtTarget->Position() - kUp * 0.4f);
+    Do(Play(), GetParam(), kUse);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(WorkerInteractUIScreen::Instance()->IsScreenOpen());
+    EXPECT_TRUE(worker.IsPausingAction());
+    EXPECT_TRUE(Driver::IsShown("Milo"));
+
+    Choose("Restock", 2);
+    ASSERT_TRUE(WorkerInteractUIScreen::Instance()->m_WorkerOptionUIScreen->IsScreenOpen());
+    Choose("Fill Any", 1);
+    EXPECT_EQ(worker.GetTask(), EWorkerTask::RestockShelf);
+    EXPECT_TRUE(worker.IsFillShelfWithoutLabel());
+    EXPECT_FALSE(worker.IsPausingAction());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(InteractionPlayerController::Instance()->IsInUIMode());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDevice, WorkerTalkPlayTest,
+                         testing::Values(Device::KeyboardAndMouse, Device::Touch, Device::Gamepad), DeviceName);
 
 } // namespace
 } // namespace foil
