@@ -274,6 +274,49 @@ TEST_F(WorkerTest, TheOneDayWorkerWorksFastIsNotSavedAndLeavesNothingBehindAtNig
     EXPECT_EQ(Count(Workers().GetWorkerList()), WorkerManager::GetWorkerDataCount());
 }
 
+// A worker called away at the start of a day drops what it carries, where it stands.
+TEST_F(WorkerTest, AWorkerSentHomeByTheMorningLetsGoOfItsBox)
+{
+    RestockManager::SpawnPackageBoxItem(kPacks, 16, false);
+    RunFrames(2);
+    const int total = PacksInShop();
+    Worker& worker = Hire(5);
+    GiveTask(worker, EWorkerTask::RestockShelf, true);
+    Play().WaitUntil([&] { return static_cast<bool>(worker.GetCurrentHoldItemBox()); }, 60, "the box in hand");
+    const Ref<InteractablePackagingBox_Item> box = worker.GetCurrentHoldItemBox();
+    CEventManager::QueueEvent(CEventPlayer_OnDayStarted{});
+    RunFrames(2);
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->IsHeld());
+    EXPECT_LT(box->GetObject().Position().x, 100); // not carried off out of sight
+    EXPECT_EQ(PacksInShop(), total);
+    Play().WaitUntil([&] { return PacksInBoxes() == 0; }, 240, "the box emptied after all");
+}
+
+// Firing the one-day worker ends its day and frees its own place alone; it never reaches a bill.
+TEST_F(WorkerTest, FiringTheOneDayWorkerLeavesThePermanentOnesHired)
+{
+    Worker& milo = Hire(0);
+    const int last = WorkerManager::GetWorkerDataCount();
+    Workers().WatchVideoWorkHiringFunc();
+    RunFrames(2);
+    Worker& helper = *Workers().GetWorkerList().back();
+    ASSERT_EQ(helper.m_WorkerIndex, last);
+    const float salary = Workers().GetTotalSalaryCost();
+    EXPECT_FLOAT_EQ(salary, WorkerManager::GetWorkerData(0).costPerDay);
+
+    helper.OnMousePress();
+    WorkerInteractUIScreen::Instance()->OnPressFire();
+    EXPECT_TRUE(CPlayerData::GetIsWorkerHired(0));
+    EXPECT_FALSE(CPlayerData::GetIsWorkerHired(last));
+    EndTheDay();
+    RunFrames(2);
+    EXPECT_FALSE(Workers().HasTemporaryWorker());
+    EXPECT_TRUE(CPlayerData::GetIsWorkerHired(0));
+    EXPECT_FLOAT_EQ(Workers().GetTotalSalaryCost(), salary);
+    EXPECT_TRUE(milo.IsActive() || milo.GetTask() == EWorkerTask::GoBackHome);
+}
+
 TEST_F(WorkerTest, WorkersGoHomeAtNightAndResumeTheirTaskInTheMorningEvenAfterALateSave)
 {
     Worker& noor = Hire(3); // leaves on time
