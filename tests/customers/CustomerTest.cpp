@@ -1,5 +1,8 @@
 #include "customers/CheckoutFixture.h"
+#include "economy/report/EndOfDayReportScreen.h"
+#include "shopfloor/daylight/LightManager.h"
 #include "shopfloor/objects/RefLists.h"
+#include "shopfloor/shelves/Shelf.h"
 
 namespace foil
 {
@@ -96,6 +99,265 @@ TEST_F(CustomerVisitTest, SavingAtTheCounterLosesAndDoublesNothing)
     RunSeconds(0.5f);
     EXPECT_EQ(CPlayerData::Data().m_GameReportDataCollect.itemAmountSold, 2);
     EXPECT_NEAR(CPlayerData::Data().m_CoinAmount - coins, 15, 0.001f);
+}
+
+// The one stocked compartment of the starting shop, priced to sell.
+ShelfCompartment& StockedCompartment()
+{
+    for (const Ref<Shelf>& shelf : ShelfManager::Instance()->m_ShelfList)
+        for (const Ref<ShelfCompartment>& compartment : shelf->GetItemCompartmentList())
+            if (compartment->GetItemCount() > 0)
+                return *compartment;
+    throw std::runtime_error("no stocked compartment");
+}
+
+TEST_F(CustomerVisitTest, ACustomerWalksInFillsItsBagFromTheShelfAndQueues)
+{
+    EmptyTheShop();
+    CGameData& game = CPlayerData::Data();
+    game.m_IsShopOpen = true;
+    game.m_IsShopOnceOpen = true;
+    ShelfCompartment& compartment = StockedCompartment();
+    const EItemType type = compartment.GetItemType();
+    CPlayerData::SetItemPrice(type, CPlayerData::GetItemMarketPrice(type) / 2); // a bargain: nobody refuses it
+    const int stocked = compartment.GetItemCount();
+    const int visited = game.m_GameReportDataCollect.customerVisited;
+
+    Customer& customer = *Customers().GetNewCustomer();
+    EXPECT_FALSE(customer.IsInsideShop()); // it comes from the street
+    for (int frame = 0; frame < 60 * 90 && customer.GetState() != ECustomerState::QueuingToPay; ++frame)
+        RunFrames(1);
+    ASSERT_EQ(customer.GetState(), ECustomerState::QueuingToPay);
+    EXPECT_TRUE(customer.IsInsideShop());
+    EXPECT_EQ(game.m_GameReportDataCollect.customerVisited, visited + 1);
+    const int bought = Count(customer.GetItemInBagList());
+    EXPECT_GT(bought, 0);
+    EXPECT_EQ(compartment.GetItemCount(), stocked - bought);
+    EXPECT_NEAR(customer.GetCurrentCostTotal(), bought * CPlayerData::GetItemPrice(type), 0.01f);
+
+    // Nobody mans the counter, so it waits at the front with its goods laid out.
+    for (int frame = 0; frame < 60 * 30 && Counter().GetCurrentCustomer().Get() != &customer; ++frame)
+        RunFrames(1);
+    EXPECT_EQ(Counter().GetCurrentCustomer().Get(), &customer);
+    EXPECT_EQ(Counter().GetCashierCounterState(), ECashierCounterState::ScanningItem);
+}
+
+// Goods left unscanned on the counter when the day starts go back to the pool as loose stock would, and nothing
+// waits for their customer any more.
+TEST_F(CustomerVisitTest, ADayStartPutsGoodsLeftOnTheCounterBackInThePool)
+{
+    const RefList<Item> goods = LayGoods({{EItemType::BasicCardPack, 4}, {EItemType::RareCardPack, 6}});
+    Customer& customer = FrontCustomer();
+    CEventManager::QueueEvent(CEventPlayer_OnDayStarted{});
+    RunSeconds(0.5f);
+    EXPECT_FALSE(customer.GetObject().IsActive() && customer.GetItemInBagList().size() == goods.size());
+    for (const Ref<Item>& item : goods)
+    {
+        EXPECT_FALSE(item->GetObject().IsActive());
+        EXPECT_FALSE(item->m_Collider->IsEnabled());
+        EXPECT_TRUE(item->m_Rigidbody->IsKinematic());
+        EXPECT_FALSE(item->m_InteractableScanItem->IsNotScanned());
+    }
+    EXPECT_FALSE(Counter().GetFirstNotScannedItem());
+    EXPECT_FALSE(Counter().GetCurrentCustomer());
+}
+
+// A customer who leaves with goods it never paid for has bought nothing: only the counter's sales are booked.
+TEST_F(CustomerVisitTest, UnpaidGoodsAreNeverBookedAsSales)
+{
+    EmptyTheShop();
+    CPlayerData::Data().m_IsShopOnceOpen = true;
+    const GameReportDataCollect before = CPlayerData::Data().m_GameReportDataCollect;
+    const auto stock = [] {
+        return CPlayerData::Data().m_CurrentTotalItemCountList.at(ToInt(EItemType::BasicCardPack));
+    };
+    const int stocked = stock();
+    Customer& customer = SendCustomer({{EItemType::BasicCardPack, 4}});
+    ASSERT_EQ(stock(), stocked + 1);
+    customer.ExitShop();
+    EXPECT_EQ(stock(), stocked); // out of the shop's stock as it sets off, since a leaving customer is not saved
+    const GameReportDataCollect& after = CPlayerData::Data().m_GameReportDataCollect;
+    EXPECT_EQ(after.itemAmountSold, before.itemAmountSold);
+    EXPECT_EQ(after.totalItemEarning, before.totalItemEarning);
+    EXPECT_EQ(after.checkoutCount, before.checkoutCount);
+    EXPECT_EQ(after.customerDisatisfied, before.customerDisatisfied + 1);
+}
+
+// A saved record is read with care: it may come from an older game or a damaged file.
+TEST_F(CustomerVisitTest, ASavedRecordIsCheckedBeforeItIsBelieved)
+{
+    EmptyTheShop();
+    const auto restore = [this](const CustomerSaveData& record) -> Customer& {
+        Customer& customer = *Customers().GetNewCustomer();
+        customer.LoadCustomerSaveData(record);
+        RunFrames(2);
+        return customer;
+    };
+    CustomerSaveData strange;
+    strange.currentState = static_cast<ECustomerState>(99);
+    strange.rot.SetData(kNoRotation);
+    strange.itemInBagList = {EItemType::BasicCardPack, static_cast<EItemType>(9999), EItemType::RareCardPack};
+    strange.itemInBagPriceList = {2, 3}; // one price short
+    strange.totalScannedItemCost = 50;
+    Customer& odd = restore(strange);
+    EXPECT_EQ(odd.GetState(), ECustomerState::Idle);
+    ASSERT_EQ(odd.GetItemInBagList().size(), 1u); // the unknown kind and the unpriced one are left out
+    EXPECT_EQ(odd.GetItemInBagList().front()->m_CurrentPrice, 2);
+    EXPECT_EQ(odd.GetTotalScannedItemCost(), 0);
+
+    CustomerSaveData emptyHanded;
+    emptyHanded.currentState = ECustomerState::WantToPay;
+    emptyHanded.rot.SetData(kNoRotation);
+    emptyHanded.itemInBagList.emplace();
+    emptyHanded.itemInBagPriceList.emplace();
+    EXPECT_EQ(restore(emptyHanded).GetState(), ECustomerState::ExitingShop); // nothing to hold up the counter with
+
+    CustomerSaveData shopping = emptyHanded;
+    shopping.currentState = ECustomerState::WantToBuyItem;
+    EXPECT_EQ(restore(shopping).GetState(), ECustomerState::WalkToShelf); // it searches again at once
+}
+
+TEST_F(CustomerVisitTest, ASmellyCustomerIsCleanedByEnoughSpraysAndSprayedOnlyInRange)
+{
+    EmptyTheShop();
+    Customer& customer = *Customers().GetNewCustomer();
+    customer.SetSmelly();
+    ASSERT_EQ(Customers().GetSmellyCustomerList().size(), 1u);
+    const int cleaned = CPlayerData::Data().m_GameReportDataCollect.smellyCustomerCleaned;
+    const Vec3 at = customer.GetObject().Position();
+    customer.DeodorantSprayCheck(at + Vec3(3, 5, 0), 2.5f, 4); // too far, whatever the height
+    EXPECT_TRUE(customer.IsSmelly());
+    for (int spray = 0; spray < 2; ++spray)
+        customer.DeodorantSprayCheck(at + Vec3(1, 5, 0), 2.5f, 4); // 10, 6, 2
+    EXPECT_TRUE(customer.IsSmelly());
+    customer.DeodorantSprayCheck(at, 2.5f, 4);
+    EXPECT_FALSE(customer.IsSmelly());
+    EXPECT_TRUE(Customers().GetSmellyCustomerList().empty());
+    EXPECT_TRUE(customer.m_CleanFX->IsActive());
+    EXPECT_EQ(CPlayerData::Data().m_GameReportDataCollect.smellyCustomerCleaned, cleaned + 1);
+}
+
+// Every one out, and every one leaving: nobody is free, so nobody comes in, and the pool does not grow.
+TEST_F(CustomerVisitTest, AnExhaustedPoolLetsNobodyIn)
+{
+    EmptyTheShop();
+    const size_t poolSize = Customers().GetCustomerList().size();
+    while (const Ref<Customer> customer = Customers().GetNewCustomer())
+        customer->ExitShop();
+    EXPECT_EQ(Customers().GetTotalCurrentCustomerCount(), 0);
+    for (int i = 0; i < 5; ++i)
+        Customers().CustomerEnterShop();
+    EXPECT_EQ(Customers().GetCustomerList().size(), poolSize);
+    EXPECT_EQ(Customers().GetTotalCurrentCustomerCount(), 0);
+}
+
+// When the front customer has paid and gone, the one behind walks up, lays out its goods and is served next.
+TEST_F(CustomerVisitTest, TheQueueMovesUpWhenTheFrontCustomerLeaves)
+{
+    Counter().OnMouseButtonUp();
+    LayGoods({{EItemType::BasicCardPack, 3}});
+    Customer& first = FrontCustomer();
+    Customer& second = SendCustomer({{EItemType::RareCardPack, 7}});
+    second.GetObject().SetPosition(Counter().m_QueueStartPos->Position() + Vec3(2, 0, 0));
+    RunSeconds(3);
+    ASSERT_EQ(Counter().GetCurrentQueingCustomerCount(), 2);
+    EXPECT_EQ(second.GetState(), ECustomerState::QueuingToPay);
+
+    ScanAll();
+    HoldOutPayment(false, 3);
+    TakePayment();
+    RunFrames(2);
+    Counter().OnPressSpaceBar();
+    EXPECT_TRUE(first.HasCheckedOut());
+    for (int frame = 0; frame < 60 * 10 && Counter().GetCurrentCustomer().Get() != &second; ++frame)
+        RunFrames(1);
+    ASSERT_EQ(Counter().GetCurrentCustomer().Get(), &second);
+    EXPECT_EQ(Counter().GetCurrentQueingCustomerCount(), 1);
+    ScanAll();
+    EXPECT_NEAR(Counter().GetTotalScannedItemCost(), 7, 0.001f);
+    EXPECT_EQ(first.GetState(), ECustomerState::ExitingShop);
+}
+
+// A whole day with the shop open: customers come and wait, the report sends them home, and the next morning starts
+// with a fresh burst of customers, all counted, and a counter with nobody at it.
+TEST_F(CustomerVisitTest, ADayEndsAndTheNextStartsWithAFreshCrowd)
+{
+    CGameData& game = CPlayerData::Data();
+    game.m_IsShopOpen = true;
+    game.m_IsShopOnceOpen = true;
+    LightManager::Existing()->m_TimerLerpSpeed = 60;
+    Play().WaitUntil(LightManager::GetHasDayEnded, 90, "the end of the day");
+    Play().Tap(Key::Return);
+    if (Driver::IsShown("End Day")) // customers still wait at the counter
+        Play().Press("End Day");
+    ASSERT_TRUE(EndOfDayReportScreen::IsActive());
+    Play().WaitForText("Next Day", 10);
+    Play().Press("Next Day");
+    RunSeconds(2);
+
+    const auto isVisiting = [](const Customer& customer) {
+        return customer.IsActive() && customer.GetState() != ECustomerState::ExitingShop;
+    };
+    const int visiting = Count(Where(Customers().GetCustomerList(), isVisiting));
+    EXPECT_GT(visiting, 0);
+    EXPECT_EQ(Customers().GetTotalCurrentCustomerCount(), visiting);
+    EXPECT_EQ(Counter().GetCustomerListInQueue().size(), 0u);
+    EXPECT_FALSE(Counter().GetCurrentCustomer());
+}
+
+// What the shop holds of a kind beyond its shelves and the bags of customers still shopping: boxes, racks and the
+// like, which no customer touches. A save must leave it as it was.
+int StockElsewhere(EItemType type)
+{
+    int count = CPlayerData::Data().m_CurrentTotalItemCountList.at(ToInt(type));
+    for (const Ref<Shelf>& shelf : ShelfManager::Instance()->m_ShelfList)
+        for (const Ref<ShelfCompartment>& compartment : shelf->GetItemCompartmentList())
+            if (compartment->GetItemType() == type)
+                count -= compartment->GetItemCount();
+    for (const Ref<Customer>& customer : CustomerManager::Instance()->GetCustomerList())
+        if (customer->IsActive() && customer->GetState() != ECustomerState::ExitingShop)
+            for (const Ref<Item>& item : customer->GetItemInBagList())
+                count -= item->GetItemType() == type ? 1 : 0;
+    return count;
+}
+
+// Saved and continued at each moment of a visit, the shop keeps its stock, its money and its books.
+TEST_F(CustomerVisitTest, SavingAtAnyMomentOfAVisitLosesAndDoublesNothing)
+{
+    struct Moment
+    {
+        const char* name;
+        std::function<bool(const Customer&)> isReached;
+    };
+    const Moment moments[] = {
+        {"on the way to the shelf", [](const Customer& c) { return c.GetState() == ECustomerState::WalkToShelf; }},
+        {"just after taking", [](const Customer& c) { return !c.GetItemInBagList().empty(); }},
+        {"in the queue", [](const Customer& c) { return c.GetState() == ECustomerState::QueuingToPay; }},
+        {"at the counter", [](const Customer& c) { return c.GetState() == ECustomerState::ReadyToPay; }},
+    };
+    for (const Moment& moment : moments)
+    {
+        SCOPED_TRACE(moment.name);
+        EmptyTheShop();
+        CGameData& game = CPlayerData::Data();
+        game.m_IsShopOpen = true;
+        game.m_IsShopOnceOpen = true;
+        const EItemType type = StockedCompartment().GetItemType();
+        CPlayerData::SetItemPrice(type, CPlayerData::GetItemMarketPrice(type) / 2);
+        Customer& customer = *Customers().GetNewCustomer();
+        for (int frame = 0; frame < 60 * 90 && !moment.isReached(customer); ++frame)
+            RunFrames(1);
+        ASSERT_TRUE(moment.isReached(customer));
+
+        const int elsewhere = StockElsewhere(type);
+        const float coins = game.m_CoinAmount;
+        const int sold = game.m_GameReportDataCollect.itemAmountSold;
+        QuitAndContinue();
+        RunSeconds(0.5f);
+        EXPECT_EQ(StockElsewhere(type), elsewhere);
+        EXPECT_EQ(CPlayerData::Data().m_CoinAmount, coins);
+        EXPECT_EQ(CPlayerData::Data().m_GameReportDataCollect.itemAmountSold, sold);
+    }
 }
 
 } // namespace

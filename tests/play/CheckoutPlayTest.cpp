@@ -87,6 +87,7 @@ TEST_P(CheckoutPlayTest, APlayerScansGoodsAndTakesCashAndACard)
 {
     TakeTheCounter();
     const float start = Coins();
+    const int experience = CPlayerData::Data().m_ShopExpPoint;
 
     // Cash: 20.00 for 15.00. Done with nothing handed back is refused; one note of 5 closes it.
     const RefList<Item> goods = LayGoods({{EItemType::BasicCardPack, 10}, {EItemType::RareCardPack, 5}});
@@ -107,6 +108,7 @@ TEST_P(CheckoutPlayTest, APlayerScansGoodsAndTakesCashAndACard)
     EXPECT_FALSE(Counter().HasStartedGivingChange());
     EXPECT_FALSE(CounterUiManager::Existing()->IsShown());
     EXPECT_NEAR(Coins() - start, 15, 0.001f);
+    EXPECT_EQ(CPlayerData::Data().m_ShopExpPoint - experience, 2 + 2 * 4); // a volume of 1 and 4 for each pack
     StepAway();
 
     // A card for 1.00: confirming nothing is refused, then 1 is typed and confirmed.

@@ -51,6 +51,7 @@ void Customer::ActivateCustomer()
 {
     CustomerManager& manager = *CustomerManager::Instance();
     m_IsActive = true;
+    m_IsBagOutOfStock = false;
     RandomizeCharacterMesh();
 
     m_Timer = 0;
@@ -153,13 +154,11 @@ void Customer::SetOutOfScreen()
 void Customer::DeactivateCustomer()
 {
     // Goods still lying unscanned on a counter go back as well, so nothing here may stay waiting for this customer.
+    TakeBagOutOfStock();
     for (int i = Count(m_ItemInBagList) - 1; i >= 0; --i)
     {
         if (const Ref<Item> item = m_ItemInBagList[i])
-        {
-            CPlayerData::AddCurrentTotalItemCount(item->GetItemType(), -1);
             item->DisableItem();
-        }
         m_ItemInBagList.erase(m_ItemInBagList.begin() + i);
     }
     // TODO(cards): destroy the bag's cards from last to first through their OnDestroyed
@@ -487,6 +486,18 @@ void Customer::ExitShop()
     if (!std::exchange(m_HasUpdatedCustomerCount, true))
         CustomerManager::Instance()->UpdateCustomerCount(-1);
     BookVisit();
+    TakeBagOutOfStock();
+}
+
+// The shop's stock counts what a customer carries until it leaves. A leaving customer is not saved, so its bag
+// leaves the count as it sets off, or a game saved on its way out would count those goods for ever.
+void Customer::TakeBagOutOfStock()
+{
+    if (std::exchange(m_IsBagOutOfStock, true))
+        return;
+    for (const Ref<Item>& item : m_ItemInBagList)
+        if (item)
+            CPlayerData::AddCurrentTotalItemCount(item->GetItemType(), -1);
 }
 
 // A customer who leaves without having paid or played was not satisfied. What the paying ones bought is booked at

@@ -158,6 +158,7 @@ private:
 
     // Leaving.
     void BookSales() const;
+    void TakeBagOutOfStock();
     void BookVisit() const;
     void StopBeingSmelly();
 
@@ -200,6 +201,7 @@ private:
     bool m_IsChattyCustomer = false;
     bool m_HasUpdatedCustomerCount = false;
     bool m_IsCheckScanItemOutOfBound = false;
+    bool m_IsBagOutOfStock = false; // the shop's stock count no longer holds the bag
 
     float m_CheckScanItemOutOfBoundTimer = 0;
     float m_BeingSprayedResetTimer = 0;

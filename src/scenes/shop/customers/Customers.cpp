@@ -47,16 +47,16 @@ MeshPtr BuildPaymentCard()
 
 ParticleEffect Stench()
 {
-    return {.rate = 10,
+    return {.rate = 16,
             .playsOnEnable = true,
-            .area = {0.35f, 0.3f, 0.35f},
-            .spread = 20,
-            .speed = {0.15f, 0.35f},
+            .area = {0.5f, 0.5f, 0.3f},
+            .spread = 25,
+            .speed = {0.2f, 0.4f},
             .life = {1.4f, 2.2f},
-            .size = {0.08f, 0.14f},
+            .size = {0.12f, 0.2f},
             .growth = 2.5f,
             .spin = 40,
-            .colors = {Rgb(0x9BB53C, 0.35f), Rgb(0x7A8F2E, 0.3f), Rgb(0xB9C46A, 0.3f)},
+            .colors = {Rgb(0x8FAF2A, 0.6f), Rgb(0x6E8A22, 0.55f), Rgb(0xB5C24E, 0.5f)},
             .followsObject = true};
 }
 
@@ -122,7 +122,7 @@ Customer& BuildCustomer(Object& root, bool isFemale)
     AddPayment(customer, *body.FindDescendant(people::kCashPoint));
 
     customer.m_SmellyFX =
-        root.AddChild("Stench", kUp * 1.3f, Euler(-90, 0, 0)).Add<ParticleSystem>(Stench()).GetObject();
+        root.AddChild("Stench", kUp * 1.15f, Euler(-90, 0, 0)).Add<ParticleSystem>(Stench()).GetObject();
     customer.m_SmellyFX->SetActive(false);
     customer.m_CleanFX = root.AddChild("Fresh", kUp * 0.9f).Add<ParticleSystem>(Freshness()).GetObject();
     customer.m_CleanFX->SetActive(false);
