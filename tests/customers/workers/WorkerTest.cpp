@@ -15,6 +15,7 @@
 #include "shopfloor/objects/ShelfManager.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/shelves/Shelf.h"
+#include "shopfloor/shelves/WarehouseShelf.h"
 #include "support/PlayTest.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
 
@@ -272,6 +273,31 @@ TEST_F(WorkerTest, TheOneDayWorkerWorksFastIsNotSavedAndLeavesNothingBehindAtNig
     EXPECT_FALSE(WorkerInteractUIScreen::Instance()->IsScreenOpen());
     EXPECT_FALSE(InteractionPlayerController::Instance()->IsInUIMode());
     EXPECT_EQ(Count(Workers().GetWorkerList()), WorkerManager::GetWorkerDataCount());
+}
+
+// With every shelf full a restocker stores the loose box on an empty rack bay, and takes it back to a shelf that
+// empties.
+TEST_F(WorkerTest, ARestockerStoresABoxOnARackAndFetchesItBackForTheShelf)
+{
+    for (const Ref<ShelfCompartment>& compartment : StartingShelf().m_ItemCompartmentList)
+        compartment->SpawnItem(kPacks, 1000, true); // as many as fit
+    auto& rack =
+        dynamic_cast<WarehouseShelf&>(ShelfManager::Instance()->SpawnInteractableObject(EObjectType::WarehouseShelf));
+    rack.GetObject().SetPose({6.6f, 0, 9.8f}, kNoRotation);
+    InteractablePackagingBox_Item& box = RestockManager::SpawnPackageBoxItem(kPacks, 16, false);
+    const Ref<InteractablePackagingBox_Item> stock = box;
+    RunSeconds(1);
+    Worker& worker = Hire(5);
+    GiveTask(worker, EWorkerTask::RestockShelf, true);
+
+    Play().WaitUntil([&] { return stock && stock->IsStored() && !worker.GetCurrentHoldItemBox(); }, 120,
+                     "the box on the rack");
+    EXPECT_EQ(stock->GetBoxStoredCompartment()->GetWarehouseShelf().Get(), &rack);
+    EXPECT_EQ(stock->m_ItemCompartment->GetItemCount(), 16);
+
+    ShelfCompartment& emptied = *StartingShelf().m_ItemCompartmentList.at(0);
+    emptied.DisableAllItem();
+    Play().WaitUntil([&] { return emptied.GetItemCount() > 0; }, 120, "the shelf filled from the rack");
 }
 
 // A worker called away at the start of a day drops what it carries, where it stands.
