@@ -4,60 +4,33 @@
 #include "customers/checkout/InteractableCashierCounter.h"
 #include "customers/visit/CustomerManager.h"
 #include "customers/workers/WorkerCollider.h"
-#include "customers/workers/WorkerInteractUIScreen.h"
 #include "customers/workers/WorkerManager.h"
 #include "engine/anim/Animator.h"
-#include "engine/render/Camera.h"
 #include "framework/state/CPlayerData.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Item.h"
-#include "shopfloor/boxes/InteractableTrashBin.h"
 #include "shopfloor/daylight/LightManager.h"
 #include "shopfloor/objects/ShelfManager.h"
-#include "shopfloor/player/InteractionPlayerController.h"
-#include "shopfloor/shelves/Shelf.h"
-#include "shopfloor/shelves/WarehouseShelf.h"
-#include "ui/hud/GameUIScreen.h"
-#include "ui/tutorial/TutorialManager.h"
 
-// The worker's walk, its plans for each task, its arrivals and its timed work.
+// The worker's coming and going, its saving, its walk and its plans for each task.
 namespace foil
 {
 
 namespace
 {
 
-// The body's animator, which customers share.
-constexpr std::string_view kMoveSpeed = "MoveSpeed";
-constexpr std::string_view kIsHoldingBox = "IsHoldingBox";
-constexpr std::string_view kHoldingBag = "HoldingBag";
-constexpr std::string_view kHandingOverCash = "HandingOverCash";
-constexpr std::string_view kScanItem = "ScanItem";
-
 constexpr float kPlanInterval = 2;
-constexpr float kPlanAtOnce = 10;           // above the interval, so that the next frame plans
 constexpr float kDayEndCounterCheck = 10;   // how often a cashier looks round the shop after closing time
 constexpr float kStoredBoxSearchDelay = 1;  // a restocker with nothing to do looks at the racks this much later
 constexpr float kMoveSpeedScale = 50;       // distance a frame to the animator's walking speed
 constexpr float kHoldPointLift = 0.04f;     // above the line between the wrists
 constexpr float kSameTargetDistance = 0.1f; // two targets this close are one
-constexpr float kBoxReach = 3.5f;           // arrival tolerances: a box, a shelf, a rack
-constexpr float kShelfReach = 1.25f;
-constexpr float kRackReach = 3;
 constexpr float kShortestTrashWait = 0.5f;
 constexpr float kLongestTrashWait = 2;
 constexpr int kQueueWorthStaying = 2; // customers waiting that keep a late cashier at the counter
 constexpr Vec3 kOutOfSight{10000, 10000, 10000};
 constexpr float kOutOfSightTest = 5000;
-constexpr float kTalkLookSpeed = 3;
-constexpr float kTalkLookDelay = 0.15f;
 constexpr float kScanTimeFactor = 1.33f;
 constexpr float kOneDayWorkTime = 1; // seconds a step, whatever its profile says
-
-Quat HorizontalFacing(Vec3 from, Vec3 to)
-{
-    const Vec3 flat = Normalized({to.x - from.x, 0, to.z - from.z});
-    return flat == Vec3(0) ? Quat(kNoRotation) : LookRotation(flat);
-}
 
 bool HasCustomerInShop()
 {
@@ -68,11 +41,6 @@ bool HasCustomerInShop()
 Ref<Object> RandomExitPoint()
 {
     return CustomerManager::GetRandomExitPoint();
-}
-
-bool IsDayOver()
-{
-    return LightManager::GetHasDayEnded();
 }
 
 } // namespace
@@ -301,7 +269,7 @@ bool Worker::RunStateStep()
             DetermineShopAction();
             return false;
         }
-        if (!IsDayOver())
+        if (!LightManager::GetHasDayEnded())
             return false;
         m_Timer += deltaTime;
         if (m_Timer > kDayEndCounterCheck)
@@ -441,7 +409,7 @@ void Worker::WalkPath()
     self.SetPosition(MoveTowards(self.Position(), waypoint, step));
     const bool isStraightAboveOrBelow = waypoint.x == self.Position().x && waypoint.z == self.Position().z;
     if (!m_ReachedEndOfPath && !isStraightAboveOrBelow)
-        m_TargetLerpRotation = HorizontalFacing(self.Position(), waypoint);
+        m_TargetLerpRotation = FlatFacing(waypoint - self.Position());
 }
 
 void Worker::UpdateInsideFlag()
@@ -456,7 +424,13 @@ void Worker::UpdateInsideFlag()
 
 void Worker::FaceHorizontally(Vec3 point)
 {
-    m_TargetLerpRotation = HorizontalFacing(GetObject().Position(), point);
+    m_TargetLerpRotation = FlatFacing(point - GetObject().Position());
+}
+
+Quat Worker::FlatFacing(Vec3 direction)
+{
+    const Vec3 flat = Normalized({direction.x, 0, direction.z});
+    return flat == Vec3(0) ? Quat(kNoRotation) : LookRotation(flat);
 }
 
 // Planning.
@@ -485,7 +459,7 @@ void Worker::DetermineShopAction()
     case EWorkerTask::ManCounter:
         return AttemptFindCashierCounter();
     default:
-        if (IsDayOver())
+        if (LightManager::GetHasDayEnded())
             return ExitShop();
         m_CanFindStoredItem = false;
         return GoRestPoint();
@@ -529,7 +503,7 @@ void Worker::StopManningCounter()
 
 void Worker::CounterNextCustomer(int customerInQueueCount)
 {
-    if (!IsDayOver())
+    if (!LightManager::GetHasDayEnded())
         return;
     const bool leavesOnTime = m_InstantStopCounterWhenDayEnd;
     if ((!HasCustomerInShop() || leavesOnTime) && (customerInQueueCount < kQueueWorthStaying || leavesOnTime))
@@ -547,7 +521,7 @@ void Worker::PlayWorkerActionAnim()
 void Worker::GoRestPoint()
 {
     DropPath();
-    if (IsDayOver())
+    if (LightManager::GetHasDayEnded())
     {
         m_WorkerTask = EWorkerTask::GoBackHome;
         return ExitShop();
@@ -578,213 +552,6 @@ Sequence Worker::DelayExitShopSequence(float delay)
     ExitShop();
 }
 
-// Arrivals.
-
-void Worker::OnReachedEndOfPath()
-{
-    if (m_IsPausingAction)
-        return;
-    if (m_TargetTransform && m_CurrentState != EWorkerState::TrashingBox)
-        m_TargetLerpRotation = HorizontalFacing(Vec3(0), m_TargetTransform->Forward());
-    switch (m_CurrentState)
-    {
-    case EWorkerState::WalkingToCounter:
-        return ArriveAtCounter();
-    case EWorkerState::WalkingToRestOutside:
-        return ArriveAtRestPoint();
-    case EWorkerState::SearchingForBox:
-    case EWorkerState::SearchingForBoxToStore:
-        return ArriveAtBox();
-    case EWorkerState::WalkToShelf:
-        return ArriveAtShelf();
-    case EWorkerState::WalkToWarehouseShelf:
-        return ArriveAtWarehouseShelf();
-    case EWorkerState::TrashingBox:
-        return ArriveAtTrashBin();
-    case EWorkerState::ExitingShop:
-        return DeactivateWorker();
-    default:
-        return;
-    }
-}
-
-void Worker::CountFailedArrival()
-{
-    ++m_FailFindShelfAttemptCount;
-}
-
-void Worker::ArriveAtCounter()
-{
-    if (!m_CurrentCashierCounter)
-    {
-        CountFailedArrival();
-        return AttemptFindCashierCounter();
-    }
-    if (!m_CurrentCashierCounter->IsValidObject() || m_CurrentCashierCounter->IsMannedByPlayer())
-        return DetermineShopAction();
-    m_CurrentCashierCounter->NPCStartManCounter(*this);
-    m_CurrentState = EWorkerState::ManningCounter;
-    m_Timer = 0;
-}
-
-void Worker::ArriveAtRestPoint()
-{
-    m_CurrentState = EWorkerState::Idle;
-    if (m_WorkerTask != EWorkerTask::Rest || m_FirstTimeReachRestPosition)
-        return;
-    m_FirstTimeReachRestPosition = true;
-    ShowExclaimation(true);
-}
-
-void Worker::ArriveAtBox()
-{
-    const Ref<InteractablePackagingBox_Item> box = m_CurrentItemBox;
-    if (!box || !m_TargetTransform || Distance(GetObject().Position(), m_TargetTransform->Position()) > kBoxReach)
-    {
-        CountFailedArrival();
-        return DetermineShopAction();
-    }
-    const bool isUsable = box->IsValidObject() && box->m_ItemCompartment->GetItemCount() > 0;
-    if (!isUsable)
-    {
-        m_CurrentItemBox = {};
-        return DetermineShopAction();
-    }
-    const bool isFetchedForShelves = m_CurrentState == EWorkerState::SearchingForBox;
-    if (box->IsStored())
-        return TakeBoxFromRack(*box);
-    HoldBox(*box);
-    if (isFetchedForShelves)
-        AttemptFindShelf();
-    else
-        AttemptFindWarehouseShelf();
-}
-
-// A box on a rack is reached through its bay: the worker takes whichever box is in front.
-void Worker::TakeBoxFromRack(InteractablePackagingBox_Item& storedBox)
-{
-    const Ref<ShelfCompartment> bay = storedBox.GetBoxStoredCompartment();
-    const Ref<InteractablePackagingBox_Item> front = bay ? bay->GetLastInteractablePackagingBox() : nullptr;
-    if (!front || !front->CanPickup() || !front->IsValidObject())
-    {
-        m_CurrentItemBox = {};
-        return DetermineShopAction();
-    }
-    HoldBox(*front);
-    AttemptFindShelf();
-}
-
-void Worker::HoldBox(InteractablePackagingBox_Item& box)
-{
-    box.StartHoldBox(false, *m_HoldBoxLoc);
-    m_CurrentHoldItemBox = box;
-    m_CurrentItemBox = {};
-    m_Anim->SetBool(kIsHoldingBox, true);
-}
-
-void Worker::ArriveAtShelf()
-{
-    if (!m_CurrentShelf || !m_TargetTransform ||
-        Distance(GetObject().Position(), m_TargetTransform->Position()) > kShelfReach)
-    {
-        CountFailedArrival();
-        return DetermineShopAction();
-    }
-    if (!m_CurrentShelf->IsValidObject())
-    {
-        m_CurrentShelf = {};
-        return DetermineShopAction();
-    }
-    m_CurrentState = EWorkerState::RestockingShelf;
-    m_Timer = 0;
-}
-
-void Worker::ArriveAtWarehouseShelf()
-{
-    if (!m_CurrentWarehouseShelf || !m_TargetTransform ||
-        Distance(GetObject().Position(), m_TargetTransform->Position()) > kRackReach)
-    {
-        CountFailedArrival();
-        return DetermineShopAction();
-    }
-    if (!m_CurrentWarehouseShelf->IsValidObject())
-    {
-        m_CurrentWarehouseShelf = {};
-        return DetermineShopAction();
-    }
-    m_CurrentState = EWorkerState::StoreBoxOnWarehouseShelf;
-    m_Timer = 0;
-}
-
-void Worker::ArriveAtTrashBin()
-{
-    if (m_TargetTransform)
-        FaceHorizontally(m_TargetTransform->Position());
-    m_CurrentState = EWorkerState::ReadyToTrashBox;
-    m_Timer = 0;
-}
-
-// The timed work.
-
-void Worker::RestockStep()
-{
-    if (!m_CurrentItemCompartment || !m_CurrentHoldItemBox || !m_CurrentShelf || !m_CurrentShelf->IsValidObject())
-        return DetermineShopAction();
-    InteractablePackagingBox_Item& box = *m_CurrentHoldItemBox;
-    if (!box.IsBoxOpened())
-        return box.SetOpenCloseBox(true, false);
-    box.DispenseItem(false, m_CurrentItemCompartment);
-
-    const ShelfCompartment& compartment = *m_CurrentItemCompartment;
-    const bool isBoxEmpty = box.m_ItemCompartment->GetItemCount() == 0;
-    const bool isShelfDone = !compartment.HasEnoughSlot() || compartment.GetItemType() != box.GetItemType();
-    if (isShelfDone && !isBoxEmpty)
-        return AttemptFindShelf();
-    if (isBoxEmpty)
-        AttemptFindTrashBin();
-}
-
-void Worker::StoreBoxStep()
-{
-    if (!m_CurrentItemCompartment || !m_CurrentHoldItemBox || !m_CurrentWarehouseShelf ||
-        !m_CurrentWarehouseShelf->IsValidObject())
-        return DetermineShopAction();
-    InteractablePackagingBox_Item& box = *m_CurrentHoldItemBox;
-    box.DispenseItem(false, m_CurrentItemCompartment);
-    if (box.IsStored())
-    {
-        m_CurrentHoldItemBox = {};
-        m_Anim->SetBool(kIsHoldingBox, false);
-        if (IsDayOver())
-            m_WorkerTask = EWorkerTask::GoBackHome;
-        return DetermineShopAction();
-    }
-    const ShelfCompartment& bay = *m_CurrentItemCompartment;
-    if (bay.HasEnoughSlot() && bay.GetItemType() == box.GetItemType())
-        return;
-    if (box.m_ItemCompartment->GetItemCount() > 0)
-        return AttemptFindWarehouseShelf();
-    AttemptFindTrashBin();
-}
-
-void Worker::AttemptFindTrashBin()
-{
-    DropPath();
-    m_CurrentState = EWorkerState::TrashingBox;
-    m_TargetTransform = WorkerManager::Instance()->m_TrashBin->GetObject();
-    RequestPath();
-}
-
-void Worker::TrashBox()
-{
-    if (const Ref<InteractablePackagingBox_Item> box = std::exchange(m_CurrentHoldItemBox, nullptr))
-        WorkerManager::Instance()->m_TrashBin->DiscardBox(*box, false);
-    m_Anim->SetBool(kIsHoldingBox, false);
-    if (IsDayOver())
-        m_WorkerTask = EWorkerTask::GoBackHome;
-    DetermineShopAction();
-}
-
 // Targets shared with other workers.
 
 bool Worker::CheckWorkerSameTarget(Ref<Object> point) const
@@ -793,83 +560,6 @@ bool Worker::CheckWorkerSameTarget(Ref<Object> point) const
         return false;
     return m_TargetTransform == point ||
            Distance(m_TargetTransform->Position(), point->Position()) <= kSameTargetDistance;
-}
-
-// Tasks and the talk.
-
-void Worker::SetTask(EWorkerTask task)
-{
-    if (task == m_WorkerTask)
-        return;
-    m_WorkerTask = task;
-    m_CurrentState = EWorkerState::Idle;
-    m_Timer = kPlanAtOnce;
-    if (task == EWorkerTask::Rest)
-        return;
-    m_FirstTimeReachRestPosition = true;
-    ShowExclaimation(false);
-}
-
-void Worker::FireWorker()
-{
-    CPlayerData::SetIsWorkerHired(m_WorkerIndex, false);
-    m_WorkerCollider->GetObject().SetActive(false);
-    m_LastWorkerTask = EWorkerTask::Rest;
-    m_WorkerTask = EWorkerTask::Fired;
-    ShowExclaimation(false);
-    DetermineShopAction();
-}
-
-bool Worker::IsExclaimationShown() const
-{
-    return m_ExclaimationMesh->IsActive();
-}
-
-void Worker::ShowExclaimation(bool isShown)
-{
-    m_ExclaimationMesh->SetActive(isShown);
-}
-
-void Worker::OnMousePress()
-{
-    if (!m_IsActive || m_IsPausingAction)
-        return;
-    m_IsPausingAction = true;
-    InteractionPlayerController& player = *InteractionPlayerController::Instance();
-    player.EnterWorkerInteractMode();
-    m_RotationBeforeInteract = m_TargetLerpRotation;
-    FaceHorizontally(player.m_Cam->GetObject().Position());
-    player.EnterUIMode();
-    player.StartAimLookAt(*m_PlayerLookAtTarget, kTalkLookSpeed, kTalkLookDelay);
-    player.EnterLockMoveMode();
-    GameUIScreen::HideToolTip();
-    GameUIScreen::HideEnterGoNextDayIndicatorVisible();
-    TutorialManager::SetGameUIVisible(false);
-    WorkerInteractUIScreen::Instance()->OpenScreen(*this);
-    m_IsExclaimationVisibleState = IsExclaimationShown();
-    ShowExclaimation(false);
-}
-
-void Worker::OnPressStopInteract()
-{
-    m_TargetLerpRotation = m_RotationBeforeInteract;
-    m_IsPausingAction = false;
-    InteractionPlayerController& player = *InteractionPlayerController::Instance();
-    player.ExitWorkerInteractMode();
-    player.StopAimLookAt();
-    player.ExitLockMoveMode();
-    player.ExitUIMode();
-    GameUIScreen::ResetToolTipVisibility();
-    GameUIScreen::ResetEnterGoNextDayIndicatorVisible();
-    TutorialManager::SetGameUIVisible(true);
-    // A task given in the talk hides the marker for the rest of the day.
-    ShowExclaimation(m_IsExclaimationVisibleState && m_WorkerTask == EWorkerTask::Rest);
-}
-
-void WorkerCollider::OnMousePress() const
-{
-    if (m_Worker)
-        m_Worker->OnMousePress();
 }
 
 } // namespace foil

@@ -101,6 +101,14 @@ public:
     float m_GiveChangeTime = 1.5f;
 
 private:
+    // The body's animator, which customers share.
+    static constexpr std::string_view kMoveSpeed = "MoveSpeed";
+    static constexpr std::string_view kIsHoldingBox = "IsHoldingBox";
+    static constexpr std::string_view kHoldingBag = "HoldingBag";
+    static constexpr std::string_view kHandingOverCash = "HandingOverCash";
+    static constexpr std::string_view kScanItem = "ScanItem";
+    static constexpr float kPlanAtOnce = 10; // a timer above the two seconds between plans: the next frame plans
+
     void OnFrame() override;
     void OnDisable() override;
 
@@ -115,6 +123,7 @@ private:
     void DropPath();
     void UpdateInsideFlag();
     void FaceHorizontally(Vec3 point);
+    static Quat FlatFacing(Vec3 direction); // about the vertical only
 
     // Planning, by task.
     void DetermineShopAction();
