@@ -156,6 +156,8 @@ void Worker::SetExtraSpeedMultiplier(float multiplier)
 
 void Worker::OnDayEnded()
 {
+    if (!m_IsActive)
+        return; // at home already, such as one hired after closing time
     if (m_WorkerTask == EWorkerTask::ManCounter)
     {
         const bool hasQueue = m_CurrentCashierCounter && m_CurrentCashierCounter->GetCustomerInQueueCount() > 0;
@@ -186,9 +188,8 @@ WorkerSaveData Worker::GetWorkerSaveData() const
     return data;
 }
 
-void Worker::LoadWorkerSaveData(const WorkerSaveData& data)
+void Worker::RestoreTask(const WorkerSaveData& data)
 {
-    m_Timer = 0;
     m_IsFillShelfWithoutLabel = data.isFillShelfWithoutLabel;
     // A file from elsewhere may hold anything: what the worker cannot resume it starts afresh.
     const bool isKnownTask = data.workerTask == EWorkerTask::Rest || data.workerTask == EWorkerTask::ManCounter ||
@@ -196,6 +197,12 @@ void Worker::LoadWorkerSaveData(const WorkerSaveData& data)
     m_WorkerTask = isKnownTask ? data.workerTask : EWorkerTask::Rest;
     m_LastWorkerTask = m_WorkerTask;
     m_FirstTimeReachRestPosition = m_WorkerTask != EWorkerTask::Rest;
+}
+
+void Worker::LoadWorkerSaveData(const WorkerSaveData& data)
+{
+    m_Timer = 0;
+    RestoreTask(data);
     m_CurrentState = data.currentState == EWorkerState::ExitingShop ? EWorkerState::ExitingShop : EWorkerState::Idle;
 
     const Vec3 position = data.pos.Data();

@@ -35,6 +35,7 @@ public:
     void OnDayEnded();
     WorkerSaveData GetWorkerSaveData() const;
     void LoadWorkerSaveData(const WorkerSaveData& data);
+    void RestoreTask(const WorkerSaveData& data); // the errand and option alone, for a worker who stays at home
     void RandomizeCharacterMesh();
     void SetOutOfScreen();
     void EvaluateWorkerAttribute();

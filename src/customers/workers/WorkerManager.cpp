@@ -127,7 +127,7 @@ Sequence WorkerManager::DelayLoadWorkers()
         {
             // Nobody comes in after closing, but tomorrow's errand and option are still the saved ones.
             if (record)
-                worker.LoadWorkerSaveData(*record), worker.DeactivateWorker();
+                worker.RestoreTask(*record);
             continue;
         }
         worker.ActivateWorker(true);
