@@ -535,7 +535,6 @@ void Worker::GoRestPoint()
     }
     m_CurrentState = EWorkerState::WalkingToRestOutside;
     m_TargetTransform = WorkerManager::Instance()->GetWorkerRestPoint(m_WorkerIndex);
-    m_Timer = 0;
     RequestPath();
 }
 

@@ -68,7 +68,6 @@ void Worker::ArriveAtCounter()
         return DetermineShopAction();
     m_CurrentCashierCounter->NPCStartManCounter(*this);
     m_CurrentState = EWorkerState::ManningCounter;
-    m_Timer = 0;
 }
 
 void Worker::ArriveAtRestPoint()
@@ -140,7 +139,6 @@ void Worker::ArriveAtShelf()
         return DetermineShopAction();
     }
     m_CurrentState = EWorkerState::RestockingShelf;
-    m_Timer = 0;
 }
 
 void Worker::ArriveAtWarehouseShelf()
@@ -157,7 +155,6 @@ void Worker::ArriveAtWarehouseShelf()
         return DetermineShopAction();
     }
     m_CurrentState = EWorkerState::StoreBoxOnWarehouseShelf;
-    m_Timer = 0;
 }
 
 void Worker::ArriveAtTrashBin()
@@ -165,7 +162,6 @@ void Worker::ArriveAtTrashBin()
     if (m_TargetTransform)
         FaceHorizontally(m_TargetTransform->Position());
     m_CurrentState = EWorkerState::ReadyToTrashBox;
-    m_Timer = 0;
 }
 
 // The timed work.

@@ -259,7 +259,6 @@ void Worker::WalkToBox(const RefList<InteractablePackagingBox_Item>& candidates,
     m_CurrentItemBox = entries[Random::Int(0, Count(entries))];
     m_TargetTransform = m_CurrentItemBox->GetObject();
     m_CurrentState = state;
-    m_Timer = 0;
     RequestPath();
 }
 
