@@ -238,19 +238,34 @@ TEST_F(CashierCounterTest, AWorkerCountsExactChangeInEveryCurrency)
         RunFrames(2);
         const float before = Coins();
         LayGoods({{EItemType::BasicCardPack, 12.34f}, {EItemType::RareCardPack, 3.3f}});
-        Counter().NPCStartManCounter(0.05f, 0.05f);
-        RunSeconds(0.5f);
-        ASSERT_FALSE(Counter().GetFirstNotScannedItem());
+        ScanAll();
         HoldOutPayment(false, 50);
-        TakePayment();
-        for (int step = 0; step < 200 && Counter().HasStartedGivingChange(); ++step)
+        ManCounter(0.05f); // takes the cash itself, and counts the change
+        for (int step = 0; step < 200 && Counter().GetCashierCounterState() != ECashierCounterState::Idle; ++step)
             RunFrames(5);
-        EXPECT_FALSE(Counter().HasStartedGivingChange());
+        EXPECT_EQ(Counter().GetCashierCounterState(), ECashierCounterState::Idle);
         RunFrames(2);
         EXPECT_NEAR(Coins() - before, 15.64f, 0.006f);
         StepAway();
         Counter().StopCurrentWorker();
     }
+}
+
+// A scan step takes the worker's scan time over the counter's rate of 1.5; then it takes the payment and completes.
+TEST_F(CashierCounterTest, AWorkerScansAtItsPaceTakesThePaymentAndFinishesAlone)
+{
+    const float before = Coins();
+    LayGoods({{EItemType::BasicCardPack, 4}, {EItemType::BasicCardPack, 4}, {EItemType::RareCardPack, 2.5f}});
+    ManCounter(0.75f); // a scan every half second
+    RunSeconds(0.4f);
+    EXPECT_EQ(Counter().GetTotalScannedItemCost(), 0);
+    RunSeconds(0.2f);
+    EXPECT_NEAR(Counter().GetTotalScannedItemCost(), 4, 0.001f);
+    for (int step = 0; step < 400 && Counter().GetCurrentCustomer(); ++step)
+        RunFrames(5);
+    EXPECT_FALSE(Counter().GetCurrentCustomer()) << "the checkout never finished";
+    EXPECT_NEAR(Coins() - before, 10.5f, 0.006f);
+    Counter().StopCurrentWorker();
 }
 
 TEST_F(CashierCounterTest, AWorkerTakesBackTooMuchChangeAndCountsAgain)
@@ -261,7 +276,7 @@ TEST_F(CashierCounterTest, AWorkerTakesBackTooMuchChangeAndCountsAgain)
     ASSERT_TRUE(Counter().IsTooMuchChangeGiven());
 
     const float before = Coins();
-    Counter().NPCStartManCounter(0.05f, 0.05f);
+    ManCounter(0.05f);
     for (int step = 0; step < 200 && Counter().HasStartedGivingChange(); ++step)
         RunFrames(5);
     EXPECT_FALSE(Counter().HasStartedGivingChange());

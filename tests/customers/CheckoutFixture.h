@@ -6,6 +6,8 @@
 #include "customers/checkout/InteractableScanItem.h"
 #include "customers/visit/Customer.h"
 #include "customers/visit/CustomerManager.h"
+#include "customers/workers/Worker.h"
+#include "customers/workers/WorkerManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Models.h"
 #include "framework/events/CEventManager.h"
@@ -33,6 +35,16 @@ protected:
 
     static InteractableCashierCounter& Counter() { return *ShelfManager::Instance()->m_CashierCounterList.at(0); }
     static CustomerManager& Customers() { return *CustomerManager::Instance(); }
+
+    // A worker of the pool, at the counter at once and at this pace, without walking there.
+    static Worker& ManCounter(float stepTime)
+    {
+        Worker& worker = *WorkerManager::Instance()->GetWorkerList().at(0);
+        worker.m_ScanItemTime = stepTime;
+        worker.m_GiveChangeTime = stepTime;
+        Counter().NPCStartManCounter(worker);
+        return worker;
+    }
 
     static void SetCurrency(EMoneyCurrencyType currency)
     {

@@ -1,9 +1,12 @@
 #include "customers/checkout/CheckoutMoney.h"
 #include "customers/checkout/InteractableCashierCounter.h"
 #include "customers/checkout/InteractableCounterMoneyChange.h"
+#include "customers/checkout/InteractableCustomerCash.h"
 #include "customers/checkout/InteractableScanItem.h"
 #include "customers/checkout/UI_CashCounterScreen.h"
 #include "customers/checkout/UI_CreditCardScreen.h"
+#include "customers/visit/Customer.h"
+#include "customers/workers/Worker.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Time.h"
 #include "framework/flow/CGameManager.h"
@@ -124,17 +127,25 @@ void InteractableCashierCounter::OnFrame()
     InteractableObject::OnFrame();
     if (m_IsMannedByPlayer && WantsToWalkAway())
         return OnPressEsc();
-    // TODO(customers): and m_CurrentWorker exists and is not paused by the player talking to it
-    if (m_IsMannedByNPC)
+    // A worker talking to the player stands still, and so does its checkout.
+    if (m_IsMannedByNPC && m_CurrentWorker && !m_CurrentWorker->IsPausingAction())
         RunWorkerStep();
 }
 
 // A worker.
 
-void InteractableCashierCounter::NPCStartManCounter(float scanItemTime, float giveChangeTime)
+void InteractableCashierCounter::SetCurrentWorker(Ref<Worker> worker)
 {
-    m_NPCScanItemTime = scanItemTime;
-    m_NPCGiveChangeTime = giveChangeTime;
+    m_CurrentWorker = worker;
+    if (worker)
+        return;
+    m_IsMannedByNPC = false;
+    m_NavMeshCutWhenManned->SetActive(false);
+}
+
+void InteractableCashierCounter::NPCStartManCounter(Worker& worker)
+{
+    m_CurrentWorker = worker;
     m_IsMannedByNPC = true;
     m_NavMeshCutWhenManned->SetActive(true);
     Wake();
@@ -142,11 +153,12 @@ void InteractableCashierCounter::NPCStartManCounter(float scanItemTime, float gi
 
 void InteractableCashierCounter::StopCurrentWorker()
 {
-    if (!m_IsMannedByNPC)
-        return;
+    // One still on its way is sent away as well, or it would arrive at a counter that the player holds.
+    const Ref<Worker> worker = std::exchange(m_CurrentWorker, nullptr);
     m_IsMannedByNPC = false;
-    // TODO(customers): m_CurrentWorker's StopManningCounter(), then forget the worker
     m_NavMeshCutWhenManned->SetActive(false);
+    if (worker)
+        worker->StopManningCounter();
 }
 
 void InteractableCashierCounter::RunWorkerStep()
@@ -156,27 +168,31 @@ void InteractableCashierCounter::RunWorkerStep()
     {
     case ECashierCounterState::ScanningItem:
         m_NPCTimer += deltaTime * m_NPCScanItemSpeed;
-        if (m_NPCTimer <= m_NPCScanItemTime)
+        if (m_NPCTimer <= m_CurrentWorker->m_ScanItemTime)
             return;
         if (const Ref<InteractableScanItem> item = GetFirstNotScannedItem())
             item->OnMouseButtonUp();
-        // TODO(customers): once every item is scanned, the first card of the customer's that is not yet scanned
+        // TODO(cards): once every item is scanned, the first card of the customer's that is not yet scanned
         m_NPCTimer = 0;
-        // TODO(customers): the worker's action animation
+        m_CurrentWorker->PlayWorkerActionAnim();
         return;
     case ECashierCounterState::TakingCash:
         m_NPCTimer += deltaTime;
-        if (m_NPCTimer <= m_NPCGiveChangeTime)
+        if (m_NPCTimer <= m_CurrentWorker->m_GiveChangeTime)
             return;
-        // TODO(customers): take the customer's cash or card, as the player's click on it does
+        if (m_CurrentCustomer)
+            m_CurrentCustomer->m_CustomerCash->OnMouseButtonUp(); // as the player's click takes it
         m_NPCTimer = 0;
+        m_CurrentWorker->PlayWorkerActionAnim();
         return;
     case ECashierCounterState::GivingChange:
         m_NPCTimer += deltaTime;
-        if (m_NPCTimer <= m_NPCGiveChangeTime)
+        if (m_NPCTimer <= m_CurrentWorker->m_GiveChangeTime)
             return;
-        RunWorkerChangeStep();
         m_NPCTimer = 0;
+        RunWorkerChangeStep();
+        if (m_CurrentWorker)
+            m_CurrentWorker->PlayWorkerActionAnim();
         return;
     default:
         return;
@@ -188,13 +204,15 @@ void InteractableCashierCounter::RunWorkerChangeStep()
     if (m_IsUsingCard)
     {
         EvaluateCreditCard(m_TotalScannedItemCost);
-        // TODO(customers): the worker's CounterNextCustomer(m_CustomerQueueCount)
+        if (m_CurrentWorker)
+            m_CurrentWorker->CounterNextCustomer(m_CustomerQueueCount);
         return;
     }
     if (m_IsChangeReady)
     {
         OnPressSpaceBar();
-        // TODO(customers): the worker's CounterNextCustomer(m_CustomerQueueCount)
+        if (m_CurrentWorker)
+            m_CurrentWorker->CounterNextCustomer(m_CustomerQueueCount);
         return;
     }
     NPCEvaluateMoneyChange();
@@ -312,7 +330,7 @@ void InteractableCashierCounter::ForceResetCounter()
     m_IsMannedByNPC = false;
     m_IsMannedByPlayer = false;
     m_IsStartGivingChange = false;
-    // TODO(customers): forget the worker
+    m_CurrentWorker = {}; // the workers start their day afresh
     m_CurrentCustomer = {};
     SetPlsaticBagVisibility(false);
     m_ValidQueuePosList.clear();

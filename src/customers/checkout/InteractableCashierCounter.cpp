@@ -1,4 +1,5 @@
 #include "customers/checkout/InteractableCashierCounter.h"
+#include "customers/workers/Worker.h"
 
 #include "customers/checkout/CheckoutMoney.h"
 #include "customers/checkout/InteractableCounterMoneyChange.h"
@@ -398,7 +399,8 @@ void InteractableCashierCounter::OnPressSpaceBar()
         ++CPlayerData::Data().m_GameReportDataCollect.manualCheckoutCount;
         ++CPlayerData::Data().m_GameReportDataCollectPermanent.manualCheckoutCount;
     }
-    // TODO(customers): StopCurrentWorker() when the worker's task is no longer ManCounter
+    if (m_IsMannedByNPC && m_CurrentWorker && m_CurrentWorker->GetTask() != EWorkerTask::ManCounter)
+        StopCurrentWorker();
     m_IsStartGivingChange = false;
 }
 

@@ -15,6 +15,7 @@ class InteractableCounterMoneyChange;
 class InteractableScanItem;
 class UI_CashCounterScreen;
 class UI_CreditCardScreen;
+class Worker;
 
 // The cash counter. It keeps a queue of paying customers, adds up the goods of the one at the front, takes cash or a
 // card, checks the change handed back and books the takings. The player works it from behind, in the controller's
@@ -73,9 +74,11 @@ public:
     bool IsUsingCard() const { return m_IsUsingCard; }
     bool HasStartedGivingChange() const { return m_IsStartGivingChange; }
 
-    // A worker. It hands over its own pace when it takes the counter.
-    // TODO(customers): SetCurrentWorker(worker) and GetCurrentWorker, with the Worker told StopManningCounter
-    void NPCStartManCounter(float scanItemTime, float giveChangeTime);
+    // A worker: assigned while it walks here, then manning the counter at its own pace. Sending it away tells it
+    // StopManningCounter. Assigning none only frees the counter.
+    void SetCurrentWorker(Ref<Worker> worker);
+    Ref<Worker> GetCurrentWorker() const { return m_CurrentWorker; }
+    void NPCStartManCounter(Worker& worker);
     void StopCurrentWorker();
     void NPCEvaluateMoneyChange(); // hands back one piece of change, the largest that fits
 
@@ -165,8 +168,7 @@ private:
     int m_ChangeMoneyAddedCount = 0;
     int m_ChangeCoinAddedCount = 0;
     float m_NPCTimer = 0;
-    float m_NPCScanItemTime = 1;
-    float m_NPCGiveChangeTime = 1;
+    Ref<Worker> m_CurrentWorker;
     float m_TotalScannedItemCost = 0;
     float m_CustomerPaidAmount = 0;
     float m_CurrentMoneyChangeValue = 0;

@@ -23,6 +23,13 @@ struct WorkerData
     std::string description;       // a translation key
     bool goBackOnTime = false;     // leaves at the end of the day without finishing up
 
+    // As the hiring card and the worker dialog show them.
+    const std::string& GetName() const { return name; }
+    std::string GetDescription() const;
+    std::string GetRestockSpeedText() const;
+    std::string GetCheckoutSpeedText() const;
+    std::string GetSalaryCostText() const; // "$70.00/day"
+
     FOIL_RECORD(WorkerData, name, icon, restockSpeed, checkoutSpeed, walkSpeedMultiplier, costPerDay, hiringCost,
                 arriveEarlySpeedMin, arriveEarlySpeedMax, shopLevelRequired, description, goBackOnTime);
 };

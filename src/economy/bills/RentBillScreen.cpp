@@ -1,4 +1,5 @@
 #include "economy/bills/RentBillScreen.h"
+#include "customers/workers/WorkerManager.h"
 
 #include "economy/phone/PhoneManager.h"
 #include "economy/report/ReportBooking.h"
@@ -101,7 +102,8 @@ float RentBillScreen::GetElectricCost()
 
 float RentBillScreen::GetSalaryCost()
 {
-    return 0; // TODO(customers): WorkerManager::GetTotalSalaryCost()
+    const Ref<WorkerManager> workers = WorkerManager::Existing();
+    return workers ? workers->GetTotalSalaryCost() : 0;
 }
 
 void RentBillScreen::EvaluateNewDayBill()

@@ -8,6 +8,7 @@ namespace foil
 class CheckPriceScreen;
 class ExpansionShopUIScreen;
 class FurnitureShopUIScreen;
+class HireWorkerScreen;
 class RentBillScreen;
 class RestockItemScreen;
 class UI_PhoneScreen;
@@ -41,7 +42,7 @@ public:
     Ref<ExpansionShopUIScreen> m_ExpandShopUIScreen;
     Ref<UIScreenBase> m_SetGameEventUIScreen; // the play-event app
     Ref<CheckPriceScreen> m_CheckPriceScreen;
-    Ref<UIScreenBase> m_HireWorkerScreen; // TODO(customers): the hiring app, HireWorkerScreen
+    Ref<HireWorkerScreen> m_HireWorkerScreen;
     Ref<RentBillScreen> m_RentBillScreen;
 
     float m_LerpSpeed = 3; // of m_Timer, a second

@@ -1,5 +1,6 @@
 #include "economy/phone/UI_PhoneScreen.h"
 
+#include "customers/workers/HireWorkerScreen.h"
 #include "economy/bills/RentBillScreen.h"
 #include "economy/expansion/ExpansionShopUIScreen.h"
 #include "economy/furniture/FurnitureShopUIScreen.h"
@@ -76,7 +77,7 @@ void UI_PhoneScreen::OnPressManageEventBtn()
 
 void UI_PhoneScreen::OnPressHireWorkerBtn()
 {
-    OpenApp(PhoneManager::Instance()->m_HireWorkerScreen);
+    OpenApp(Ref<UIScreenBase>(PhoneManager::Instance()->m_HireWorkerScreen.Get()));
 }
 
 void UI_PhoneScreen::OnPressCheckPriceScreenBtn()

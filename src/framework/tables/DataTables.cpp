@@ -134,7 +134,8 @@ void DataTables::Check() const
         ".objectType", "is missing", [](auto& row, int) { return row.objectType != EObjectType::None; });
     ListCheck{kTextFile, "m_CardExpansionNameList", m_TextSO.m_CardExpansionNameList}.HasRows(kExpansionCount);
     ListCheck{kTextFile, "m_CurrencyMaterialList", m_TextSO.m_CurrencyMaterialList}.HasRows(kCurrencyCount);
-    ListCheck{kWorkerFile, "m_WorkerDataList", m_WorkerData_SO.m_WorkerDataList}.HasAtMost(CGameData::kKindListLength);
+    ListCheck{kWorkerFile, "m_WorkerDataList", m_WorkerData_SO.m_WorkerDataList}.HasAtMost(
+        CGameData::kKindListLength - 1); // the one-day worker takes the flag after the last row
 }
 
 } // namespace foil

@@ -11,8 +11,9 @@ namespace foil
 struct WorkerDataAsset
 {
     std::vector<WorkerData> m_WorkerDataList; // saves hold who is hired by these positions: never reorder
+    WorkerData m_OneDayWorkerData;            // who comes for a day after a video; never hired for good
 
-    FOIL_RECORD(WorkerDataAsset, m_WorkerDataList);
+    FOIL_RECORD(WorkerDataAsset, m_WorkerDataList, m_OneDayWorkerData);
 };
 
 } // namespace foil

@@ -10,6 +10,7 @@ namespace foil
 class EndOfDayReportScreen;
 class ExpansionShopUIScreen;
 class FurnitureShopUIScreen;
+class HireWorkerScreen;
 class RentBillScreen;
 class SetGameEventScreen;
 
@@ -19,5 +20,7 @@ RentBillScreen& BuildRentBillScreen(ui::Node parent);
 ExpansionShopUIScreen& BuildExpansionShopScreen(ui::Node parent);
 FurnitureShopUIScreen& BuildFurnitureShopScreen(ui::Node parent);
 SetGameEventScreen& BuildSetGameEventScreen(ui::Node parent);
+// Its one-day offer joins the video buttons of the scene's WorkerManager, when there is one.
+HireWorkerScreen& BuildHireWorkerScreen(ui::Node parent);
 
 } // namespace foil

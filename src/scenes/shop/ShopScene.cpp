@@ -20,6 +20,7 @@
 #include "scenes/shop/player/Player.h"
 #include "scenes/shop/player/TaskList.h"
 #include "scenes/shop/prices/PriceDialog.h"
+#include "scenes/shop/staff/Workers.h"
 #include "scenes/shop/stock/StockManagers.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 
@@ -39,6 +40,7 @@ void BuildShopScene()
     PlaceStartingFurniture();
     furniture::BuildCleanserStatus(Object::Create("CleanserStatus"));
     ui::Label& sign = BuildPlace();
+    BuildWorkers(Object::Create("Workers"));
     const PlayerParts player = BuildPlayer(plan::kPlayerSpawn.position);
     BuildCustomers(Object::Create("Customers"));
     BuildPackOpening(*InteractionPlayerController::Existing());

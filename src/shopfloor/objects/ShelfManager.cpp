@@ -149,9 +149,9 @@ Ref<InteractableCashierCounter> ShelfManager::GetCashierCounter() const
 
 Ref<InteractableCashierCounter> ShelfManager::GetUnmannedCashierCounter() const
 {
-    // TODO(customers): and no worker is assigned to it (GetCurrentWorker)
     for (const Ref<InteractableCashierCounter>& counter : m_CashierCounterList)
-        if (!counter->IsMannedByPlayer() && !counter->IsMannedByNPC() && counter->IsValidObject())
+        if (!counter->IsMannedByPlayer() && !counter->IsMannedByNPC() && !counter->GetCurrentWorker() &&
+            counter->IsValidObject())
             return counter;
     return {};
 }

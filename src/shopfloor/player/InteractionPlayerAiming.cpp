@@ -1,5 +1,6 @@
 #include "shopfloor/player/InteractionPlayerController.h"
 
+#include "customers/workers/WorkerCollider.h"
 #include "economy/phone/PhoneManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -129,6 +130,7 @@ void InteractionPlayerController::DropTargets()
     m_CurrentStorageCompartment = {};
     m_CurrentRaycastedPackageBoxItem = {};
     m_CurrentTrashBin = {};
+    m_HitWorkerCollider = {};
     RememberMachine(m_CurrentAutoCleanser, std::nullopt);
     RememberMachine(m_CurrentWorkbench, std::nullopt);
 }
@@ -156,7 +158,8 @@ void InteractionPlayerController::AddEmptyHandedHints(std::vector<AimHint>& hint
     if (m_CurrentAutoCleanser)
         hints.push_back({m_CurrentAutoCleanser->IsTurnedOn() ? EGameAction::TurnOff : EGameAction::TurnOn});
     // TODO(cards): TakeCard or PutCard for an aimed card slot; ManageEvent for an aimed play table
-    // TODO(customers): InteractLeft for an aimed worker
+    if (m_HitWorkerCollider)
+        hints.push_back({EGameAction::InteractLeft});
 }
 
 void InteractionPlayerController::AddCarryingHints(std::vector<AimHint>& hints) const
@@ -224,7 +227,7 @@ void InteractionPlayerController::AimEmptyHanded()
     RememberMachine(m_CurrentAutoCleanser, container);
     RememberMachine(m_CurrentWorkbench, container);
     // TODO(cards): m_CurrentCardCompartment and m_CurrentPlayTable, likewise; DropTargets forgets them
-    // TODO(customers): m_HitWorkerCollider, likewise
+    m_HitWorkerCollider = Struck<WorkerCollider>(container);
 
     // Before the aimed object adds its hints, some of which are the same.
     RefreshAimHints();
@@ -241,7 +244,11 @@ bool InteractionPlayerController::HandleDefaultLeftClick()
     // TODO(cards): an empty card slot: EnterViewCardAlbumMode; only if that opened it, remember the slot and set the
     // flag
     // TODO(cards): an aimed play table: PhoneManager::Instance()->Run(DelayOpenManageEventScreen())
-    // TODO(customers): a worker: OnMousePress of its WorkerCollider
+    if (m_HitWorkerCollider)
+    {
+        m_HitWorkerCollider->OnMousePress();
+        return true;
+    }
     if (!m_CurrentRaycastObject)
         return false;
     m_CurrentRaycastObject->OnMouseButtonUp();

@@ -36,6 +36,7 @@ class ParticleSystem;
 class ShelfCompartment;
 class WalkInput;
 class Walker;
+class WorkerCollider;
 struct RayHit;
 
 // The player in the shop. Every frame it runs one mode, which finds what the camera aims at, keeps the key hints in
@@ -316,6 +317,7 @@ private:
     Ref<InteractableTrashBin> m_CurrentTrashBin;
     Ref<InteractableAutoCleanser> m_CurrentAutoCleanser;
     Ref<InteractableWorkbench> m_CurrentWorkbench;
+    Ref<WorkerCollider> m_HitWorkerCollider;
     std::vector<AimHint> m_AimHints;
 
     // Held, or stood at.

@@ -1,6 +1,7 @@
-#include "customers/visit/CustomerManager.h"
 #include "shopfloor/objects/ShelfManager.h"
 
+#include "customers/visit/CustomerManager.h"
+#include "customers/workers/WorkerManager.h"
 #include "economy/restock/RestockManager.h"
 #include "framework/events/CEventManager.h"
 #include "framework/flow/CGameManager.h"
@@ -70,7 +71,8 @@ void ShelfManager::SaveInteractableObjectData(bool ignoreFinishLoadingCheck)
 
     if (const Ref<CustomerManager> customers = CustomerManager::Existing())
         customers->SaveCustomerData();
-    // TODO(customers): WorkerManager's SaveWorkerData
+    if (const Ref<WorkerManager> workers = WorkerManager::Existing())
+        workers->SaveWorkerData();
     CGameData& data = CPlayerData::Data();
     WriteAll(m_InteractableObjectList, data.m_InteractableObjectSaveDataList);
     WriteAll(m_ShelfList, data.m_ShelfSaveDataList);

@@ -1,6 +1,7 @@
 #include "scenes/shop/phone/Phone.h"
 
 #include "cards/play/SetGameEventScreen.h"
+#include "customers/workers/HireWorkerScreen.h"
 #include "economy/bills/RentBillScreen.h"
 #include "economy/expansion/ExpansionShopUIScreen.h"
 #include "economy/furniture/FurnitureShopUIScreen.h"
@@ -200,7 +201,7 @@ void BuildPhone(Object& hands, Object& interface)
     phone.m_RentBillScreen = BuildRentBillScreen(AppArea(apps, "BillsApp"));
     phone.m_CheckPriceScreen = BuildCheckPriceScreen(AppArea(apps, "PricesApp"));
     phone.m_SetGameEventUIScreen = BuildSetGameEventScreen(AppArea(apps, "EventsApp"));
-    // TODO(customers): the hiring app
+    phone.m_HireWorkerScreen = BuildHireWorkerScreen(AppArea(apps, "HiringApp"));
 }
 
 } // namespace foil

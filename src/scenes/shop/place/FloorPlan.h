@@ -128,10 +128,10 @@ inline constexpr Spot kWindowPoints[] = {
 inline constexpr Spot kFirstRoomPoints[] = {
     {{5.6f, 0, 6.4f}, -90}, {{4.2f, 0, 7.6f}, -90}, {{6.4f, 0, 8.6f}, 0}, {{4.6f, 0, 9.4f}, -45}};
 
-// Workers wait on the pavement, out of everybody's way.
+// Workers wait on the pavement, out of everybody's way: one spot for each profile, and the last for the one-day worker.
 inline constexpr Spot kWorkerRestPoints[] = {{{8.7f, 0, 0.5f}, 90},  {{8.7f, 0, -0.3f}, 90}, {{8.7f, 0, -1.1f}, 90},
                                              {{8.7f, 0, -1.9f}, 90}, {{8.7f, 0, -2.7f}, 90}, {{8.7f, 0, -3.5f}, 90},
-                                             {{8.7f, 0, -4.3f}, 90}, {{9.5f, 0, -0.7f}, 90}};
+                                             {{8.7f, 0, -4.3f}, 90}, {{9.5f, 0, -0.7f}, 90}, {{9.5f, 0, -1.9f}, 90}};
 
 // Naming the shop: the zone to walk into, where the player then stands, and the middle of the sign.
 inline constexpr Vec3 kNamingZone{11, 0, 6};

@@ -1,5 +1,7 @@
 #include "scenes/shop/player/TouchControls.h"
 
+#include "customers/workers/WorkerManager.h"
+
 #include "scenes/kit/Kit.h"
 #include "shopfloor/hints/ActionIcons.h"
 #include "shopfloor/hints/InputTooltipListDisplay.h"
@@ -80,8 +82,12 @@ void BuildOccasionalButtons(ui::Node controls, Holder& groups, MobileControlsHol
     holder.m_LeaveCounterButtons.push_back(
         WideActionButton(middle, EGameAction::ExitCounter, "Leave Counter", kit::Style::Dark).GetObject());
 
-    // TODO(mobile): give this button its action, the hire against a rewarded video
-    ui::Button& hire = kit::Button(controls, "Hire for a Day", {}, kit::Style::Reward, Icon::Movie);
+    const Ref<WorkerManager> workers = WorkerManager::Existing();
+    ui::Button& hire = kit::Button(controls, "Hire for a Day",
+                                   workers ? kit::Action{*workers, &WorkerManager::OnPressHireForADay} : kit::Action{},
+                                   kit::Style::Reward, Icon::Movie);
+    if (workers)
+        workers->watchvideoButton.push_back(hire);
     hire.m_IsOnScreenControl = true;
     hire.GetBox().Place(ui::kTopRight, {-4 * kit::kMargin - 3 * kMenuButtonSize, -kHudHeight});
     groups.watchVideoHiringOneDay = Hidden(hire);
