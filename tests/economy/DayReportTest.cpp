@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "economy/report/EndOfDayReportScreen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Label.h"
@@ -107,6 +108,11 @@ TEST_F(DayReportTest, GoingOnArchivesTheDayOnceAndChargesAndSavesTheHostingCost)
     WaitForEveryFigure();
 
     Play().Press("Next Day");
+    // The rate prompt holds the night back until it is answered.
+    Play().Wait(0.2f);
+    ASSERT_TRUE(Driver::IsShown("Rate the Game"));
+    EXPECT_EQ(Time::Scale(), 0);
+    Play().Press("Later");
     Play().Tap(Key::Return); // a second go starts nothing more
     EXPECT_TRUE(Driver::IsShown("Day 2"));
     Play().Wait(5);

@@ -198,7 +198,16 @@ TEST_F(RestockTest, TheFreeBoxVideoBringsOneBoxAndLeavesTheCartAlone)
 {
     FillTheCart();
     const int before = BoxesInTheShop();
+    // It comes only for a video watched to the end.
     Play().Press("Free Box");
+    RunSeconds(1);
+    Play().Press("Skip");
+    RunSeconds(1.5f);
+    EXPECT_EQ(BoxesInTheShop(), before);
+    RunSeconds(2);
+    Play().Press("Free Box");
+    RunSeconds(6);
+    Play().Press("Close");
     RunSeconds(1.5f);
     EXPECT_EQ(BoxesInTheShop(), before + 1);
     EXPECT_EQ(Game().m_CoinAmount, 1000);

@@ -73,6 +73,8 @@ struct WeekOfBookingsTest : PlayTest
         Play().Tap(Key::Return);
         Play().WaitForText("Next Day", 10);
         Play().Tap(Key::Return);
+        Play().WaitForText("Rate the Game", 5); // asked every night until the player rates the game
+        Play().Press("Later");
         Play().WaitUntil([] { return !EndOfDayReportScreen::Existing()->IsLoadingNextDay(); }, 10, "the morning");
         RunFrames(3);
     }

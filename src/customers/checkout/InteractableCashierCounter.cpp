@@ -18,6 +18,7 @@
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/touch/CounterUiManager.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
+#include "mobile/calling/AdCallingGamePlayMenu.h"
 
 namespace foil
 {
@@ -365,7 +366,8 @@ void InteractableCashierCounter::OnPressSpaceBar()
     if (m_IsMannedByPlayer)
     {
         SoundManager::PlayAudio("SFX_CheckoutDone", kDoneVolume);
-        // TODO(mobile): AdCallingGamePlayMenu's CheckOutAd(), if it exists
+        if (const Ref<AdCallingGamePlayMenu> adverts = AdCallingGamePlayMenu::instance())
+            adverts->CheckOutAd();
         // TODO(ui): TutorialManager's AddTaskValue(CheckoutCustomer, 1)
         InteractionPlayerController::RestoreHiddenToolTip();
         ++CPlayerData::Data().m_GameReportDataCollect.manualCheckoutCount;

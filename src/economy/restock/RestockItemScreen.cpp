@@ -16,6 +16,7 @@
 #include "shopfloor/objects/ShelfManager.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "ui/tutorial/TutorialManager.h"
+#include "mobile/calling/AdCallingGamePlayMenu.h"
 
 namespace foil
 {
@@ -25,7 +26,6 @@ namespace
 
 constexpr float kSaveDelay = 1;
 constexpr float kTabHintDelay = 0.1f;
-constexpr float kVideoRewardDelay = 1;
 constexpr int kExpPerBox = 5;
 constexpr float kBuyVolume = 0.6f;
 
@@ -193,15 +193,8 @@ Sequence RestockItemScreen::DelaySaveShelfData()
 
 void RestockItemScreen::WatchVideoToGetBox()
 {
-    // TODO(mobile): show the "Box_reward" rewarded video, and give what follows only once it has been watched
-    RestockItemAddToCartScreen::WatchVideoPurchaseBox(*this);
-    Run(DelayWatchVideoReward());
-}
-
-Sequence RestockItemScreen::DelayWatchVideoReward()
-{
-    co_await Seconds(kVideoRewardDelay);
-    m_RestockItemCheckoutScreen->SpawnWatchVideoPurchasedBox();
+    if (const Ref<AdCallingGamePlayMenu> adverts = AdCallingGamePlayMenu::instance())
+        adverts->WatchVideoToGetBox();
 }
 
 void RestockItemScreen::WatchVideoInit()

@@ -6,6 +6,7 @@
 #include "scenes/apps/Apps.h"
 #include "scenes/cards/CardPickers.h"
 #include "scenes/menus/SaveSlots.h"
+#include "scenes/run/MobileServices.h"
 #include "scenes/menus/Settings.h"
 #include "scenes/shop/furniture/Furniture.h"
 #include "scenes/shop/menus/PauseMenu.h"
@@ -40,6 +41,9 @@ void BuildShopScene()
     BuildPauseMenu(Object::Create("Pause"));
     BuildSaveSlotScreen(Object::Create("SaveSlots"));
     BuildSettingScreen(Object::Create("Settings"));
+    BuildShopCallingPoints(Object::Create("Adverts"));
+    BuildNativeAdKiosk(Object::Create("Street"), plan::kNativeAdKiosk.position, plan::kNativeAdKiosk.yaw,
+                       {Texture::Load("brand/Logo"), Texture::Load("place/Poster")});
 }
 
 std::vector<std::function<void()>> ShopPreloads()

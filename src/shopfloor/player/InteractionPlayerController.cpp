@@ -19,6 +19,7 @@
 #include "ui/hud/GameUIScreen.h"
 #include "ui/menus/PauseScreen.h"
 #include "ui/menus/SettingScreen.h"
+#include "mobile/calling/AdCallingGamePlayMenu.h"
 
 // The frame step, the locks and the camera turns.
 namespace foil
@@ -337,7 +338,8 @@ void InteractionPlayerController::OnExitPhoneScreenMode()
     SetStopMovement(false);
     Run(DelayExitPhoneScreenMode());
     GameUIScreen::ResetEnterGoNextDayIndicatorVisible();
-    // TODO(mobile): AdCallingGamePlayMenu's ExitPhoneScreen, if it exists
+    if (const Ref<AdCallingGamePlayMenu> adverts = AdCallingGamePlayMenu::instance())
+        adverts->ExitPhoneScreen();
     SetCurrentGameState(EGameState::DefaultState);
 }
 

@@ -6,6 +6,7 @@
 #include "shopfloor/touch/CounterUiManager.h"
 #include "shopfloor/touch/UIAssetsHolder.h"
 #include "ui/hud/GameUIScreen.h"
+#include "mobile/calling/AdCallingGamePlayMenu.h"
 
 // Standing at a cash counter.
 namespace foil
@@ -59,7 +60,8 @@ void InteractionPlayerController::OnExitCashCounterMode()
             panel->HideCounterUi();
         panel->AssignCashDrawerCounter({}, {});
     }
-    // TODO(mobile): AdCallingGamePlayMenu's ExitCashireCounter, if it exists
+    if (const Ref<AdCallingGamePlayMenu> adverts = AdCallingGamePlayMenu::instance())
+        adverts->ExitCashireCounter();
     if (const Ref<UIAssetsHolder> controls = UIAssetsHolder::Existing())
         controls->ShowGameUiButton();
     DropTargets();

@@ -12,6 +12,7 @@
 #include "shopfloor/hints/InputTooltipUI.h"
 #include "shopfloor/input/InputManager.h"
 #include "shopfloor/touch/UIAssetsHolder.h"
+#include "mobile/calling/MyGlobalAdsHandler.h"
 
 namespace foil
 {
@@ -132,7 +133,8 @@ void GameUIScreen::OnAddShopExp(const CEventPlayer_AddShopExp& event)
 void GameUIScreen::OnDayStarted()
 {
     EvaluateDayText();
-    // TODO(mobile): the analytics event "Day_" followed by m_CurrentDay + 1
+    if (const Ref<MyGlobalAdsHandler> adverts = MyGlobalAdsHandler::instance())
+        adverts->CustomEvent(fmt::format("Day_{}", CPlayerData::Data().m_CurrentDay + 1));
     m_PressEnterGoNextDayIndicator->SetActive(false);
     if (const Ref<UIAssetsHolder> controls = ShownControls())
         controls->HideEnterButton();

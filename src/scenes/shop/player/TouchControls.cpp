@@ -8,6 +8,7 @@
 #include "shopfloor/touch/ButtonBinding.h"
 #include "shopfloor/touch/MobileControlsHolder.h"
 #include "shopfloor/touch/UIAssetsHolder.h"
+#include "mobile/calling/AdCallingGamePlayMenu.h"
 
 namespace foil
 {
@@ -72,8 +73,11 @@ void BuildOccasionalButtons(ui::Node controls, UIAssetsHolder& groups, MobileCon
     groups.enterButton = Hidden(WideActionButton(middle, EGameAction::GoNextDay, "Next Day", kit::Style::Reward));
     holder.m_LeaveCounterButton = WideActionButton(middle, EGameAction::ExitCounter, "Leave Counter", kit::Style::Dark);
 
-    // TODO(mobile): give this button its action, the hire against a rewarded video
-    ui::Button& hire = kit::Button(controls, "Hire for a Day", {}, kit::Style::Reward, Icon::Movie);
+    ui::Button& hire = kit::Button(controls, "Hire for a Day", {holder, [] {
+                                       if (const Ref<AdCallingGamePlayMenu> adverts = AdCallingGamePlayMenu::instance())
+                                           adverts->WatchVideoHiringFunction_ForOneDay();
+                                   }},
+                                   kit::Style::Reward, Icon::Movie);
     hire.m_IsOnScreenControl = true;
     hire.GetBox().Place(ui::kTopRight, {-4 * kit::kMargin - 3 * kMenuButtonSize, -kHudHeight});
     groups.watchVideoHiringOneDay = Hidden(hire);
