@@ -1,6 +1,7 @@
 #include "customers/visit/Customer.h"
 #include "customers/visit/CustomerManager.h"
 #include "economy/report/EndOfDayReportScreen.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "framework/events/CEventManager.h"
@@ -20,6 +21,7 @@ struct DayReportTest : PlayTest
     // The figures are the test's own: no customer comes to add to them.
     DayReportTest()
     {
+        m_WithAdverts = true; // the nightly rate prompt and the videos are part of it
         Start("early");
         CustomerManager& customers = *CustomerManager::Instance();
         customers.m_IsPausing = true;
@@ -118,6 +120,11 @@ TEST_F(DayReportTest, GoingOnArchivesTheDayOnceAndChargesAndSavesTheHostingCost)
     WaitForEveryFigure();
 
     Play().Press("Next Day");
+    // The rate prompt holds the night back until it is answered.
+    Play().Wait(0.2f);
+    ASSERT_TRUE(Driver::IsShown("Rate the Game"));
+    EXPECT_EQ(Time::Scale(), 0);
+    Play().Press("Later");
     Play().Tap(Key::Return); // a second go starts nothing more
     EXPECT_TRUE(Driver::IsShown("Day 2"));
     Play().Wait(5);

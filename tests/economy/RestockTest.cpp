@@ -54,6 +54,7 @@ struct RestockTest : PlayTest
 {
     RestockTest()
     {
+        m_WithAdverts = true; // the nightly rate prompt and the videos are part of it
         Start("early");
         Play().Tap(Key::Tab);
         RunSeconds(0.5f);
@@ -198,7 +199,16 @@ TEST_F(RestockTest, TheFreeBoxVideoBringsOneBoxAndLeavesTheCartAlone)
 {
     FillTheCart();
     const int before = BoxesInTheShop();
+    // It comes only for a video watched to the end.
     Play().Press("Free Box");
+    RunSeconds(1);
+    Play().Press("Skip");
+    RunSeconds(1.5f);
+    EXPECT_EQ(BoxesInTheShop(), before);
+    RunSeconds(2);
+    Play().Press("Free Box");
+    RunSeconds(6);
+    Play().Press("Close");
     RunSeconds(1.5f);
     EXPECT_EQ(BoxesInTheShop(), before + 1);
     EXPECT_EQ(Game().m_CoinAmount, 1000);

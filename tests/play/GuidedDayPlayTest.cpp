@@ -328,6 +328,15 @@ public: // the steps are listed by the tests
 
     using Step = void (FirstDayTest::*)();
 
+    // Asked at the end of the lesson and every night, until the player rates the game.
+    void AnswerTheRatePromptLater()
+    {
+        Play().WaitForText("Rate the Game", 5);
+        Choose("Later");
+        Play().Step(2);
+        EXPECT_FALSE(Driver::IsShown("Rate the Game"));
+    }
+
     void GoOnToTheNextMorning()
     {
         LightManager::Existing()->m_TimerLerpSpeed = 60; // the rest of the day, quickly
@@ -339,6 +348,8 @@ public: // the steps are listed by the tests
             Choose("End Day");
         Play().WaitUntil(CanPress("Next Day"), 10, "the report's last figure");
         Choose("Next Day");
+        if (m_WithAdverts)
+            AnswerTheRatePromptLater();
         Play().WaitUntil([] { return !EndOfDayReportScreen::Existing()->IsLoadingNextDay(); }, 10, "the morning");
     }
 };
@@ -346,7 +357,11 @@ public: // the steps are listed by the tests
 class GuidedDayPlayTest : public FirstDayTest, public testing::WithParamInterface<Device>
 {
 protected:
-    GuidedDayPlayTest() { StartNewShop(); }
+    GuidedDayPlayTest()
+    {
+        m_WithAdverts = true; // a stranger's game, adverts and all
+        StartNewShop();
+    }
     Device Using() const override { return GetParam(); }
 };
 
@@ -366,6 +381,7 @@ TEST_P(GuidedDayPlayTest, AStrangerPlaysTheFirstDayIntoTheSecondMorning)
 
     EXPECT_FALSE(TutorialHandler::IsGuiding()) << "the first checkout ends the lesson";
     EXPECT_EQ(StoredSettings::GetInt("EasyTutorial"), 1);
+    AnswerTheRatePromptLater();
     Do({Key::F, PadButton::East, "Leave Counter"});
     Play().Step(3);
     GoOnToTheNextMorning();

@@ -38,6 +38,7 @@ struct WeekOfBookingsTest : PlayTest
 {
     WeekOfBookingsTest()
     {
+        m_WithAdverts = true; // the nightly rate prompt and the videos are part of it
         Start("early");
         const ui::Node phone = PhoneArea();
         m_Bills = BuildRentBillScreen(phone);
@@ -73,6 +74,8 @@ struct WeekOfBookingsTest : PlayTest
         Play().Tap(Key::Return);
         Play().WaitForText("Next Day", 10);
         Play().Tap(Key::Return);
+        Play().WaitForText("Rate the Game", 5); // asked every night until the player rates the game
+        Play().Press("Later");
         Play().WaitUntil([] { return !EndOfDayReportScreen::Existing()->IsLoadingNextDay(); }, 10, "the morning");
         RunFrames(3);
     }

@@ -1,10 +1,17 @@
 #include "support/PlayTest.h"
 
+#include "mobile/adverts/AdConstants.h"
+
 namespace foil
 {
 
 void PlayTest::Start(std::string_view startPoint)
 {
+    if (!m_WithAdverts)
+    {
+        AdConstants::disableAds();
+        AdConstants::userHasRatedApp();
+    }
     StartGame(m_Driver.emplace(*m_Engine), startPoint);
 }
 

@@ -17,6 +17,10 @@ protected:
 
     Driver& Play() { return *m_Driver; }
 
+    // The adverts and the rate prompt stay away, as for a player who has switched adverts off and rated the game,
+    // unless a test is about them.
+    bool m_WithAdverts = false;
+
 private:
     std::optional<Driver> m_Driver;
 };

@@ -11,6 +11,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/tables/InventoryBase.h"
+#include "mobile/calling/AdCallingGamePlayMenu.h"
 #include "shopfloor/input/InputManager.h"
 #include "shopfloor/items/Item.h"
 #include "shopfloor/player/CameraFOVControl.h"
@@ -309,7 +310,8 @@ void CardOpeningSequence::EndOpening()
     if (!m_IsReadyingToOpen)
         RestoreView();
     TutorialManager::AddTaskValue(ETutorialTaskCondition::OpenPack, 1);
-    // TODO(mobile): AdCallingGamePlayMenu's PackOpeningAd, if it exists
+    if (const Ref<AdCallingGamePlayMenu> adverts = AdCallingGamePlayMenu::instance())
+        adverts->PackOpeningAd();
     CGameData& game = CPlayerData::Data();
     ++game.m_GameReportDataCollect.cardPackOpened;
     ++game.m_GameReportDataCollectPermanent.cardPackOpened;

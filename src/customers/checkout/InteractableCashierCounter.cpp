@@ -15,6 +15,7 @@
 #include "framework/flow/CGameManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/state/CPlayerData.h"
+#include "mobile/calling/AdCallingGamePlayMenu.h"
 #include "shopfloor/Layers.h"
 #include "shopfloor/objects/ShelfManager.h"
 #include "shopfloor/player/InteractionPlayerController.h"
@@ -393,7 +394,8 @@ void InteractableCashierCounter::OnPressSpaceBar()
     if (m_IsMannedByPlayer)
     {
         SoundManager::PlayAudio("SFX_CheckoutDone", kDoneVolume);
-        // TODO(mobile): AdCallingGamePlayMenu's CheckOutAd(), if it exists
+        if (const Ref<AdCallingGamePlayMenu> adverts = AdCallingGamePlayMenu::instance())
+            adverts->CheckOutAd();
         TutorialManager::AddTaskValue(ETutorialTaskCondition::CheckoutCustomer, 1);
         InteractionPlayerController::RestoreHiddenToolTip();
         ++CPlayerData::Data().m_GameReportDataCollect.manualCheckoutCount;

@@ -11,6 +11,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/state/GameInstance.h"
+#include "mobile/calling/AdCallingGamePlayMenu.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
 
 namespace foil
@@ -84,7 +85,9 @@ void HireWorkerPanelUI::OnPressHireButton()
 
 void HireWorkerPanelUI::OnPressVideoButton()
 {
-    // TODO(mobile): show the worker-hiring rewarded video, and hire only once it has been watched
+    // The hire comes once the video has been watched to its end; a scene without the video service hires at once.
+    if (const Ref<AdCallingGamePlayMenu> adverts = AdCallingGamePlayMenu::instance())
+        return adverts->WatchVideoHiringFunction_Permanent();
     WatchVideoHiringFunc();
 }
 

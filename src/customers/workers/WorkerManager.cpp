@@ -9,6 +9,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/tables/DataTables.h"
+#include "mobile/calling/AdCallingGamePlayMenu.h"
 #include "shopfloor/daylight/LightManager.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
 
@@ -235,7 +236,9 @@ void WorkerManager::OnPressHireForADay()
 {
     if (workerHired)
         return NotEnoughResourceTextPopup::ShowText(ENotEnoughResourceText::AlreadyPurchased);
-    // TODO(mobile): show the one-day hiring rewarded video, and hire only once it has been watched
+    // The helper comes once the video has been watched to its end; a scene without the video service hires at once.
+    if (const Ref<AdCallingGamePlayMenu> adverts = AdCallingGamePlayMenu::instance())
+        return adverts->WatchVideoHiringFunction_ForOneDay();
     WatchVideoWorkHiringFunc();
 }
 

@@ -7,6 +7,8 @@
 #include "engine/ui/Label.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/state/GameInstance.h"
+#include "mobile/calling/AdCallingGamePlayMenu.h"
+#include "mobile/calling/MyGlobalAdsHandler.h"
 
 namespace foil
 {
@@ -73,13 +75,15 @@ void RentBillPanelUI::OnPressButton()
 
 void RentBillPanelUI::OnPressVideoButton()
 {
-    // TODO(mobile): AdCallingGamePlayMenu's bill video for m_BillType; its reward calls OnPressWatchVideoButton()
+    if (const Ref<AdCallingGamePlayMenu> adverts = AdCallingGamePlayMenu::instance())
+        adverts->WatchVideoBillPayment(*this);
 }
 
 void RentBillPanelUI::OnPressWatchVideoButton()
 {
     m_RentBillScreen->PayBill(m_BillType, true, false);
-    // TODO(mobile): MyGlobalAdsHandler::CustomEvent("Rewarded_ad_Bill_<1, 2 or 3 by m_BillType>_Payed")
+    if (const Ref<MyGlobalAdsHandler> adverts = MyGlobalAdsHandler::instance())
+        adverts->CustomEvent(fmt::format("Rewarded_ad_Bill_{}_Payed", static_cast<int>(m_BillType) + 1));
 }
 
 } // namespace foil

@@ -9,6 +9,8 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/state/GameInstance.h"
+#include "mobile/calling/AdCallingGamePlayMenu.h"
+#include "mobile/calling/MyGlobalAdsHandler.h"
 #include "shopfloor/daylight/LightManager.h"
 #include "shopfloor/objects/ShelfManager.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
@@ -204,21 +206,23 @@ void RentBillScreen::OnPressPayAllBill(bool isWatchVideo)
 
 void RentBillScreen::OnPressPayAllVideoButton()
 {
-    // TODO(mobile): AdCallingGamePlayMenu's pay-all bill video; its second reward calls OnPressAllClick()
+    if (const Ref<AdCallingGamePlayMenu> adverts = AdCallingGamePlayMenu::instance())
+        adverts->WatchVideoAllBillPayment();
 }
 
 void RentBillScreen::OnPressAllClick()
 {
     OnPressPayAllBill(true);
-    // TODO(mobile): MyGlobalAdsHandler::CustomEvent("Rewarded_ad_All_Bill_payed")
+    if (const Ref<MyGlobalAdsHandler> adverts = MyGlobalAdsHandler::instance())
+        adverts->CustomEvent("Rewarded_ad_All_Bill_payed");
 }
 
 void RentBillScreen::EvaluateUI()
 {
     for (RentBillPanelUI* panel : {&*m_RentBillUI, &*m_ElectricBillUI, &*m_SalaryBillUI})
         panel->EvaluateUI();
-    // TODO(mobile): the watched count from AdCallingGamePlayMenu, when an instance exists
-    m_PayAllVideoCountText->SetText(fmt::format("{}/{}", 0, kPayAllVideos));
+    const Ref<AdCallingGamePlayMenu> adverts = AdCallingGamePlayMenu::instance();
+    m_PayAllVideoCountText->SetText(fmt::format("{}/{}", adverts ? adverts->allBillCounter : 0, kPayAllVideos));
     m_TotalAmountToPay = TotalOwed();
     m_PayAllLockBtn->SetActive(m_TotalAmountToPay <= 0);
     watchVideoButtonPayAll->SetInteractable(m_TotalAmountToPay > 0);

@@ -11,6 +11,7 @@
 #include "framework/screens/ControllerScreenUIExtManager.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/tables/InventoryBase.h"
+#include "mobile/calling/AdCallingGamePlayMenu.h"
 #include "shopfloor/daylight/LightManager.h"
 #include "shopfloor/input/InputManager.h"
 #include "shopfloor/objects/ShelfManager.h"
@@ -248,7 +249,8 @@ void EndOfDayReportScreen::OnPressGoNextDay()
     if (m_IsLoadingNextDay)
         return;
     m_IsLoadingNextDay = true;
-    // TODO(mobile): AdCallingGamePlayMenu::NextButtonAd(), when an instance exists
+    if (const Ref<AdCallingGamePlayMenu> adverts = AdCallingGamePlayMenu::instance())
+        adverts->NextButtonAd();
     const int shownDay = CPlayerData::Data().m_CurrentDay + 1;
     m_LoadingCurrentDayText->SetText(DayTitle(shownDay));
     m_LoadingNextDayText->SetText(DayTitle(shownDay + 1));
@@ -258,14 +260,16 @@ void EndOfDayReportScreen::OnPressGoNextDay()
 Sequence EndOfDayReportScreen::DelayGoNextDay()
 {
     m_LoadingScreenGrp->SetActive(true);
-    // TODO(mobile): AdCallingGamePlayMenu::ShowMrecNextDayLoading(), when an instance exists
+    if (const Ref<AdCallingGamePlayMenu> adverts = AdCallingGamePlayMenu::instance())
+        adverts->ShowMrecNextDayLoading();
     co_await Seconds(kOverlayDelay);
 
     Close();
     LightManager::GoNextDay();
     co_await Seconds(kNewMorningWait);
 
-    // TODO(mobile): AdCallingGamePlayMenu::HideMrecNextDayLoading(), when an instance exists
+    if (const Ref<AdCallingGamePlayMenu> adverts = AdCallingGamePlayMenu::instance())
+        adverts->HideMrecNextDayLoading();
     m_LoadingScreenGrp->SetActive(false);
     m_IsLoadingNextDay = false;
     ApplyPendingGameEvent();

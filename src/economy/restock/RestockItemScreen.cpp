@@ -13,6 +13,7 @@
 #include "framework/state/GameInstance.h"
 #include "framework/tables/DataTables.h"
 #include "framework/tables/InventoryBase.h"
+#include "mobile/calling/AdCallingGamePlayMenu.h"
 #include "shopfloor/objects/ShelfManager.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "ui/tutorial/TutorialHandler.h"
@@ -26,7 +27,6 @@ namespace
 
 constexpr float kSaveDelay = 1;
 constexpr float kTabHintDelay = 0.1f;
-constexpr float kVideoRewardDelay = 1;
 constexpr int kExpPerBox = 5;
 constexpr float kBuyVolume = 0.6f;
 
@@ -197,15 +197,8 @@ Sequence RestockItemScreen::DelaySaveShelfData()
 
 void RestockItemScreen::WatchVideoToGetBox()
 {
-    // TODO(mobile): show the "Box_reward" rewarded video, and give what follows only once it has been watched
-    RestockItemAddToCartScreen::WatchVideoPurchaseBox(*this);
-    Run(DelayWatchVideoReward());
-}
-
-Sequence RestockItemScreen::DelayWatchVideoReward()
-{
-    co_await Seconds(kVideoRewardDelay);
-    m_RestockItemCheckoutScreen->SpawnWatchVideoPurchasedBox();
+    if (const Ref<AdCallingGamePlayMenu> adverts = AdCallingGamePlayMenu::instance())
+        adverts->WatchVideoToGetBox();
 }
 
 void RestockItemScreen::WatchVideoInit()

@@ -69,7 +69,6 @@ protected:
 private:
     Sequence DelaySaveShelfData();
     Sequence DelayRemoveTabHint();
-    Sequence DelayWatchVideoReward();
 
     int m_PageIndex = -1;
     float m_TotalCost = 0; // of the goods alone

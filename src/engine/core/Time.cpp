@@ -75,11 +75,11 @@ std::int64_t FrameCount()
     return PerRun<Clocks>().frame;
 }
 
-void Advance(float realSeconds)
+void Advance(float realSeconds, bool isGameHalted)
 {
     Clocks& clocks = PerRun<Clocks>();
     clocks.realDelta = std::min(realSeconds, kLongestFrame);
-    clocks.delta = clocks.realDelta * clocks.scale;
+    clocks.delta = isGameHalted ? 0 : clocks.realDelta * clocks.scale;
     clocks.real += realSeconds;
     clocks.now += clocks.delta;
     ++clocks.frame;

@@ -26,7 +26,7 @@ void SetWallClock(double secondsSince1970, int localOffset);
 
 std::int64_t FrameCount();
 
-// Begins the next frame. Only the engine calls this.
-void Advance(float realSeconds);
+// Begins the next frame. Only the engine calls this. While the game is halted, game time does not move.
+void Advance(float realSeconds, bool isGameHalted = false);
 
 } // namespace foil::Time

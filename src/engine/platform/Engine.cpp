@@ -9,6 +9,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Pointers.h"
 
 #include <cstdlib>
@@ -50,13 +51,23 @@ Engine::~Engine()
 void Engine::RunFrame(float realSeconds, const std::function<void()>& draw)
 {
     World& world = World::Get();
-    Time::Advance(realSeconds);
+    Time::Advance(realSeconds, services::IsHalted());
 
     Input::BeginFrame();
     ui::Pointers::Get().Dispatch();
     Input::EmulateMouse();
 
     world.RunPendingStarts();
+    // A full-screen advert or alert halts the game as leaving it would: only the overlay runs, and is drawn.
+    if (const std::optional<bool> focus = services::RunFrame())
+        SetInBackground(*focus);
+    if (services::IsHalted())
+    {
+        if (draw)
+            draw();
+        world.DestroyDoomed();
+        return;
+    }
     RunFixedSteps();
     world.RunPhase(Phase::Frame);
     Scheduler::Get().ResumeDue();

@@ -2,6 +2,7 @@
 
 #include "framework/events/CEventManager.h"
 #include "framework/state/GameInstance.h"
+#include "mobile/calling/AdCallingGamePlayMenu.h"
 
 namespace foil
 {
@@ -32,7 +33,10 @@ void LoadingScreen::CloseScreen()
 {
     Existing()->m_ScreenGrp->SetActive(true);
     SetPercentDone(100);
-    // TODO(mobile): HideMrecLoadingScreen of AdCallingMainMenu if there is one, or else of AdCallingGamePlayMenu
+    if (const Ref<AdCallingMainMenu> title = AdCallingMainMenu::instance())
+        title->HideMrecLoadingScreen();
+    else if (const Ref<AdCallingGamePlayMenu> shop = AdCallingGamePlayMenu::instance())
+        shop->HideMrecLoadingScreen();
 }
 
 void LoadingScreen::FinishLoading()

@@ -1,6 +1,7 @@
 #include "framework/state/CPlayerData.h"
 
 #include "framework/events/CEventManager.h"
+#include "mobile/calling/MyGlobalAdsHandler.h"
 #include "shopfloor/objects/ShelfManager.h"
 #include "ui/tutorial/TutorialManager.h"
 
@@ -210,7 +211,8 @@ void CPlayerData::CPlayer_OnAddShopExp(const CEventPlayer_AddShopExp& event)
     const int formerLevel = game.m_ShopLevel;
     while (TryLevelUp())
     {
-        // TODO(mobile): MyGlobalAdsHandler's CustomEvent "Shop_level_" + (m_ShopLevel + 1), if it exists
+        if (const Ref<MyGlobalAdsHandler> adverts = MyGlobalAdsHandler::instance())
+            adverts->CustomEvent(fmt::format("Shop_level_{}", game.m_ShopLevel + 1));
         Increase(game.m_GameReportDataCollect.storeLevelGained, 1);
         Increase(game.m_GameReportDataCollectPermanent.storeLevelGained, 1);
         TutorialManager::AddTaskValue(ETutorialTaskCondition::ShopLevel, 1);

@@ -10,6 +10,7 @@
 #include "scenes/cards/PackOpening.h"
 #include "scenes/menus/SaveSlots.h"
 #include "scenes/menus/Settings.h"
+#include "scenes/run/MobileServices.h"
 #include "scenes/shop/customers/Customers.h"
 #include "scenes/shop/furniture/Furniture.h"
 #include "scenes/shop/menus/PauseMenu.h"
@@ -56,6 +57,9 @@ void BuildShopScene()
     BuildPauseMenu(Object::Create("Pause"));
     BuildSaveSlotScreen(Object::Create("SaveSlots"));
     BuildSettingScreen(Object::Create("Settings"));
+    BuildShopCallingPoints(Object::Create("Adverts"));
+    BuildNativeAdKiosk(Object::Create("Street"), plan::kNativeAdKiosk.position, plan::kNativeAdKiosk.yaw,
+                       {Texture::Load("brand/Logo"), Texture::Load("place/Poster")});
 }
 
 std::vector<std::function<void()>> ShopPreloads()

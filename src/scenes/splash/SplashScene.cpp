@@ -4,6 +4,7 @@
 #include "framework/flow/StartUp.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/run/Branding.h"
+#include "scenes/run/MobileServices.h"
 
 namespace foil
 {
@@ -32,6 +33,7 @@ Object& AddSloganLine(ui::Node row, const char* key)
 // There is no game manager here: it would take any scene but the title for the shop, and start a game.
 void BuildSplashScene()
 {
+    BuildMobileServices();
     Object& root = Object::Create("Splash");
     root.Add<SplashManager>();
     root.Add<TargetFrameRate>();

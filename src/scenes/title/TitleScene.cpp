@@ -4,6 +4,7 @@
 #include "scenes/menus/SaveSlots.h"
 #include "scenes/menus/Settings.h"
 #include "scenes/run/Branding.h"
+#include "scenes/run/MobileServices.h"
 #include "scenes/run/RunServices.h"
 #include "scenes/shop/place/Place.h"
 #include "ui/menus/TitleScreen.h"
@@ -88,6 +89,7 @@ void BuildTitleScene()
         {{"No", title, &TitleScreen::QuitButtonNoClicked}, {"Yes", title, &TitleScreen::OnPressQuit, Style::Danger}});
     BuildSaveSlotScreen(root);
     BuildSettingScreen(root);
+    BuildTitleCallingPoints(root);
 }
 
 } // namespace foil

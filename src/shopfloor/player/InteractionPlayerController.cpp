@@ -10,6 +10,7 @@
 #include "framework/flow/CGameManager.h"
 #include "framework/flow/LoadingScreen.h"
 #include "framework/state/CPlayerData.h"
+#include "mobile/calling/AdCallingGamePlayMenu.h"
 #include "shopfloor/daylight/LightManager.h"
 #include "shopfloor/input/InputManager.h"
 #include "shopfloor/objects/ShelfManager.h"
@@ -340,7 +341,8 @@ void InteractionPlayerController::OnExitPhoneScreenMode()
     SetStopMovement(false);
     Run(DelayExitPhoneScreenMode());
     GameUIScreen::ResetEnterGoNextDayIndicatorVisible();
-    // TODO(mobile): AdCallingGamePlayMenu's ExitPhoneScreen, if it exists
+    if (const Ref<AdCallingGamePlayMenu> adverts = AdCallingGamePlayMenu::instance())
+        adverts->ExitPhoneScreen();
     SetCurrentGameState(EGameState::DefaultState);
 }
 

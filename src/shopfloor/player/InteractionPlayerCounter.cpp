@@ -1,5 +1,6 @@
 #include "shopfloor/player/InteractionPlayerController.h"
 
+#include "mobile/calling/AdCallingGamePlayMenu.h"
 #include "shopfloor/Layers.h"
 #include "shopfloor/input/InputManager.h"
 #include "shopfloor/player/Aiming.h"
@@ -59,7 +60,8 @@ void InteractionPlayerController::OnExitCashCounterMode()
             panel->HideCounterUi();
         panel->AssignCashDrawerCounter({}, {});
     }
-    // TODO(mobile): AdCallingGamePlayMenu's ExitCashireCounter, if it exists
+    if (const Ref<AdCallingGamePlayMenu> adverts = AdCallingGamePlayMenu::instance())
+        adverts->ExitCashireCounter();
     ForEachControlSet([](auto& controls) { controls.ShowGameUiButton(); });
     DropTargets();
     SetCurrentGameState(EGameState::DefaultState);

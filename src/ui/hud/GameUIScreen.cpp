@@ -8,9 +8,11 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/state/GameInstance.h"
+#include "mobile/calling/MyGlobalAdsHandler.h"
 #include "shopfloor/daylight/LightManager.h"
 #include "shopfloor/hints/InputTooltipUI.h"
 #include "shopfloor/input/InputManager.h"
+#include "shopfloor/touch/UIAssetsHolder.h"
 #include "ui/tutorial/ControlSets.h"
 
 namespace foil
@@ -125,7 +127,8 @@ void GameUIScreen::OnAddShopExp(const CEventPlayer_AddShopExp& event)
 void GameUIScreen::OnDayStarted()
 {
     EvaluateDayText();
-    // TODO(mobile): the analytics event "Day_" followed by m_CurrentDay + 1
+    if (const Ref<MyGlobalAdsHandler> adverts = MyGlobalAdsHandler::instance())
+        adverts->CustomEvent(fmt::format("Day_{}", CPlayerData::Data().m_CurrentDay + 1));
     m_PressEnterGoNextDayIndicator->SetActive(false);
     ForEachControlSet([](auto& controls) { controls.HideEnterButton(); });
 }

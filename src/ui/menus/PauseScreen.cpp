@@ -6,6 +6,7 @@
 #include "framework/flow/CGameManager.h"
 #include "framework/screens/ControllerScreenUIExtManager.h"
 #include "framework/sound/SoundManager.h"
+#include "mobile/calling/AdCallingGamePlayMenu.h"
 #include "shopfloor/objects/ShelfManager.h"
 #include "shopfloor/player/CenterDot.h"
 #include "shopfloor/player/InteractionPlayerController.h"
@@ -58,7 +59,8 @@ void PauseScreen::Open()
 
     m_VersionText->SetPlainText(fmt::format("v{}", Application::Version()));
     m_ScreenGrp->SetActive(true);
-    // TODO(mobile): AdCallingGamePlayMenu's PauseButtonAd, if it exists
+    if (const Ref<AdCallingGamePlayMenu> adverts = AdCallingGamePlayMenu::instance())
+        adverts->PauseButtonAd();
     SoundManager::MuteAllSound();
     ControllerScreenUIExtManager::OnOpenScreen(m_ControllerScreenUIExtension.Get());
     PointerRule::HoldOpen(*this);
@@ -72,7 +74,8 @@ void PauseScreen::Close()
     if (SettingScreen::IsOpen())
         return SettingScreen::CloseScreen();
     Time::SetScale(1);
-    // TODO(mobile): AdCallingGamePlayMenu's HideMrecPauseScreen, if it exists
+    if (const Ref<AdCallingGamePlayMenu> adverts = AdCallingGamePlayMenu::instance())
+        adverts->HideMrecPauseScreen();
     SoundManager::UnMuteAllSound();
     m_ScreenGrp->SetActive(false);
     quitPanel->SetActive(false);
@@ -116,7 +119,8 @@ void PauseScreen::OpenSaveGameSlotScreen()
 void PauseScreen::OnPressBackMenu()
 {
     Time::SetScale(1);
-    // TODO(mobile): AdCallingGamePlayMenu's MainMenuButtonAd, if it exists
+    if (const Ref<AdCallingGamePlayMenu> adverts = AdCallingGamePlayMenu::instance())
+        adverts->MainMenuButtonAd();
     Tap();
     SoundManager::UnMuteAllSound();
     CGameManager& game = *CGameManager::Instance();

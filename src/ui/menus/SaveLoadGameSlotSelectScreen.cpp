@@ -7,6 +7,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/state/GameInstance.h"
+#include "mobile/calling/AdCallingGamePlayMenu.h"
 #include "shopfloor/objects/ShelfManager.h"
 
 namespace foil
@@ -130,9 +131,12 @@ void SaveLoadGameSlotSelectScreen::OnPressLoadGame(int slotIndex)
     CGameManager& game = *CGameManager::Instance();
     game.m_CurrentSaveLoadSlotSelectedIndex = slotIndex;
     game.m_IsManualSaveLoad = true;
-    // TODO(mobile): AdCallingMainMenu's ShowMrecPlayButtonClick, if it exists
+    const Ref<AdCallingMainMenu> adverts = AdCallingMainMenu::instance();
+    if (adverts)
+        adverts->ShowMrecPlayButtonClick();
     game.LoadMainLevelAsync(CGameManager::kShopScene, CGameManager::kSavedGame);
-    // TODO(mobile): AdCallingMainMenu's ShowMrecContinueButtonClick, if it exists
+    if (adverts)
+        adverts->ShowMrecContinueButtonClick();
 }
 
 void SaveLoadGameSlotSelectScreen::OnPressSaveGame(int slotIndex)

@@ -6,6 +6,8 @@
 #include "framework/save/CSaveLoad.h"
 #include "framework/screens/ControllerScreenUIExtManager.h"
 #include "framework/sound/SoundManager.h"
+#include "mobile/calling/AdCallingGamePlayMenu.h"
+#include "mobile/calling/MyGlobalAdsHandler.h"
 #include "ui/menus/SaveLoadGameSlotSelectScreen.h"
 #include "ui/menus/SettingScreen.h"
 
@@ -34,7 +36,8 @@ void TitleScreen::OnStart()
     m_VersionText->SetText(fmt::format("v{}", Application::Version()));
     m_LoadGameButton->SetInteractable(CSaveLoad::HasSaveFile(CSaveLoad::kAutoSlot) &&
                                       StoredSettings::GetInt("EasyTutorial") == 1);
-    // TODO(mobile): CommunityUrl = MyGlobalAdsHandler's RemoteDataValue_Community, when it exists
+    if (MyGlobalAdsHandler::instance())
+        CommunityUrl = MyGlobalAdsHandler::RemoteDataValue_Community();
     m_CommunityButton->SetActive(!CommunityUrl.empty());
 }
 
@@ -49,7 +52,8 @@ void TitleScreen::OpenLoadGameSlotScreen()
     if (m_IsOpeningLevel)
         return;
     SoundManager::GenericLightTap();
-    // TODO(mobile): AdCallingMainMenu's ContinueButtonAd, if it exists
+    if (const Ref<AdCallingMainMenu> adverts = AdCallingMainMenu::instance())
+        adverts->ContinueButtonAd();
     SaveLoadGameSlotSelectScreen::OpenScreen(false);
 }
 
@@ -64,7 +68,8 @@ void TitleScreen::OnPressStartGame()
         Log::Info("Has save file, prompt if want to overwrite");
         return;
     }
-    // TODO(mobile): AdCallingMainMenu's PlayButtonAd, if it exists
+    if (const Ref<AdCallingMainMenu> adverts = AdCallingMainMenu::instance())
+        adverts->PlayButtonAd();
     StartNewGame();
 }
 
@@ -88,7 +93,8 @@ void TitleScreen::OnPressLoadGame()
     if (m_IsOpeningLevel)
         return;
     SoundManager::GenericLightTap();
-    // TODO(mobile): AdCallingMainMenu's ContinueButtonAd, if it exists
+    if (const Ref<AdCallingMainMenu> adverts = AdCallingMainMenu::instance())
+        adverts->ContinueButtonAd();
     OpenLevel(CGameManager::kSavedGame);
 }
 
@@ -117,7 +123,8 @@ void TitleScreen::OnPressQuit()
 void TitleScreen::StartNewGame()
 {
     StoredSettings::SetInt("EasyTutorial", 0);
-    // TODO(mobile): AdCallingMainMenu's ShowMrecPlayButtonClick, if it exists
+    if (const Ref<AdCallingMainMenu> adverts = AdCallingMainMenu::instance())
+        adverts->ShowMrecPlayButtonClick();
     OpenLevel(CGameManager::kNewGame);
 }
 

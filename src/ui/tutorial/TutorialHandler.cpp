@@ -8,6 +8,7 @@
 #include "framework/events/CEventManager.h"
 #include "framework/events/Events.h"
 #include "framework/state/CPlayerData.h"
+#include "mobile/calling/MyGlobalAdsHandler.h"
 #include "shopfloor/player/LookCameraController.h"
 #include "ui/tutorial/ControlSets.h"
 #include "ui/tutorial/TutorialManager.h"
@@ -62,7 +63,8 @@ void TutorialHandler::StartGuided()
 {
     isTutorial = true;
     SetWantsFrames(true);
-    Log::Info("Tutorial_Day_Started"); // TODO(mobile): send it as an analytics custom event through the services
+    if (const Ref<MyGlobalAdsHandler> adverts = MyGlobalAdsHandler::instance())
+        adverts->CustomEvent("Tutorial_Day_Started");
     SetCollidersOfCounters(false);
     if (trashCollider)
         trashCollider->SetEnabled(false);
@@ -80,7 +82,8 @@ void TutorialHandler::StartGuided()
     ShowKeyHintsPastTheLesson();
     Run(JoystickGuide());
     PhoneButtonsInteraction();
-    // TODO(mobile): hide the banner advert
+    if (const Ref<MyGlobalAdsHandler> adverts = MyGlobalAdsHandler::instance())
+        adverts->HideSimpleBanner();
 }
 
 void TutorialHandler::StartUnguided()
@@ -95,7 +98,14 @@ void TutorialHandler::StartUnguided()
     PhoneButtonsInteraction();
     if (const Ref<UIAssetsHolder> normal = UIAssetsHolder::Shown())
         normal->ShowGameUiButton();
-    // TODO(mobile): show the banner advert when the remote switch at list index 19 is on
+    ShowBannerIfSwitchedOn();
+}
+
+void TutorialHandler::ShowBannerIfSwitchedOn()
+{
+    const Ref<MyGlobalAdsHandler> adverts = MyGlobalAdsHandler::instance();
+    if (adverts && MyGlobalAdsHandler::RemoteDataValue_DefaultBool(MyGlobalAdsHandler::kStandardBannerSwitch))
+        adverts->ShowSimpleBanner();
 }
 
 void TutorialHandler::WakeCustomerManager() const
@@ -264,9 +274,10 @@ void TutorialHandler::ResetTheThings()
         return;
     StoredSettings::SetInt(kFinishedSetting, 1);
     ShowKeyHintsPastTheLesson();
-    // TODO(mobile): MyGlobalAdsHandler's PromptRateMenu
+    if (const Ref<MyGlobalAdsHandler> adverts = MyGlobalAdsHandler::instance())
+        adverts->PromptRateMenu();
     isTutorial = false;
-    // TODO(mobile): show the banner advert when the remote switch at list index 19 is on
+    ShowBannerIfSwitchedOn();
     if (phoneButtonsInteraction)
         phoneButtonsInteraction->SetActive(false);
     SetNormalControls(true);

@@ -173,6 +173,7 @@ private:
     void ShowBoxStep();
     void lookAtTheTarget(const Object& target);
     void WakeCustomerManager() const;
+    static void ShowBannerIfSwitchedOn();
 
     Sequence JoystickGuide();
     Sequence TouchPadGuide();

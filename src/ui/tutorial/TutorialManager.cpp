@@ -4,6 +4,7 @@
 #include "framework/events/CEventManager.h"
 #include "framework/events/Events.h"
 #include "framework/state/CPlayerData.h"
+#include "mobile/calling/MyGlobalAdsHandler.h"
 
 #include "ui/tutorial/TutorialHandler.h"
 #include <algorithm>
@@ -60,7 +61,8 @@ std::string_view TutorialManager::MilestoneEvent(ETutorialTaskCondition conditio
 void TutorialManager::CheckMilestone(ETutorialTaskCondition condition, float total)
 {
     if (const std::string_view event = MilestoneEvent(condition, total); !event.empty())
-        Log::Info("Milestone {}", event); // TODO(mobile): send it as an analytics custom event through the services
+        if (const Ref<MyGlobalAdsHandler> adverts = MyGlobalAdsHandler::instance())
+            adverts->CustomEvent(std::string(event));
 }
 
 void TutorialManager::AddTaskValue(ETutorialTaskCondition tutorialTaskCondition, float valueAdd)
@@ -178,7 +180,8 @@ void TutorialManager::Restore()
 void TutorialManager::OnGameDataFinishLoaded_Copy()
 {
     if (CPlayerData::Data().m_TutorialIndex == kNamingPosition)
-        Log::Info("Milestone Tutorial_Rename_Shop"); // TODO(mobile): send it as an analytics custom event
+        if (const Ref<MyGlobalAdsHandler> adverts = MyGlobalAdsHandler::instance())
+            adverts->CustomEvent("Tutorial_Rename_Shop");
     Restore();
     if (CPlayerData::Data().m_TutorialIndex != kNamingPosition)
         EvaluateTaskVisibility();

@@ -121,6 +121,9 @@ inline constexpr Spot kStartingCounter{{5, 0, 3.2f}, -90};
 inline constexpr Spot kStartingShelf{{2.45f, 0, 6}, -90};
 inline constexpr Spot kTrashBin{{8.6f, 0, 10.5f}, -90};
 
+// A board on the pavement that shows a native advert while the player stands before it.
+inline constexpr Spot kNativeAdKiosk{{15.4f, 0, -3.4f}, 90};
+
 // Customers.
 inline constexpr Spot kExitPoints[] = {{{5, 0, -6.2f}, 90}, {{5, 0, -7.4f}, 90}, {{5, 0, 28}, 90}};
 inline constexpr Spot kWindowPoints[] = {

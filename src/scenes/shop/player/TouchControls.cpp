@@ -2,6 +2,7 @@
 
 #include "customers/workers/WorkerManager.h"
 
+#include "mobile/calling/AdCallingGamePlayMenu.h"
 #include "scenes/kit/Kit.h"
 #include "shopfloor/hints/ActionIcons.h"
 #include "shopfloor/hints/InputTooltipListDisplay.h"
