@@ -22,6 +22,7 @@ class CheckoutPlayTest : public CheckoutTest, public testing::WithParamInterface
 protected:
     CheckoutPlayTest()
     {
+        m_WithAdverts = true; // out of the box no advert covers the counter
         Start("early");
         Play().PickUp(GetParam());
     }

@@ -111,6 +111,8 @@ void UI_PhoneScreen::OnOpenScreen()
 {
     UIScreenBase::OnOpenScreen();
     SetPhoneButtonRaycastEnable(true);
+    if (m_BannerGuard)
+        m_BannerGuard->SetActive(true);
     if (const Ref<GameUIScreen> hud = GameUIScreen::Existing())
         m_DayText->SetText(hud->m_DayText->Text());
 }
@@ -119,6 +121,8 @@ void UI_PhoneScreen::OnCloseScreen()
 {
     UIScreenBase::OnCloseScreen();
     SetPhoneButtonRaycastEnable(false);
+    if (m_BannerGuard)
+        m_BannerGuard->SetActive(false);
 }
 
 void UI_PhoneScreen::RunUpdate()

@@ -22,6 +22,7 @@ public:
     Required<ui::Graphic> m_BatteryFill{*this, "m_BatteryFill"};
     RefList<ui::Button> m_PhoneButtonList; // the app buttons, live or dead together
     Required<Object> m_RentBillNotification{*this, "m_RentBillNotification"};
+    Ref<Object> m_BannerGuard; // active while the phone is up, so that no banner covers it
 
     void SetBillNotificationVisible(bool isVisible);
     void SetPhoneButtonRaycastEnable(bool isEnable);

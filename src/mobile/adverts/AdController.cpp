@@ -414,6 +414,8 @@ void AdController::InitializeBanner()
 
 void AdController::ShowBanner()
 {
+    if (!IsBannerReadyToLoad()) // no banner unit means no banner
+        return;
     isBannerAdisbeingLoaded = true;
     Sdk().Show(AdFormat::Banner, AdsIds::BannerAdUnitId());
 }

@@ -66,7 +66,7 @@ void BuildSavingOverlay(ui::Node canvas, Screen& screen)
 
 } // namespace
 
-void BuildSaveSlotScreen(Object& parent)
+Object& BuildSaveSlotScreen(Object& parent)
 {
     const Object::Wiring wiring;
     const ui::Node canvas = kit::ScreenCanvas(parent, "SaveSlots", kSlotsOrder);
@@ -91,6 +91,7 @@ void BuildSaveSlotScreen(Object& parent)
 
     BuildOverwriteQuestion(canvas, screen);
     BuildSavingOverlay(canvas, screen);
+    return slots.GetObject();
 }
 
 } // namespace foil

@@ -6,6 +6,7 @@ namespace foil
 {
 
 // The save-slot screen, which the title and the shop both have.
-void BuildSaveSlotScreen(Object& parent);
+// Returns the window, shown while the screen is open.
+Object& BuildSaveSlotScreen(Object& parent);
 
 } // namespace foil

@@ -1,6 +1,7 @@
 #include "scenes/menus/Settings.h"
 
 #include "framework/flow/CGameManager.h"
+#include "mobile/calling/AdCallingGamePlayMenu.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Navigation.h"
 #include "scenes/shop/player/PlayerPanels.h"
@@ -156,7 +157,13 @@ void BuildLanguagePage(ui::Node body, Screen& screen)
     const ui::Node grid = kit::Grid(page, 3);
     for (const auto& [name, ownName] : kLanguages)
     {
-        ui::Button& button = kit::Button(grid, {}, {screen, [&screen, name] { screen.OnPressLanguageSelect(name); }});
+        // On the title a language pick is also an advert's calling point.
+        ui::Button& button =
+            kit::Button(grid, {}, {screen, [&screen, name] {
+                                       screen.OnPressLanguageSelect(name);
+                                       if (const Ref<AdCallingMainMenu> title = AdCallingMainMenu::instance())
+                                           title->LanguageButtonAd();
+                                   }});
         button.GetObject().SetName(name);
         kit::CaptionOf(button).SetPlainText(ownName);
     }
@@ -205,7 +212,7 @@ void BuildKeepQuestion(ui::Node canvas, Screen& screen)
 
 } // namespace
 
-void BuildSettingScreen(Object& parent)
+Object& BuildSettingScreen(Object& parent)
 {
     const Object::Wiring wiring;
     const ui::Node canvas = kit::ScreenCanvas(parent, "Settings", kSettingsOrder);
@@ -235,6 +242,7 @@ void BuildSettingScreen(Object& parent)
     screen.m_ControllerScreenUIExtension = kit::PadGrid(root);
     root.GetObject().SetActive(false);
     BuildKeepQuestion(canvas, screen);
+    return root.GetObject();
 }
 
 } // namespace foil

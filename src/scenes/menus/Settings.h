@@ -6,6 +6,7 @@ namespace foil
 {
 
 // The settings, which the title and the shop both have.
-void BuildSettingScreen(Object& parent);
+// Returns the window, shown while the screen is open.
+Object& BuildSettingScreen(Object& parent);
 
 } // namespace foil

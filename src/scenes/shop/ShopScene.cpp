@@ -3,6 +3,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/tables/InventoryBase.h"
+#include "mobile/calling/AdCallingGamePlayMenu.h"
 #include "scenes/apps/Apps.h"
 #include "scenes/cards/Binder.h"
 #include "scenes/cards/Card3d.h"
@@ -55,8 +56,13 @@ void BuildShopScene()
     BuildCardExpansionSelectScreen(pickers);
     BuildCardRaritySelectScreen(pickers);
     BuildPauseMenu(Object::Create("Pause"));
-    BuildSaveSlotScreen(Object::Create("SaveSlots"));
-    BuildSettingScreen(Object::Create("Settings"));
+    // Opened from the pause menu, they hide its MREC while they are up, and any banner.
+    for (Object* window :
+         {&BuildSaveSlotScreen(Object::Create("SaveSlots")), &BuildSettingScreen(Object::Create("Settings"))})
+    {
+        window->Add<BannerActivation>();
+        window->Add<MRECActivation>();
+    }
     BuildShopCallingPoints(Object::Create("Adverts"));
     BuildNativeAdKiosk(Object::Create("Street"), plan::kNativeAdKiosk.position, plan::kNativeAdKiosk.yaw,
                        {Texture::Load("brand/Logo"), Texture::Load("place/Poster")});

@@ -1,5 +1,6 @@
 #include "scenes/title/TitleScene.h"
 
+#include "mobile/calling/AdCallingGamePlayMenu.h"
 #include "scenes/kit/Screens.h"
 #include "scenes/menus/SaveSlots.h"
 #include "scenes/menus/Settings.h"
@@ -87,8 +88,8 @@ void BuildTitleScene()
     title.quitPanel = BuildQuestion(
         canvas, "Quit the game?", "Your shop will be waiting for you.",
         {{"No", title, &TitleScreen::QuitButtonNoClicked}, {"Yes", title, &TitleScreen::OnPressQuit, Style::Danger}});
-    BuildSaveSlotScreen(root);
-    BuildSettingScreen(root);
+    BuildSaveSlotScreen(root).Add<BannerActivation>();
+    BuildSettingScreen(root).Add<BannerActivation>();
     BuildTitleCallingPoints(root);
 }
 

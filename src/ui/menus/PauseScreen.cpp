@@ -137,6 +137,8 @@ void PauseScreen::OnPressQuit()
 
 void PauseScreen::QuitButtonClicked()
 {
+    if (const Ref<AdCallingGamePlayMenu> adverts = AdCallingGamePlayMenu::instance())
+        adverts->QuitButtonAd();
     quitPanel->SetActive(true);
     ControllerScreenUIExtManager::OnOpenScreen(quitPanel->Get<ControllerScreenUIExtension>());
 }

@@ -11,6 +11,7 @@
 #include "economy/restock/RestockItemScreen.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "mobile/calling/AdCallingGamePlayMenu.h"
 #include "scenes/apps/Apps.h"
 #include "scenes/kit/Screens.h"
 #include "scenes/shop/phone/RestockApp.h"
@@ -168,6 +169,10 @@ void BuildHomeScreen(Object& model, PhoneManager& phone)
     AppGrid(apps, home);
     kit::PadGrid(home, *home.GetObject().FindDescendant("Put Away")->Get<ui::Button>());
     phone.m_UI_PhoneScreen = home;
+    Object& guard = model.AddChild("BannerGuard");
+    guard.SetActive(false);
+    guard.Add<BannerActivation>();
+    home.m_BannerGuard = guard;
 }
 
 // The room an app takes on the screen: a tall panel in the middle, with the world on either side.

@@ -7,6 +7,7 @@
 #include "economy/restock/RestockItemPanelUI.h"
 #include "economy/restock/RestockItemScreen.h"
 #include "engine/anim/ClipPlayer.h"
+#include "mobile/calling/AdCallingGamePlayMenu.h"
 #include "scenes/kit/Screens.h"
 
 namespace foil
@@ -108,6 +109,13 @@ void BuildCatalogueHeader(ui::Node window, RestockItemScreen& screen)
 {
     const ui::Node header = kit::HeaderOf(window);
     kit::Button(header, "Free Box", {screen, &RestockItemScreen::WatchVideoToGetBox}, kit::Style::Reward, Icon::Movie);
+    kit::Button(header, "Free Cash",
+                {screen,
+                 [] {
+                     if (const Ref<AdCallingGamePlayMenu> adverts = AdCallingGamePlayMenu::instance())
+                         adverts->WatchVideoToGetCoins();
+                 }},
+                kit::Style::Reward, Icon::Movie);
     screen.m_TotalCostText = kit::Stat(header, Icon::Cart, kit::kGold);
     screen.m_TotalCostText->GetObject().SetName("CartSubtotal");
 
