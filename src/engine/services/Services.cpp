@@ -23,10 +23,9 @@ constexpr std::string_view kJournalFile = "services.jsonl";
 
 struct Config
 {
-    Config() { Read(); }
-
     void Read()
     {
+        isRead = true;
         root = json::object();
         const std::optional<std::string> text = DataFiles::Read(kConfigFile);
         if (!text)
@@ -54,7 +53,17 @@ struct Config
     }
 
     json root = json::object();
+    bool isRead = false;
 };
+
+// Read on first use, once a run.
+const Config& TheConfig()
+{
+    Config& config = PerRun<Config>();
+    if (!config.isRead)
+        config.Read();
+    return config;
+}
 
 struct Pending
 {
@@ -97,19 +106,19 @@ void ReadJournal(Runtime& state)
 
 std::optional<std::string> Text(std::string_view path)
 {
-    const json* value = PerRun<Config>().Find(path);
+    const json* value = TheConfig().Find(path);
     return value && value->is_string() ? std::optional(value->get<std::string>()) : std::nullopt;
 }
 
 std::optional<double> Number(std::string_view path)
 {
-    const json* value = PerRun<Config>().Find(path);
+    const json* value = TheConfig().Find(path);
     return value && value->is_number() ? std::optional(value->get<double>()) : std::nullopt;
 }
 
 std::optional<bool> Flag(std::string_view path)
 {
-    const json* value = PerRun<Config>().Find(path);
+    const json* value = TheConfig().Find(path);
     return value && value->is_boolean() ? std::optional(value->get<bool>()) : std::nullopt;
 }
 
@@ -131,7 +140,7 @@ bool FlagOr(std::string_view path, bool fallback)
 std::vector<std::pair<std::string, Value>> Entries(std::string_view path)
 {
     std::vector<std::pair<std::string, Value>> entries;
-    const json* object = PerRun<Config>().Find(path);
+    const json* object = TheConfig().Find(path);
     if (!object || !object->is_object())
         return entries;
     for (const auto& [key, item] : object->items())
