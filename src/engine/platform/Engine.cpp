@@ -51,7 +51,9 @@ Engine::~Engine()
 void Engine::RunFrame(float realSeconds, const std::function<void()>& draw)
 {
     World& world = World::Get();
-    Time::Advance(realSeconds, services::IsHalted());
+    // The frame in which an overlay closes is still its own: the press that closed it reaches no game step.
+    const bool isHalted = services::IsHalted();
+    Time::Advance(realSeconds, isHalted);
 
     Input::BeginFrame();
     ui::Pointers::Get().Dispatch();
@@ -61,7 +63,7 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw)
     // A full-screen advert or alert halts the game as leaving it would: only the overlay runs, and is drawn.
     if (const std::optional<bool> focus = services::RunFrame())
         SetInBackground(*focus);
-    if (services::IsHalted())
+    if (isHalted || services::IsHalted())
     {
         if (draw)
             draw();
