@@ -7,6 +7,8 @@
 #include "mobile/adverts/AdConstants.h"
 #include "mobile/adverts/AdController.h"
 #include "mobile/analytics/QelvAnalysisManager.h"
+#include "framework/state/CPlayerData.h"
+#include "mobile/calling/AdCallingGamePlayMenu.h"
 #include "mobile/calling/MyGlobalAdsHandler.h"
 #include "support/PlayTest.h"
 #include "ui/menus/PauseScreen.h"
@@ -145,6 +147,16 @@ TEST_F(MobileServicesTest, TheGuardAndTheRateDialogLiftOnlyTheirOwnStopOfTime)
     RunFrames(3);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(Driver::IsShown("No Internet Connection"));
+
+    // The advert service started again after the outage, without hearing each answer twice: one video, one reward.
+    const float coins = CPlayerData::Data().m_CoinAmount;
+    Time::SetWallClock(Time::WallClock() + 5, Time::LocalOffset());
+    AdCallingGamePlayMenu::instance()->WatchVideoToGetCoins();
+    Play().Wait(static_cast<float>(services::NumberOr("adverts.rewarded.seconds", 5)) + 0.5f);
+    Play().Press("Close");
+    Play().Wait(1);
+    EXPECT_FLOAT_EQ(CPlayerData::Data().m_CoinAmount, coins + 50);
+    EXPECT_EQ(CountInJournal("\"name\":\"Rewarded_ad_Cash_Shop\""), 1);
 }
 
 // The app-open advert needs its switch and its unit.
