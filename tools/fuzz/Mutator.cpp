@@ -11,8 +11,9 @@ namespace
 {
 
 constexpr std::array<std::string_view, 16> kAwkwardNumbers = {
-    "-1", "0", "2147483647", "2147483648", "-2147483649", "1e309", "-1e309", "4294967295", "1e-320", "99999999999999999999",
-    "0.1", "-0", "65536", "-65537", "3.4028236e38", "9007199254740993"};
+    "-1",     "0",          "2147483647",   "2147483648",           "-2147483649", "1e309",
+    "-1e309", "4294967295", "1e-320",       "99999999999999999999", "0.1",         "-0",
+    "65536",  "-65537",     "3.4028236e38", "9007199254740993"};
 
 constexpr std::array<std::string_view, 8> kAwkwardBytes = {
     std::string_view("\x00", 1), "\xff", "\x7f", "\x80", "\xff\xff\xff\x7f", "\x00\x00\x00\x80", "\"", "{"};
@@ -37,7 +38,9 @@ size_t Mutator::Position(const std::string& bytes)
 void Mutator::MutateOnce(std::string& bytes, const std::vector<std::string>& seeds)
 {
     const auto chance = [this](int in) { return std::uniform_int_distribution<int>(0, in - 1)(m_Random) == 0; };
-    const auto upTo = [this](size_t most) { return std::uniform_int_distribution<size_t>(1, std::max<size_t>(1, most))(m_Random); };
+    const auto upTo = [this](size_t most) {
+        return std::uniform_int_distribution<size_t>(1, std::max<size_t>(1, most))(m_Random);
+    };
     switch (std::uniform_int_distribution<int>(0, 8)(m_Random))
     {
     case 0: // a flipped bit

@@ -2,8 +2,8 @@
 
 #include "characters/looks/CharacterCustomization.h"
 #include "characters/looks/CharacterRecords.h"
-#include "engine/storage/DataFiles.h"
 #include "engine/scene/Object.h"
+#include "engine/storage/DataFiles.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Nrbf.h"
 #include "framework/save/CSaveLoad.h"
@@ -62,8 +62,8 @@ void ReadCharacters()
 void ReadDeviceSettings()
 {
     static Object& holder = Object::Create("DeviceSettings");
-    DeviceSettingsManager& manager =
-        holder.Get<DeviceSettingsManager>() ? *holder.Get<DeviceSettingsManager>() : holder.Add<DeviceSettingsManager>();
+    DeviceSettingsManager& manager = holder.Get<DeviceSettingsManager>() ? *holder.Get<DeviceSettingsManager>()
+                                                                         : holder.Add<DeviceSettingsManager>();
     manager.deviceSettingsJson = DataFiles::Read("device-settings.json").value_or("");
     manager.ApplyDeviceSettings();
 }
@@ -85,8 +85,8 @@ const std::vector<Target>& Targets()
         {"save-json", "savedGames_Release0.json", [] { return std::vector{Json::Write(SeedGame())}; }, ReadSave},
         {"bindings", "savedGames_KeybindSetting.gd", [] { return std::vector{Nrbf::Write(CSettingData())}; },
          [] { CSaveLoad::LoadSetting(); }},
-        {"characters", std::string(CC::CharacterCustomization::kSaveFile), [] { return std::vector{Json::Write(SeedCharacters(), Json::Layout::Pretty)}; },
-         ReadCharacters},
+        {"characters", std::string(CC::CharacterCustomization::kSaveFile),
+         [] { return std::vector{Json::Write(SeedCharacters(), Json::Layout::Pretty)}; }, ReadCharacters},
         {"device-settings", "device-settings.json", [] { return std::vector{AuthoredDeviceSettings()}; },
          ReadDeviceSettings},
     };
