@@ -44,6 +44,7 @@ constexpr int kExpPerCard = 10;
 constexpr float kCardSpacing = 0.035f;
 constexpr float kCardLayerHeight = 0.3f;
 constexpr float kCardLift = 0.03f; // above the goods, onto which they drop
+constexpr float kCardTurn = -90;   // so that the cashier reads them
 
 // What a customer's wallet holds, by how likely it is to be drawn. The markers pay the total, or the next five.
 constexpr float kExactTotal = -2;
@@ -196,7 +197,8 @@ void Customer::LayOutGoods()
         const float up = static_cast<float>(std::min(i / kItemsPerLayer, kHighestLayer)) * kCardLayerHeight;
         object.SetPosition(place.Position() + place.Forward() * along + place.Right() * across +
                            kUp * (up + kCardLift));
-        object.SetRotation(place.Rotation() * Euler(90, static_cast<float>(Random::Int(-10, 10)), 0));
+        const float turn = kCardTurn + static_cast<float>(Random::Int(-10, 10));
+        object.SetRotation(place.Rotation() * Euler(0, turn, 0) * Euler(90, 0, 0));
         object.SetLocalScale(Vec3(1));
         object.SetActive(true);
         if (const Ref<Card3dUIGroup> face = card.GetCardUI())

@@ -22,8 +22,9 @@ constexpr float kSlotWidth = 0.13f;  // from slot to slot across
 constexpr float kSlotLength = 0.16f; // along the surface, up the slope: a card and its label
 constexpr float kCardAlong = 0.025f; // the card's middle, from the slot's middle, up the slope
 constexpr float kTagAlong = -0.06f;
-constexpr float kCardLift = 0.004f; // above the surface, so that it never sinks into the felt
-constexpr float kTagLift = 0.003f;
+constexpr float kFeltTop = 0.01f; // the felt and the boards stand this proud of a row's surface line
+constexpr float kCardLift = kFeltTop + 0.003f;
+constexpr float kTagLift = kFeltTop + 0.002f;
 constexpr float kReachLift = 0.03f; // the aimable box stands this far off the surface
 constexpr float kMargin = 0.05f;    // round the slots, on a table's top
 constexpr float kBevel = 0.008f;
@@ -48,9 +49,9 @@ struct CardShelfDesign
 };
 
 constexpr CardShelfDesign kDesigns[] = {
-    {EObjectType::CardShelf, "Card Table", Form::Table, 5, 2, 14, kOak, kTeal, kWalnut},
-    {EObjectType::VintageCardTable, "Vintage Card Table", Form::Table, 6, 2, 12, kDarkWalnut, Rgb(0x2E5E3A), kBrass},
-    {EObjectType::DisplayCardTableA, "Glass Card Table", Form::Table, 5, 3, 6, kSteel, Rgb(0x22304A), kBrass, true},
+    {EObjectType::CardShelf, "Card Table", Form::Table, 6, 2, 14, kOak, kTeal, kWalnut},
+    {EObjectType::VintageCardTable, "Vintage Card Table", Form::Table, 7, 2, 12, kDarkWalnut, Rgb(0x2E5E3A), kBrass},
+    {EObjectType::DisplayCardTableA, "Glass Card Table", Form::Table, 6, 3, 6, kSteel, Rgb(0x22304A), kBrass, true},
     {EObjectType::DisplayCardShelfA, "Card Showcase", Form::Showcase, 4, 4, 72, kPlum, kCream, kBrass, true},
     {EObjectType::DisplayCardShelfB, "Grand Card Showcase", Form::Showcase, 6, 5, 72, kWalnut, kVelvet, kBrass, true},
 };
@@ -137,10 +138,10 @@ void AddTable(MeshBuilder& model, const CardShelfLayout& layout)
         model.At({x, 0, 0}, Euler(0, 90, 0), [&] { model.Extrude({}, side, 0.024f, 0.004f); });
     // The felt, inset, and a trim round it.
     AddSurfaceSlab(model, layout, edge, layout.surfaceLength / 2, {layout.width, 0.006f, layout.surfaceLength - 0.02f},
-                   0.006f);
+                   kFeltTop - 0.002f);
     model.Paint(design.felt).Gloss(0.05f);
     AddSurfaceSlab(model, layout, edge, layout.surfaceLength / 2,
-                   {layout.width - 0.02f, 0.004f, layout.surfaceLength - 0.04f}, 0.008f);
+                   {layout.width - 0.02f, 0.004f, layout.surfaceLength - 0.04f}, kFeltTop);
     model.Paint(design.trim).Gloss(0.6f);
     for (const float x : {-layout.width / 2 - 0.01f, layout.width / 2 + 0.01f})
         model.At(edge + layout.Along() * (layout.surfaceLength / 2), layout.SurfaceRotation(), [&] {
@@ -154,7 +155,7 @@ void AddTable(MeshBuilder& model, const CardShelfLayout& layout)
     model.Paint(design.trim.Scaled(0.8f));
     for (int row = 1; row < design.rows; ++row)
         AddSurfaceSlab(model, layout, edge, kMargin + kSlotLength * static_cast<float>(row),
-                       {layout.width - 0.04f, 0.002f, 0.006f}, 0.0105f);
+                       {layout.width - 0.04f, 0.002f, 0.006f}, kFeltTop + 0.0005f);
 }
 
 void AddShowcase(MeshBuilder& model, const CardShelfLayout& layout)
@@ -171,11 +172,15 @@ void AddShowcase(MeshBuilder& model, const CardShelfLayout& layout)
     model.Paint(design.felt.Scaled(0.8f))
         .Gloss(0.1f)
         .Box({0, size.y / 2, size.z / 2 - 0.015f}, {size.x - 2 * kSide, size.y - 0.04f, 0.02f});
-    // A lit header with the word for what it sells.
-    model.Paint(design.trim).Gloss(0.7f).Box({0, size.y + 0.07f, -size.z / 2 + 0.06f}, {size.x, 0.14f, 0.03f}, 0.01f);
-    model.Paint(Rgb(0xFFF1C7))
-        .Glow(0.7f)
-        .Box({0, size.y + 0.07f, -size.z / 2 + 0.044f}, {size.x - 0.1f, 0.08f, 0.004f});
+    // A lit header with a row of gold stars.
+    const float header = size.y + 0.07f;
+    const float face = -size.z / 2 + 0.044f;
+    model.Paint(design.trim).Gloss(0.7f).Box({0, header, -size.z / 2 + 0.06f}, {size.x, 0.14f, 0.03f}, 0.01f);
+    model.Paint(design.felt).Glow(0.3f).Box({0, header, face}, {size.x - 0.08f, 0.09f, 0.004f}, 0.002f);
+    model.Paint(kBrass).Glow(0.6f);
+    for (float x = -size.x / 2 + 0.12f; x < size.x / 2 - 0.08f; x += 0.16f)
+        model.At({x, header, face - 0.003f}, kNoRotation,
+                 [&] { model.Extrude({}, StarOutline(5, 0.03f, 0.013f), 0.004f); });
     model.Glow(0);
     // A leaning board for each row, on a ledge that holds the cards.
     for (int row = 0; row < design.rows; ++row)
@@ -183,7 +188,7 @@ void AddShowcase(MeshBuilder& model, const CardShelfLayout& layout)
         const Vec3 edge = layout.RowEdge(row);
         model.Paint(design.felt).Gloss(0.05f);
         AddSurfaceSlab(model, layout, edge, layout.surfaceLength / 2 - 0.01f,
-                       {layout.width + 0.02f, 0.02f, layout.surfaceLength + 0.02f}, 0);
+                       {layout.width + 0.02f, 0.02f, layout.surfaceLength + 0.02f}, kFeltTop);
         model.Paint(design.trim)
             .Gloss(0.6f)
             .Box(edge + Vec3(0, -0.005f, -0.01f), {layout.width + 0.04f, 0.02f, 0.04f}, 0.004f);
@@ -211,7 +216,7 @@ MeshPtr BuildGlass(const CardShelfLayout& layout)
     const Vec3 size = layout.size;
     if (layout.design.form == Form::Table)
         AddSurfaceSlab(glass, layout, layout.RowEdge(0), layout.surfaceLength / 2,
-                       {layout.width + 0.03f, 0.006f, layout.surfaceLength}, 0.03f);
+                       {layout.width + 0.03f, 0.006f, layout.surfaceLength}, kFeltTop + 0.025f);
     else
         for (const float x : {-size.x / 2 + 0.045f, size.x / 2 - 0.045f})
             glass.Box({x, size.y / 2 + 0.1f, -0.02f}, {0.005f, size.y - 0.3f, size.z - 0.1f});
