@@ -8,6 +8,7 @@
 #include "cards/world/InteractableCard3d.h"
 #include "customers/CheckoutFixture.h"
 #include "economy/prices/SetItemPriceScreen.h"
+#include "shopfloor/boxes/InteractablePackagingBox_Shelf.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "support/DevicePress.h"
 
@@ -52,6 +53,14 @@ protected:
     static std::optional<CardData> Shown(const CardShelf& shelf, int index)
     {
         return SlotOf(shelf, index).GetCardData();
+    }
+
+    // Nobody else comes in afterwards either.
+    void SaveAndContinue()
+    {
+        QuitAndContinue();
+        Customers().m_IsPausing = true;
+        Play().Wait(1);
     }
 };
 
@@ -196,6 +205,131 @@ TEST_P(CardShelfPlayTest, ACustomerBuysAShelvedCardAndThePlayerSellsItAtTheCount
 INSTANTIATE_TEST_SUITE_P(EveryDevice, CardShelfPlayTest,
                          testing::Values(Device::KeyboardAndMouse, Device::Touch, Device::Gamepad), DeviceName);
 
+// What a saved list puts on a shelf: only real cards, as far as both the list and the slots go.
+TEST_F(CardShelfTest, ASavedListFillsOnlyTheSlotsWithRealCards)
+{
+    Start("early");
+    CardShelf& table = PlaceCardShelf();
+    Play().Wait(0.3f);
+    const int slots = Count(table.GetCardCompartmentList());
+    std::vector<std::optional<CardData>> saved{CardAt(0), std::nullopt, CardData{}, CardAt(3)};
+    saved.resize(static_cast<std::size_t>(slots + 3), CardAt(7));
+    table.LoadCardCompartment(saved);
+    EXPECT_EQ(Shown(table, 0), CardAt(0));
+    EXPECT_FALSE(Shown(table, 1));
+    EXPECT_FALSE(Shown(table, 2)); // a card of no creature
+    EXPECT_EQ(Shown(table, 3), CardAt(3));
+    EXPECT_EQ(Shown(table, slots - 1), CardAt(7));
+    EXPECT_EQ(Count(Driver::FindByClass("InteractableCard3d")), slots - 2 + Count(Player().m_CurrentHoldingCard3dList));
+
+    // A customer is sent to a slot with a card, whichever of them.
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(table.GetCustomerTargetCardCompartment()->GetCard());
+}
+
+// A tag follows the price of its own card, not that of the same creature in another expansion.
+TEST_F(CardShelfTest, ATagFollowsOnlyItsOwnCardsPrice)
+{
+    Start("early");
+    CardShelf& table = PlaceCardShelf();
+    Play().Wait(0.3f);
+    CardData destiny = CardAt(0);
+    destiny.expansionType = ECardExpansionType::Destiny;
+    CPlayerData::SetCardPrice(CardAt(0), 2);
+    table.LoadCardCompartment({CardAt(0), destiny});
+    const auto label = [&](int slot) {
+        return SlotOf(table, slot).m_InteractablePriceTagList.at(0)->GetPriceTagUI()->m_PriceText->Text();
+    };
+    EXPECT_EQ(label(0), "$2.00");
+    CPlayerData::SetCardPrice(destiny, 9);
+    Play().Wait(0.1f);
+    EXPECT_EQ(label(0), "$2.00");
+    EXPECT_EQ(label(1), "$9.00");
+    EXPECT_NEAR(SlotOf(table, 1).GetCurrentPrice(), 0, 1e-6f); // as it was when the card was put down
+}
+
+// Boxed up, a shelf keeps its cards out of sight and out of the customers' reach; a shelf saved while being moved
+// comes back boxed where it stood, with its cards.
+TEST_F(CardShelfTest, BoxingAndMovingKeepTheCards)
+{
+    Start("early");
+    CardShelf& table = PlaceCardShelf();
+    Play().Wait(0.3f);
+    table.LoadCardCompartment({CardAt(1), CardAt(2)});
+    ASSERT_EQ(ShelfManager::Instance()->GetCardShelfToBuyCard().Get(), &table);
+    table.BoxUpObject(false);
+    Play().Wait(0.1f);
+    EXPECT_FALSE(ShelfManager::Instance()->GetCardShelfToBuyCard());
+    EXPECT_FALSE(SlotOf(table, 0).GetCard()->GetCardUI()->GetObject().IsActiveInScene());
+    EXPECT_EQ(Shown(table, 1), CardAt(2));
+
+    SaveAndContinue();
+    CardShelf& restored = *ShelfManager::Instance()->m_CardShelfList.at(0);
+    EXPECT_TRUE(restored.GetIsBoxedUp());
+    EXPECT_EQ(Shown(restored, 0), CardAt(1));
+    EXPECT_EQ(Shown(restored, 1), CardAt(2));
+
+    CardShelf& other = PlaceCardShelf(EObjectType::DisplayCardShelfA, {2.45f, 0, 7.6f});
+    Play().Wait(0.3f);
+    other.LoadCardCompartment({CardAt(4)});
+    other.StartMoveObject();
+    other.SetTargetMovePosition({4, 0, 7});
+    Play().Wait(0.5f);
+    const Vec3 place = other.GetObject().Position();
+    SaveAndContinue();
+    const auto moved = std::ranges::find_if(ShelfManager::Instance()->m_CardShelfList, [](const Ref<CardShelf>& shelf) {
+        return shelf->m_ObjectType == EObjectType::DisplayCardShelfA;
+    });
+    ASSERT_NE(moved, ShelfManager::Instance()->m_CardShelfList.end());
+    EXPECT_TRUE((*moved)->GetIsBoxedUp());
+    EXPECT_LT(Distance((*moved)->GetPackagingBoxShelf()->GetObject().Position() * Vec3(1, 0, 1), place * Vec3(1, 0, 1)),
+              0.01f);
+    EXPECT_EQ(Shown(**moved, 0), CardAt(4));
+}
+
+// A customer leaves a card without a price, or one it cannot pay for, where it is; of two customers sent to the same
+// card, the second finds the slot empty.
+TEST_F(CardShelfTest, CustomersTakeOnlyCardsTheyCanBuy)
+{
+    Start("early");
+    EmptyTheShop();
+    CardShelf& table = PlaceCardShelf();
+    Play().Wait(0.3f);
+    const CardData card = CardAt(6);
+    CPlayerData::SetCardGeneratedMarketPrice(CPlayerData::GetCardSaveIndex(card), kBrinzolt, false, 20);
+    table.LoadCardCompartment({card});
+
+    const auto visit = [&](float price, float money) {
+        CPlayerData::SetCardPrice(card, price);
+        Customer& customer = *Customers().GetNewCustomer();
+        CustomerSaveData record = customer.GetCustomerSaveData();
+        record.maxMoney = money;
+        record.pos.SetData({5, 0, 8.5f});
+        customer.LoadCustomerSaveData(record);
+        customer.ThinkWantToBuyCard();
+        return Ref<Customer>(customer);
+    };
+    for (const auto [price, money] : {std::pair(0.0f, 100.0f), std::pair(10.0f, 5.0f)})
+    {
+        const Ref<Customer> customer = visit(price, money);
+        Play().WaitUntil([&] { return customer->GetState() == ECustomerState::TakingItemFromCardShelf; }, 20,
+                         "the customer to reach the card");
+        Play().Wait(1.5f);
+        EXPECT_TRUE(customer->GetCardInBagList().empty()) << price;
+        EXPECT_EQ(Shown(table, 0), card) << price;
+        customer->DeactivateCustomer();
+    }
+
+    const Ref<Customer> first = visit(10, 100);
+    Play().Wait(0.5f);
+    const Ref<Customer> second = visit(10, 100);
+    Play().WaitUntil([&] { return !first->GetCardInBagList().empty(); }, 20, "the first to take the card");
+    Play().WaitUntil([&] { return second->GetState() != ECustomerState::WalkToCardShelf; }, 20, "the second to arrive");
+    Play().Wait(1.2f);
+    EXPECT_TRUE(second->GetCardInBagList().empty());
+    EXPECT_EQ(Count(first->GetCardInBagList()), 1);
+}
+
 // A card is in the collection, in the hand, on a shelf or in a customer's bag, and a save at any of those moments
 // keeps exactly one of it, until it is sold.
 class CardSaveTest : public CardShelfTest
@@ -230,13 +364,6 @@ protected:
     {
         Play().Aim(*SlotOf(Table(), index).m_PutCardLocation);
         Play().Wait(0.2f);
-    }
-
-    void SaveAndContinue()
-    {
-        QuitAndContinue();
-        Customers().m_IsPausing = true;
-        Play().Wait(1);
     }
 };
 
