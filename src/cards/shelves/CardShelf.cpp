@@ -85,16 +85,19 @@ void CardShelf::OnStartMoveObject()
 
 void CardShelf::BoxUpObject(bool holdBox)
 {
+    m_IsBeingBoxedUp = true;
     InteractableObject::BoxUpObject(holdBox);
+    m_IsBeingBoxedUp = false;
     SetCardVisibility(false);
 }
 
+// Only a shelf set down where it stands counts as placed, not one that goes into its box.
 void CardShelf::OnPlacedMovedObject()
 {
-    const bool wasMoving = m_IsMovingObject;
+    const bool isPlaced = m_IsMovingObject && !m_IsBeingBoxedUp;
     InteractableObject::OnPlacedMovedObject();
     SetCardVisibility(true);
-    if (wasMoving && m_ObjectType == EObjectType::CardShelf)
+    if (isPlaced && m_ObjectType == EObjectType::CardShelf)
         TutorialManager::AddTaskValue(ETutorialTaskCondition::BuyCardShelf, 1);
 }
 

@@ -48,6 +48,7 @@ private:
 
     RefList<InteractableCardCompartment> m_CardCompartmentList;
     int m_Index = 0;
+    bool m_IsBeingBoxedUp = false;
 };
 
 } // namespace foil
