@@ -227,6 +227,24 @@ TEST_F(CardShelfTest, ASavedListFillsOnlyTheSlotsWithRealCards)
         EXPECT_TRUE(table.GetCustomerTargetCardCompartment()->GetCard());
 }
 
+// A shelf that only decorates has no labels and is never offered to customers, but shows cards all the same.
+TEST_F(CardShelfTest, AShelfNotForSaleShowsCardsWithoutTags)
+{
+    Start("early");
+    CardShelf& shelf = PlaceCardShelf();
+    shelf.m_ItemNotForSale = true; // before it sets itself up
+    Play().Wait(0.3f);
+    shelf.LoadCardCompartment({CardAt(0)});
+    EXPECT_EQ(Shown(shelf, 0), CardAt(0));
+    for (const Ref<InteractableCardCompartment>& slot : shelf.GetCardCompartmentList())
+        for (const Ref<InteractableCardPriceTag>& tag : slot->m_InteractablePriceTagList)
+        {
+            EXPECT_FALSE(tag->GetPriceTagUI());
+            EXPECT_FALSE(tag->GetObject().IsActive());
+        }
+    EXPECT_FALSE(ShelfManager::Instance()->GetCardShelfToBuyCard());
+}
+
 // A tag follows the price of its own card, not that of the same creature in another expansion.
 TEST_F(CardShelfTest, ATagFollowsOnlyItsOwnCardsPrice)
 {
