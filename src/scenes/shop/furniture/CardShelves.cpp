@@ -73,7 +73,7 @@ struct CardShelfLayout
         else
         {
             surfaceLength = kSlotLength + 0.02f;
-            size = {width + 0.08f, kBaseHeight + static_cast<float>(design.rows) * kLevelPitch + 0.16f, 0.42f};
+            size = {width + 0.08f, kBaseHeight + static_cast<float>(design.rows - 1) * kLevelPitch + 0.27f, 0.42f};
             frontHeight = kBaseHeight;
         }
     }
