@@ -348,6 +348,27 @@ TEST_F(CardShelfTest, CustomersTakeOnlyCardsTheyCanBuy)
     EXPECT_EQ(Count(first->GetCardInBagList()), 1);
 }
 
+// A saved bag brings back each real card that has a price, hidden, and nothing for an unknown creature.
+TEST_F(CardShelfTest, ARestoredBagHoldsOnlyRealCards)
+{
+    Start("early");
+    EmptyTheShop();
+    CardData unknown = CardAt(0);
+    unknown.monsterType = static_cast<EMonsterType>(100000);
+    Customer& customer = *Customers().GetNewCustomer();
+    CustomerSaveData record = customer.GetCustomerSaveData();
+    record.currentState = ECustomerState::Idle;
+    record.cardInBagList = {unknown, CardAt(1), CardAt(2)};
+    record.cardInBagPriceList = {1, 2}; // the third has lost its price
+    customer.LoadCustomerSaveData(record);
+    ASSERT_EQ(Count(customer.GetCardInBagList()), 1);
+    const InteractableCard3d& card = *customer.GetCardInBagList().at(0);
+    EXPECT_EQ(card.GetCardUI()->m_CardUI->GetCardData(), CardAt(1));
+    EXPECT_NEAR(card.GetCurrentPrice(), 2, 1e-6f);
+    EXPECT_FALSE(card.GetObject().IsActive());
+    EXPECT_FALSE(card.GetCardUI()->GetObject().IsActive());
+}
+
 // A card is in the collection, in the hand, on a shelf or in a customer's bag, and a save at any of those moments
 // keeps exactly one of it, until it is sold.
 class CardSaveTest : public CardShelfTest
