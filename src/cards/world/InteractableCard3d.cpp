@@ -2,7 +2,10 @@
 
 #include "cards/binder/CollectionBinderFlipAnimCtrl.h"
 #include "cards/world/Card3dUIGroup.h"
+#include "customers/visit/Customer.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 
 namespace foil
 {
@@ -39,6 +42,43 @@ void InteractableCard3d::SetEnableCollision(bool isEnable)
         m_BoxCollider->SetEnabled(isEnable);
 }
 
+void InteractableCard3d::SetIsDisplayedOnShelf(bool isDisplayedOnShelf)
+{
+    m_IsDisplayedOnShelf = isDisplayedOnShelf;
+    m_CollectionBinderFlipAnimCtrl = {};
+}
+
+void InteractableCard3d::RegisterScanCard(Customer& customer, Ref<Object> scannedItemLerpPos)
+{
+    m_CurrentCustomer = customer;
+    m_ScannedItemLerpPos = scannedItemLerpPos;
+}
+
+void InteractableCard3d::Unregister()
+{
+    m_CurrentCustomer = {};
+}
+
+void InteractableCard3d::OnMouseButtonUp()
+{
+    if (m_CurrentCustomer)
+        OnCardScanned();
+}
+
+void InteractableCard3d::OnCardScanned()
+{
+    if (m_Collider)
+        m_Collider->SetEnabled(false);
+    if (m_Rigidbody)
+        m_Rigidbody->SetKinematic(true);
+    const Ref<Customer> customer = std::exchange(m_CurrentCustomer, {}); // scanned, before the customer counts it
+    if (customer)
+        customer->OnCardScanned(*this);
+    OnRaycastEnded();
+    LerpToTransform(m_ScannedItemLerpPos, m_ScannedItemLerpPos);
+    SetHideItemAfterFinishLerp();
+}
+
 void InteractableCard3d::OnRaycasted()
 {
     if (m_IsLerpingToPos)
@@ -62,6 +102,7 @@ void InteractableCard3d::OnDestroyed()
     if (m_Card3dUI && m_IsCard3dUIFollow)
         m_Card3dUI->DisableCard();
     SetCardUIFollow({});
+    m_CurrentCustomer = {};
     InteractableObject::OnDestroyed();
 }
 

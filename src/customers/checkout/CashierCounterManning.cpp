@@ -1,3 +1,4 @@
+#include "cards/world/InteractableCard3d.h"
 #include "customers/checkout/CheckoutMoney.h"
 #include "customers/checkout/InteractableCashierCounter.h"
 #include "customers/checkout/InteractableCounterMoneyChange.h"
@@ -172,7 +173,8 @@ void InteractableCashierCounter::RunWorkerStep()
             return;
         if (const Ref<InteractableScanItem> item = GetFirstNotScannedItem())
             item->OnMouseButtonUp();
-        // TODO(cards): once every item is scanned, the first card of the customer's that is not yet scanned
+        else if (const Ref<InteractableCard3d> card = GetFirstNotScannedCard())
+            card->OnMouseButtonUp();
         m_NPCTimer = 0;
         m_CurrentWorker->PlayWorkerActionAnim();
         return;

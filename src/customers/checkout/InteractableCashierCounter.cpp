@@ -1,4 +1,6 @@
 #include "customers/checkout/InteractableCashierCounter.h"
+
+#include "cards/world/InteractableCard3d.h"
 #include "customers/workers/Worker.h"
 
 #include "customers/checkout/CheckoutMoney.h"
@@ -207,6 +209,17 @@ void InteractableCashierCounter::AddScanItem(InteractableScanItem& scanItem)
 {
     std::erase_if(m_ScanItemList, [](const Ref<InteractableScanItem>& item) { return !item || !item->IsNotScanned(); });
     m_ScanItemList.emplace_back(scanItem);
+}
+
+// The current customer's, in bag order, once every item is scanned.
+Ref<InteractableCard3d> InteractableCashierCounter::GetFirstNotScannedCard() const
+{
+    if (!m_CurrentCustomer)
+        return {};
+    for (const Ref<InteractableCard3d>& card : m_CurrentCustomer->GetCardInBagList())
+        if (card && card->IsNotScanned())
+            return card;
+    return {};
 }
 
 Ref<InteractableScanItem> InteractableCashierCounter::GetFirstNotScannedItem() const

@@ -12,6 +12,7 @@ namespace foil
 class ClipPlayer;
 class Customer;
 class InteractableCounterMoneyChange;
+class InteractableCard3d;
 class InteractableScanItem;
 class UI_CashCounterScreen;
 class UI_CreditCardScreen;
@@ -61,6 +62,7 @@ public:
     // Goods laid on the counter wait here to be scanned, in the order they were laid.
     void AddScanItem(InteractableScanItem& scanItem);
     Ref<InteractableScanItem> GetFirstNotScannedItem() const;
+    Ref<InteractableCard3d> GetFirstNotScannedCard() const;
 
     // The player.
     void OnMouseButtonUp() override; // takes the counter

@@ -1,5 +1,6 @@
 #include "customers/visit/Customer.h"
 
+#include "cards/world/InteractableCard3d.h"
 #include "characters/looks/CharacterCustomization.h"
 #include "customers/checkout/InteractableCashierCounter.h"
 #include "customers/checkout/InteractableCustomerCash.h"
@@ -12,6 +13,7 @@
 #include "scenes/people/People.h"
 #include "shopfloor/daylight/LightManager.h"
 #include "shopfloor/items/Item.h"
+#include "shopfloor/objects/ShelfManager.h"
 
 // The visit: activation, the frame, walking, choosing the next goal, and leaving.
 namespace foil
@@ -30,6 +32,8 @@ constexpr float kMoveSpeedScale = 50; // the animator's walk speed from distance
 constexpr float kNoDirection = 1e-10f;
 constexpr int kChattyChance = 10;
 constexpr int kDayEndedFailures = 5;
+constexpr int kCardShelfChance = 32; // in percent, and more in the afternoon
+constexpr int kAfternoonCardBoost = 15;
 
 // The chance in percent of a wish list, by shop level (from 0).
 int WishListChance(int shopLevel)
@@ -61,6 +65,7 @@ void Customer::ActivateCustomer()
     m_FailFindShelfAttemptCount = 0;
     m_TotalScannedItemCost = 0;
     m_HasTookItemFromShelf = false;
+    m_HasTookCardFromShelf = false;
     m_IsAtPayingPosition = false;
     m_IsWaitingForPathCallback = false;
     m_UnableToFindQueue = false;
@@ -74,6 +79,8 @@ void Customer::ActivateCustomer()
     m_LastRepath = -1e30f;
     m_CurrentShelf = {};
     m_CurrentItemCompartment = {};
+    m_CurrentCardShelf = {};
+    m_CurrentCardCompartment = {};
     m_CurrentQueueCashierCounter = {};
     m_IsCheckScanItemOutOfBound = false;
     m_CounterQueueDistanceReducer = 0;
@@ -161,7 +168,12 @@ void Customer::DeactivateCustomer()
             item->DisableItem();
         m_ItemInBagList.erase(m_ItemInBagList.begin() + i);
     }
-    // TODO(cards): destroy the bag's cards from last to first through their OnDestroyed
+    for (int i = Count(m_CardInBagList) - 1; i >= 0; --i)
+    {
+        if (const Ref<InteractableCard3d> card = m_CardInBagList[i])
+            card->OnDestroyed();
+        m_CardInBagList.erase(m_CardInBagList.begin() + i);
+    }
     m_IsCheckScanItemOutOfBound = false;
     if (m_CurrentQueueCashierCounter)
     {
@@ -295,13 +307,24 @@ bool Customer::StepState()
         }
         return !m_IsAtPayingPosition;
     case ECustomerState::WantToBuyCard:
+        if (m_UnableToFindQueue && EverySeconds(kRetryTime))
+            AttemptFindCardShelf();
+        return true;
     case ECustomerState::TakingItemFromCardShelf:
+        if (m_HasTookCardFromShelf)
+            m_CurrentState = ECustomerState::Idle;
+        else if (EverySeconds(kTakeTime))
+        {
+            m_HasTookCardFromShelf = true;
+            TakeCardFromShelf();
+        }
+        return true;
     case ECustomerState::WantToPlayGame:
     case ECustomerState::WalkToPlayTable:
     case ECustomerState::PlayingAtTable:
     case ECustomerState::EndingPlayTableGame:
     case ECustomerState::QueueingPlayTable:
-        // TODO(cards): the card shelf and play table states
+        // TODO(cards): the play table states
         return false;
     default: // QueuingToPay, ExitingShop, ShopNotOpen, WalkToCardShelf, None
         return true;
@@ -422,6 +445,8 @@ void Customer::OnReachedPathEnd()
         return;
     case ECustomerState::WalkToShelf:
         return OnReachedShelf();
+    case ECustomerState::WalkToCardShelf:
+        return OnReachedCardShelf();
     case ECustomerState::ExitingShop:
         return DeactivateCustomer();
     case ECustomerState::ShopNotOpen:
@@ -432,7 +457,7 @@ void Customer::OnReachedPathEnd()
         m_HasTookItemFromShelf = false;
         m_CurrentState = ECustomerState::Idle;
         return;
-    default: // TODO(cards): arrivals at a card slot, a play table and a table's queue place
+    default: // TODO(cards): arrivals at a play table and a table's queue place
         return;
     }
 }
@@ -450,7 +475,15 @@ void Customer::DetermineShopAction()
         return ExitShop();
     if (StenchLeaveCheck())
         return;
-    // TODO(cards): a play table (r <= 32 with the time of day) and a card shelf (r <= 32, afternoon r - 15) first
+    // TODO(cards): a play table first (r <= 32 with the time of day)
+    if (!m_HasCheckedOut && ShelfManager::Instance()->GetCardShelfToBuyCard())
+    {
+        int roll = Random::Int(0, 100);
+        if (LightManager::IsAfternoon())
+            roll -= kAfternoonCardBoost;
+        if (roll <= kCardShelfChance)
+            return ThinkWantToBuyCard();
+    }
     if (m_HasCheckedOut)
         return ExitShop();
     ThinkWantToBuyItem();

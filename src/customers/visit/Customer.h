@@ -18,6 +18,9 @@ class CharacterCustomization;
 }
 
 class Animator;
+class CardShelf;
+class InteractableCard3d;
+class InteractableCardCompartment;
 class InteractableCashierCounter;
 class InteractableCustomerCash;
 class Item;
@@ -45,8 +48,10 @@ public:
     // Choosing what to do next.
     void DetermineShopAction();
     void ThinkWantToBuyItem();
+    void ThinkWantToBuyCard();
     void ThinkWantToPay();
     void AttemptFindShelf();
+    void AttemptFindCardShelf();
     void AttemptFindQueue();
     void GoShopNotOpenState();
     void ExitShop();
@@ -54,6 +59,7 @@ public:
 
     // From the counter and what lies on it.
     void OnItemScanned(Item& item);
+    void OnCardScanned(InteractableCard3d& card);
     void OnCashTaken(bool isCard);
     void CounterGiveChangeCompleted();
     void OnCashierCounterQueueMoved(int index);
@@ -67,6 +73,7 @@ public:
 
     // Puts a piece of stock in the bag, hidden, as bought at that price: how a loaded customer gets its goods back.
     void PutInBag(Item& item, float price);
+    void PutCardInBag(InteractableCard3d& card, float price);
 
     // Saving. A record is applied to a customer that has just been activated.
     CustomerSaveData GetCustomerSaveData() const;
@@ -78,11 +85,12 @@ public:
     bool IsSmelly() const { return m_IsSmelly; }
     bool HasCheckedOut() const { return m_HasCheckedOut; }
     bool IsUnableToFindQueue() const { return m_UnableToFindQueue || m_FailFindShelfAttemptCount > 0; }
-    bool HasNoItemOrCheckedOut() const { return m_ItemInBagList.empty() || m_HasCheckedOut; }
+    bool HasNoItemOrCheckedOut() const { return !HasGoods() || m_HasCheckedOut; }
     bool IsAtPayingPosition() const { return m_IsAtPayingPosition; }
     ECustomerState GetState() const { return m_CurrentState; }
     void SetState(ECustomerState state) { m_CurrentState = state; }
     const RefList<Item>& GetItemInBagList() const { return m_ItemInBagList; }
+    const RefList<InteractableCard3d>& GetCardInBagList() const { return m_CardInBagList; }
     Ref<InteractableCashierCounter> GetQueueCashierCounter() const { return m_CurrentQueueCashierCounter; }
     float GetCurrentCostTotal() const { return m_CurrentCostTotal; }
     float GetTotalScannedItemCost() const { return m_TotalScannedItemCost; }
@@ -140,10 +148,15 @@ private:
     void RestartDecideIfFinishShopping();
     Sequence DecideIfFinishShopping();
     Sequence DelayExitShop(float delayTime);
-    bool HasGoods() const { return !m_ItemInBagList.empty(); }
+    bool HasGoods() const { return !m_ItemInBagList.empty() || !m_CardInBagList.empty(); }
     float BagVolume() const;
     void ShowBag(bool isShown);
     void FaceTowards(Vec3 point);
+
+    // Buying cards.
+    void OnReachedCardShelf();
+    void TakeCardFromShelf();
+    bool BuyCardSpeechPopup(int randomBuyItemChance, float cardPrice, bool hasEnoughMoney);
 
     // Paying.
     void ReachPayingPosition();
@@ -164,15 +177,18 @@ private:
 
     // Saving.
     void RestoreBag(const CustomerSaveData& data);
+    void RestoreCards(const CustomerSaveData& data);
 
-    RefList<Item> m_ItemInBagList; // in order of taking
-    // TODO(cards): m_CardInBagList, the cards taken, laid out, scanned, booked and destroyed like the items
+    RefList<Item> m_ItemInBagList;               // in order of taking
+    RefList<InteractableCard3d> m_CardInBagList; // likewise, laid out, scanned and booked with the items
 
     ECustomerState m_CurrentState = ECustomerState::Idle;
     Ref<Shelf> m_CurrentShelf;
     Ref<ShelfCompartment> m_CurrentItemCompartment;
     Ref<InteractableCashierCounter> m_CurrentQueueCashierCounter;
-    // TODO(cards): the card shelf and slot aimed at, the play table and its booked seat
+    Ref<CardShelf> m_CurrentCardShelf;
+    Ref<InteractableCardCompartment> m_CurrentCardCompartment;
+    // TODO(cards): the play table and its booked seat
 
     Path m_Path;
     bool m_HasPath = false;

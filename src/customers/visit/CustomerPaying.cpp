@@ -1,3 +1,5 @@
+#include "cards/world/Card3dUIGroup.h"
+#include "cards/world/InteractableCard3d.h"
 #include "customers/checkout/InteractableCashierCounter.h"
 #include "customers/checkout/InteractableCustomerCash.h"
 #include "customers/checkout/InteractableScanItem.h"
@@ -5,12 +7,14 @@
 #include "customers/visit/CustomerManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/physics/RigidBody.h"
 #include "framework/events/CEventManager.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/state/GameInstance.h"
 #include "scenes/people/People.h"
 #include "shopfloor/items/Item.h"
 #include "shopfloor/objects/ShelfManager.h"
+#include "ui/tutorial/TutorialManager.h"
 
 // The checkout from the customer's side: the queue, laying out, payment and packing up.
 namespace foil
@@ -36,6 +40,11 @@ constexpr float kCardOnlyAbove = 500; // a total this large is always paid by ca
 constexpr float kCardPossibleFrom = 5;
 constexpr int kCardChance = 30;
 constexpr int kExpPerItem = 4;
+constexpr int kExpPerCard = 10;
+constexpr float kCardSpacing = 0.035f;
+constexpr float kCardLayerHeight = 0.3f;
+constexpr float kCardLift = 0.03f; // above the goods, onto which they drop
+constexpr float kCardTurn = -90;   // so that the cashier reads them
 
 // What a customer's wallet holds, by how likely it is to be drawn. The markers pay the total, or the next five.
 constexpr float kExactTotal = -2;
@@ -176,7 +185,31 @@ void Customer::LayOutGoods()
             item.m_InteractableScanItem->RegisterScanItem(*this, counter, counter.m_ScannedItemLerpPos.Get());
         }
     }
-    // TODO(cards): lay the bag's cards out likewise, face down, 0.035 apart and 0.3 up a layer
+    // Cards are laid likewise, a little further apart, flat and face up so that the cashier can see what they are.
+    for (int i = 0; i < Count(m_CardInBagList); ++i)
+    {
+        InteractableCard3d& card = *m_CardInBagList[i];
+        Object& object = card.GetObject();
+        card.StopLerpToTransform();
+        object.SetParent(counter.GetObject());
+        const float along = static_cast<float>(i % kItemsPerRow) * -kCardSpacing;
+        const float across = i < kItemsPerRow ? 0 : kRowSpacing;
+        const float up = static_cast<float>(std::min(i / kItemsPerLayer, kHighestLayer)) * kCardLayerHeight;
+        object.SetPosition(place.Position() + place.Forward() * along + place.Right() * across +
+                           kUp * (up + kCardLift));
+        const float turn = kCardTurn + static_cast<float>(Random::Int(-10, 10));
+        object.SetRotation(place.Rotation() * Euler(0, turn, 0) * Euler(90, 0, 0));
+        object.SetLocalScale(Vec3(1));
+        object.SetActive(true);
+        if (const Ref<Card3dUIGroup> face = card.GetCardUI())
+            face->GetObject().SetActive(true);
+        card.SetTargetRotation(kNoRotation);
+        if (card.m_Collider)
+            card.m_Collider->SetEnabled(true);
+        if (card.m_Rigidbody)
+            card.m_Rigidbody->SetKinematic(false);
+        card.RegisterScanCard(*this, counter.m_ScannedItemLerpPos.Get());
+    }
 }
 
 // Goods knocked off the counter, or pushed out of the cashier's reach, are put back where they were laid.
@@ -200,6 +233,19 @@ void Customer::CheckItemOutOfCashierBound()
         object.SetPosition(place);
         item->m_Rigidbody->SetVelocity(Vec3(0));
     }
+    for (const Ref<InteractableCard3d>& card : m_CardInBagList)
+    {
+        if (!card || !card->IsNotScanned())
+            continue;
+        Object& object = card->GetObject();
+        const Vec3 local = counterObject.ToLocal(object.Position());
+        if (object.Position().y >= kCounterTopHeight && std::abs(local.z) <= kCounterHalfLength &&
+            std::abs(local.x) <= kCounterHalfWidth)
+            continue;
+        object.SetPosition(place + kUp * kCardLift);
+        if (card->m_Rigidbody)
+            card->m_Rigidbody->SetVelocity(Vec3(0));
+    }
 }
 
 void Customer::OnItemScanned(Item& item)
@@ -215,8 +261,7 @@ void Customer::OnItemScanned(Item& item)
 
 void Customer::EvaluateFinishScanItem()
 {
-    // TODO(cards): count the bag's cards among what must be scanned
-    if (m_ItemScannedCount < Count(m_ItemInBagList) || !m_CurrentQueueCashierCounter)
+    if (m_ItemScannedCount < Count(m_ItemInBagList) + Count(m_CardInBagList) || !m_CurrentQueueCashierCounter)
         return;
     const float total = m_TotalScannedItemCost;
     const int roll = Random::Int(0, 100);
@@ -295,7 +340,9 @@ void Customer::OnPayingDone()
     BookSales();
     DetermineShopAction();
     const int items = Count(m_ItemInBagList);
-    CEventManager::QueueEvent(CEventPlayer_AddShopExp{RoundToInt(volume) + kExpPerItem * items, false});
+    const int cards = Count(m_CardInBagList);
+    CEventManager::QueueEvent(
+        CEventPlayer_AddShopExp{RoundToInt(volume) + kExpPerItem * items + kExpPerCard * cards, false});
 }
 
 void Customer::PackGoodsIntoBag()
@@ -318,27 +365,58 @@ void Customer::PackGoodsIntoBag()
             item->m_InteractableScanItem->SetEnabled(false);
         }
     }
-    // TODO(cards): the bag's cards likewise, face and card switched off
+    for (const Ref<InteractableCard3d>& card : m_CardInBagList)
+    {
+        if (!card)
+            continue;
+        Object& object = card->GetObject();
+        card->StopLerpToTransform();
+        card->Unregister();
+        object.SetParent(bag);
+        object.MatchPose(bag);
+        if (const Ref<Card3dUIGroup> face = card->GetCardUI())
+            face->GetObject().SetActive(false);
+        object.SetActive(false);
+        if (card->m_Collider)
+            card->m_Collider->SetEnabled(false);
+        if (card->m_Rigidbody)
+            card->m_Rigidbody->SetKinematic(true);
+    }
 }
 
 // What was paid for is booked as it is paid, in today's record and the whole game's.
 void Customer::BookSales() const
 {
-    if (m_ItemInBagList.empty())
+    if (!HasGoods())
         return;
-    float earning = 0;
+    float itemEarning = 0;
     for (const Ref<Item>& item : m_ItemInBagList)
         if (item)
-            earning += item->m_CurrentPrice;
+            itemEarning += item->m_CurrentPrice;
+    float cardEarning = 0;
+    for (const Ref<InteractableCard3d>& card : m_CardInBagList)
+        if (card)
+            cardEarning += card->GetCurrentPrice();
+    const int cards = Count(m_CardInBagList);
     for (GameReportDataCollect* report :
          {&CPlayerData::Data().m_GameReportDataCollect, &CPlayerData::Data().m_GameReportDataCollectPermanent})
     {
-        ++report->customerBoughtItem;
-        report->itemAmountSold += Count(m_ItemInBagList);
-        report->totalItemEarning += earning;
+        if (!m_ItemInBagList.empty())
+        {
+            ++report->customerBoughtItem;
+            report->itemAmountSold += Count(m_ItemInBagList);
+            report->totalItemEarning += itemEarning;
+        }
+        if (cards > 0)
+        {
+            ++report->customerBoughtCard;
+            report->cardAmountSold += cards;
+            report->totalCardEarning += cardEarning;
+        }
         ++report->checkoutCount;
     }
-    // TODO(cards): customerBoughtCard, cardAmountSold, totalCardEarning and the tutorial's SellCard
+    if (cards > 0)
+        TutorialManager::AddTaskValue(ETutorialTaskCondition::SellCard, static_cast<float>(cards));
 }
 
 Sequence Customer::DelayRemoveCustomerFromQueue(float waitTime)

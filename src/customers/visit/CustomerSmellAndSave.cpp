@@ -1,3 +1,6 @@
+#include "cards/ui/CardUI.h"
+#include "cards/world/Card3dUIGroup.h"
+#include "cards/world/InteractableCard3d.h"
 #include "customers/visit/Customer.h"
 #include "customers/visit/CustomerManager.h"
 #include "engine/anim/Animator.h"
@@ -47,8 +50,9 @@ ECustomerState ResumableState(ECustomerState state)
     {
     case ECustomerState::WantToBuyItem:
     case ECustomerState::WantToPay:
+    case ECustomerState::WantToBuyCard:
         return state;
-    default: // TODO(cards): WantToBuyCard and WantToPlayGame, with their searches
+    default: // TODO(cards): WantToPlayGame, with its search
         return ECustomerState::Idle;
     }
 }
@@ -150,9 +154,15 @@ CustomerSaveData Customer::GetCustomerSaveData() const
         data.itemInBagList->push_back(item->GetItemType());
         data.itemInBagPriceList->push_back(item->m_CurrentPrice);
     }
-    // TODO(cards): the bag's cards and their prices
     data.cardInBagList.emplace();
     data.cardInBagPriceList.emplace();
+    for (const Ref<InteractableCard3d>& card : m_CardInBagList)
+    {
+        if (!card || !card->GetCardUI())
+            continue;
+        data.cardInBagList->push_back(card->GetCardUI()->m_CardUI->GetCardData());
+        data.cardInBagPriceList->push_back(card->GetCurrentPrice());
+    }
     return data;
 }
 
@@ -193,15 +203,17 @@ void Customer::LoadCustomerSaveData(const CustomerSaveData& data)
         ThinkWantToPay(); // an empty bag has nothing to pay for, and leaves
     else if (m_CurrentState == ECustomerState::WantToBuyItem)
         AttemptFindShelf();
+    else if (m_CurrentState == ECustomerState::WantToBuyCard)
+        AttemptFindCardShelf();
 }
 
 // Goods come back hidden in the bag. A kind this game does not know, or one without a price, is left out.
 void Customer::RestoreBag(const CustomerSaveData& data)
 {
-    if (!data.itemInBagList || !data.itemInBagPriceList)
-        return;
-    const std::vector<EItemType>& types = *data.itemInBagList;
-    const std::vector<float>& prices = *data.itemInBagPriceList;
+    const std::vector<EItemType> noTypes;
+    const std::vector<float> noPrices;
+    const std::vector<EItemType>& types = data.itemInBagList ? *data.itemInBagList : noTypes;
+    const std::vector<float>& prices = data.itemInBagPriceList ? *data.itemInBagPriceList : noPrices;
     const int count = std::min(Count(types), Count(prices));
     for (int i = 0; i < count; ++i)
     {
@@ -211,7 +223,7 @@ void Customer::RestoreBag(const CustomerSaveData& data)
         item.SetMesh(types[i]);
         PutInBag(item, prices[i]);
     }
-    // TODO(cards): the saved cards, on pooled faces and new physical cards that follow them
+    RestoreCards(data);
     ShowBag(HasGoods());
 }
 

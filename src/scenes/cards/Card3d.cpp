@@ -4,6 +4,7 @@
 #include "cards/world/Card3dUISpawner.h"
 #include "cards/world/InteractableCard3d.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -93,6 +94,15 @@ InteractableObject& BuildInteractableCard3d(Object& root)
     card.m_ObjectType = EObjectType::Card3d;
     card.m_CanScanByCounter = true;
     card.m_BoxCollider = root.Add<Collider>(Vec3(kCardMetres.x, kCardMetres.y, 0.004f));
+    card.m_BoxCollider->SetEnabled(false);
+    // What lies on a counter: a little thicker than the card, so that the top holds it up, and off until it is laid.
+    constexpr float kCounterThickness = 0.008f;
+    constexpr float kMass = 0.01f;
+    Collider& counterBody = root.Add<Collider>(Vec3(kCardMetres.x, kCardMetres.y, kCounterThickness));
+    counterBody.SetEnabled(false);
+    card.m_Collider = counterBody;
+    card.m_Rigidbody = root.Add<RigidBody>(counterBody, kMass);
+    card.m_Rigidbody->SetKinematic(true);
     return card;
 }
 

@@ -1,5 +1,6 @@
 #include "shopfloor/objects/ShelfManager.h"
 
+#include "cards/shelves/CardShelf.h"
 #include "customers/checkout/InteractableCashierCounter.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Walker.h"
@@ -95,6 +96,38 @@ void ShelfManager::InitWorkbench(InteractableWorkbench& bench)
 void ShelfManager::RemoveWorkbench(const InteractableWorkbench& bench)
 {
     std::erase(m_WorkbenchList, &bench);
+}
+
+void ShelfManager::InitCardShelf(CardShelf& cardShelf)
+{
+    m_CardShelfList.emplace_back(cardShelf);
+    RenumberCardShelves();
+}
+
+void ShelfManager::RemoveCardShelf(const CardShelf& cardShelf)
+{
+    std::erase(m_CardShelfList, &cardShelf);
+    RenumberCardShelves();
+}
+
+void ShelfManager::RenumberCardShelves() const
+{
+    for (int index = 0; index < Count(m_CardShelfList); ++index)
+        if (m_CardShelfList[index])
+            m_CardShelfList[index]->SetIndex(index);
+}
+
+Ref<CardShelf> ShelfManager::GetCardShelfToBuyCard() const
+{
+    const RefList<CardShelf> candidates =
+        Where(m_CardShelfList, [](const CardShelf& shelf) { return shelf.IsValidObject() && !shelf.m_ItemNotForSale; });
+    const RefList<CardShelf> showing = Where(candidates, [](const CardShelf& shelf) { return shelf.HasCardOnShelf(); });
+    return PickPreferring(showing, candidates, kPreferredPercent);
+}
+
+void ShelfManager::OnPressGoNextDay()
+{
+    // TODO(cards): end the running game of every play table, and pay it out
 }
 
 void ShelfManager::InitCashierCounter(InteractableCashierCounter& counter)
@@ -221,7 +254,7 @@ void ShelfManager::DestroyAllObject()
     // TODO(cards): DestroyEach of the play tables
     DestroyEach(m_AutoCleanserList);
     DestroyEach(m_WorkbenchList);
-    // TODO(cards): DestroyEach of the card shelves
+    DestroyEach(m_CardShelfList);
 }
 
 void ShelfManager::ActivateMoveObjectPreviewMode(Object& targetParent, const MeshRenderer& targetMesh)

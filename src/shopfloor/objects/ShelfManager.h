@@ -7,6 +7,7 @@
 namespace foil
 {
 
+class CardShelf;
 class DashedLine;
 class InteractableCashierCounter;
 class InteractableAutoCleanser;
@@ -34,6 +35,8 @@ public:
     void RemoveCashierCounter(const InteractableCashierCounter& counter);
     void InitWorkbench(InteractableWorkbench& bench);
     void RemoveWorkbench(const InteractableWorkbench& bench);
+    void InitCardShelf(CardShelf& cardShelf); // card shelves are renumbered as they come and go
+    void RemoveCardShelf(const CardShelf& cardShelf);
     void AddDashedLine(DashedLine& line);
 
     RefList<InteractableObject> m_InteractableObjectList; // generic objects, cash counters among them
@@ -46,7 +49,12 @@ public:
     Ref<InteractableCashierCounter> GetCashierCounter() const;
     // For a worker: the first placed counter that nobody mans.
     Ref<InteractableCashierCounter> GetUnmannedCashierCounter() const;
-    // TODO(cards): the lists of card shelves and play tables, their queries and OnPressGoNextDay
+    RefList<CardShelf> m_CardShelfList;
+    // For a customer who wants a card: mostly one showing a card, else any placed shelf that sells.
+    Ref<CardShelf> GetCardShelfToBuyCard() const;
+    // TODO(cards): the list of play tables and its queries
+    // Before the day report opens.
+    void OnPressGoNextDay();
 
     // Queries. With `ignoreNoneType`, only compartments that already have the kind count.
     int GetCashierCounterCount() const; // boxed ones too
@@ -87,6 +95,7 @@ public:
 private:
     void OnFrame() override;
     void RenumberRacks() const;
+    void RenumberCardShelves() const;
     void SetAllDashedLineVisibility(bool isVisible);
     Sequence DelayLoad(ShopRestore restore);
     Sequence WatchLoad();

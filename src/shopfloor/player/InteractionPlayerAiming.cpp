@@ -1,5 +1,6 @@
 #include "shopfloor/player/InteractionPlayerController.h"
 
+#include "cards/shelves/InteractableCardCompartment.h"
 #include "customers/workers/WorkerCollider.h"
 #include "economy/phone/PhoneManager.h"
 #include "engine/physics/Physics.h"
@@ -131,6 +132,7 @@ void InteractionPlayerController::DropTargets()
     m_CurrentRaycastedPackageBoxItem = {};
     m_CurrentTrashBin = {};
     m_HitWorkerCollider = {};
+    m_CurrentCardCompartment = {};
     RememberMachine(m_CurrentAutoCleanser, std::nullopt);
     RememberMachine(m_CurrentWorkbench, std::nullopt);
 }
@@ -142,7 +144,8 @@ std::vector<InteractionPlayerController::AimHint> InteractionPlayerController::W
         AddEmptyHandedHints(hints);
     else if (m_CurrentGameState == EGameState::HoldingBoxState || m_CurrentGameState == EGameState::HoldingItemState)
         AddCarryingHints(hints);
-    // TODO(cards): in HoldingCardState, PutCard and TakeCard while a card slot is aimed at
+    else if (m_CurrentGameState == EGameState::HoldingCardState && m_CurrentCardCompartment)
+        hints.insert(hints.end(), {{EGameAction::PutCard}, {EGameAction::TakeCard}});
     return hints;
 }
 
@@ -157,7 +160,10 @@ void InteractionPlayerController::AddEmptyHandedHints(std::vector<AimHint>& hint
         hints.push_back({EGameAction::TakeItem});
     if (m_CurrentAutoCleanser)
         hints.push_back({m_CurrentAutoCleanser->IsTurnedOn() ? EGameAction::TurnOff : EGameAction::TurnOn});
-    // TODO(cards): TakeCard or PutCard for an aimed card slot; ManageEvent for an aimed play table
+    if (m_CurrentCardCompartment)
+        hints.push_back(
+            {m_CurrentCardCompartment->m_StoredCardList.empty() ? EGameAction::PutCard : EGameAction::TakeCard});
+    // TODO(cards): ManageEvent for an aimed play table
     if (m_HitWorkerCollider)
         hints.push_back({EGameAction::InteractLeft});
 }
@@ -226,7 +232,8 @@ void InteractionPlayerController::AimEmptyHanded()
     m_CurrentRaycastedPackageBoxItem = Struck<InteractablePackagingBox_Item>(container);
     RememberMachine(m_CurrentAutoCleanser, container);
     RememberMachine(m_CurrentWorkbench, container);
-    // TODO(cards): m_CurrentCardCompartment and m_CurrentPlayTable, likewise; DropTargets forgets them
+    m_CurrentCardCompartment = Struck<InteractableCardCompartment>(container);
+    // TODO(cards): m_CurrentPlayTable, likewise; DropTargets forgets it
     m_HitWorkerCollider = Struck<WorkerCollider>(container);
 
     // Before the aimed object adds its hints, some of which are the same.
@@ -241,8 +248,17 @@ bool InteractionPlayerController::HandleDefaultLeftClick()
         m_CurrentStorageCompartment->OnMouseButtonUp();
         return true;
     }
-    // TODO(cards): an empty card slot: EnterViewCardAlbumMode; only if that opened it, remember the slot and set the
-    // flag
+    // An empty card slot is filled from the album.
+    if (m_CurrentCardCompartment && m_CurrentCardCompartment->m_StoredCardList.empty())
+    {
+        EnterViewCardAlbumMode();
+        if (m_IsViewCardAlbumMode)
+        {
+            m_CurrentPutOnDisplayCardCompartment = m_CurrentCardCompartment;
+            m_IsPuttingCardOnDisplay = true;
+        }
+        return true;
+    }
     // TODO(cards): an aimed play table: PhoneManager::Instance()->Run(DelayOpenManageEventScreen())
     if (m_HitWorkerCollider)
     {
@@ -257,7 +273,11 @@ bool InteractionPlayerController::HandleDefaultLeftClick()
 
 bool InteractionPlayerController::HandleDefaultRightClick()
 {
-    // TODO(cards): an aimed card slot's OnRightMouseButtonUp comes first
+    if (m_CurrentCardCompartment)
+    {
+        m_CurrentCardCompartment->OnRightMouseButtonUp();
+        return true;
+    }
     if (!m_CurrentRaycastObject)
         return false;
     m_CurrentRaycastObject->OnRightMouseButtonUp();

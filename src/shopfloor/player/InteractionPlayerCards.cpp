@@ -1,11 +1,13 @@
 #include "shopfloor/player/InteractionPlayerController.h"
 
 #include "cards/binder/CollectionBinderFlipAnimCtrl.h"
+#include "cards/shelves/InteractableCardCompartment.h"
 #include "cards/ui/CardUI.h"
 #include "cards/world/Card3dUIGroup.h"
 #include "cards/world/Card3dUISpawner.h"
 #include "cards/world/InteractableCard3d.h"
 #include "framework/state/CPlayerData.h"
+#include "shopfloor/Layers.h"
 #include "shopfloor/input/InputManager.h"
 #include "shopfloor/objects/ShelfManager.h"
 #include "shopfloor/player/Aiming.h"
@@ -152,20 +154,32 @@ void InteractionPlayerController::EnterHoldCardMode()
 {
     SetCurrentGameState(EGameState::HoldingCardState);
     m_IsHoldCardMode = true;
-    // TODO(cards): while m_IsPuttingCardOnDisplay, OnMouseButtonUp of the slot to be filled, if it still exists
+    // The card just chosen in the album goes straight onto the slot that was clicked.
+    if (m_IsPuttingCardOnDisplay && m_CurrentPutOnDisplayCardCompartment)
+        m_CurrentPutOnDisplayCardCompartment->OnMouseButtonUp();
     SetIsPuttingCardOnDisplay(false);
 }
 
 void InteractionPlayerController::SetIsPuttingCardOnDisplay(bool isPuttingCardOnDisplay)
 {
     m_IsPuttingCardOnDisplay = isPuttingCardOnDisplay;
-    // TODO(cards): clearing it forgets m_CurrentPutOnDisplayCardCompartment
+    if (!isPuttingCardOnDisplay)
+        m_CurrentPutOnDisplayCardCompartment = {};
 }
 
 void InteractionPlayerController::RunHoldCardMode()
 {
-    // TODO(cards): aim at a card slot on layers::kItemCompartment; PutCard and TakeCard are its two clicks
-    if (InputManager::GetKeyUpAction(EGameAction::OpenCardAlbum))
+    const auto slot = Struck<InteractableCardCompartment>(CastRay(LayerMask{layers::kItemCompartment}, m_RayDistance));
+    if (slot != m_CurrentCardCompartment)
+    {
+        m_CurrentCardCompartment = slot;
+        RefreshAimHints();
+    }
+    if (slot && InputManager::GetKeyUpAction(EGameAction::PutCard))
+        slot->OnMouseButtonUp();
+    else if (slot && InputManager::GetKeyUpAction(EGameAction::TakeCard))
+        slot->OnRightMouseButtonUp();
+    else if (InputManager::GetKeyUpAction(EGameAction::OpenCardAlbum))
         EnterViewCardAlbumMode();
 }
 

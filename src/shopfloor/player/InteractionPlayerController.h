@@ -22,6 +22,7 @@ class ImageFadeInOut;
 class InputTooltipListDisplay;
 class InteractableAutoCleanser;
 class InteractableCard3d;
+class InteractableCardCompartment;
 class InteractableObject;
 class InteractablePackagingBox;
 class InteractablePackagingBox_Item;
@@ -141,6 +142,8 @@ public:
     void ExitViewCardAlbumMode();
     RefList<InteractableCard3d> m_CurrentHoldingCard3dList;
     bool m_IsPuttingCardOnDisplay = false;
+    Ref<InteractableCardCompartment> m_CurrentCardCompartment;             // the card slot aimed at
+    Ref<InteractableCardCompartment> m_CurrentPutOnDisplayCardCompartment; // filled from the album
 
     // The cash counter. Its drawer and the view point for giving change go to the drawer panel.
     void OnEnterCashCounterMode(InteractableObject& cashierCounter, Ref<Object> drawer, Ref<Object> cashViewPoint);

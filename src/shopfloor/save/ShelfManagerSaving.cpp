@@ -1,5 +1,7 @@
 #include "shopfloor/objects/ShelfManager.h"
 
+#include "cards/shelves/CardShelf.h"
+#include "cards/shelves/CardShelfSaveData.h"
 #include "customers/visit/CustomerManager.h"
 #include "customers/workers/WorkerManager.h"
 #include "economy/restock/RestockManager.h"
@@ -77,7 +79,8 @@ void ShelfManager::SaveInteractableObjectData(bool ignoreFinishLoadingCheck)
     WriteAll(m_InteractableObjectList, data.m_InteractableObjectSaveDataList);
     WriteAll(m_ShelfList, data.m_ShelfSaveDataList);
     WriteAll(m_WarehouseShelfList, data.m_WarehouseShelfSaveDataList);
-    // TODO(cards): WriteAll of the card shelves and the play tables
+    WriteAll(m_CardShelfList, data.m_CardShelfSaveDataList);
+    // TODO(cards): WriteAll of the play tables
     WriteAll(m_AutoCleanserList, data.m_AutoCleanserSaveDataList);
     WriteAll(m_WorkbenchList, data.m_WorkbenchSaveDataList);
 

@@ -1,6 +1,11 @@
 #include "scenes/shop/furniture/Furniture.h"
+#include "cards/binder/BinderBook.h"
+#include "cards/shelves/CardShelf.h"
+#include "cards/shelves/InteractableCardCompartment.h"
+#include "cards/shelves/InteractableCardPriceTag.h"
 #include "engine/nav/PathFinder.h"
 #include "engine/physics/Physics.h"
+#include "framework/state/CPlayerData.h"
 #include "framework/tables/DataTables.h"
 #include "framework/tables/InventoryBase.h"
 #include "scenes/shop/place/FloorPlan.h"
@@ -10,6 +15,7 @@
 #include "shopfloor/shelves/Shelf.h"
 #include "shopfloor/tags/InteractablePriceTag.h"
 #include "support/PlayTest.h"
+#include "ui/tutorial/TutorialManager.h"
 
 namespace foil
 {
@@ -21,6 +27,14 @@ constexpr Vec3 kFreeFloor{4.6f, 0, 7.4f};
 
 struct FurnitureTest : PlayTest
 {
+    static float TaskTotal(ETutorialTaskCondition condition)
+    {
+        for (const TutorialData& record : CPlayerData::Data().m_TutorialDataList)
+            if (record.tutorialTaskCondition == condition)
+                return record.value;
+        return 0;
+    }
+
     FurnitureTest() { Start("early"); }
 
     static ShelfManager& Registry() { return *ShelfManager::Instance(); }
@@ -38,9 +52,8 @@ TEST_F(FurnitureTest, EveryPieceForSaleHasATemplate)
 {
     for (const FurniturePurchaseData& row : DataTables::Get().m_ObjectData_SO.m_FurniturePurchaseDataList)
     {
-        // The card furniture comes with the cards.
-        if (row.objectType == EObjectType::CardShelf || row.objectType == EObjectType::PlayTable ||
-            (row.objectType >= EObjectType::VintageCardTable && row.objectType <= EObjectType::DisplayCardShelfB))
+        // The play tables come with the card games.
+        if (row.objectType == EObjectType::PlayTable)
             continue;
         EXPECT_TRUE(InventoryBase::GetSpawnInteractableObjectTemplate(row.objectType))
             << fmt::format("{}", row.objectType);
@@ -81,6 +94,61 @@ TEST_F(FurnitureTest, EveryPieceMovesStandsBoxesUpAndIsReachable)
         piece.BoxUpObject(false);
         EXPECT_TRUE(piece.GetIsBoxedUp());
         ASSERT_TRUE(piece.GetPackagingBoxShelf());
+        piece.GetPackagingBoxShelf()->OnDestroyed();
+        RunFrames(2);
+    }
+}
+
+// A customer reaches every card slot, and a player standing there aims at the card before the furniture and at its
+// tag before the card. Only the basic card table, set down, counts for the tutorial.
+TEST_F(FurnitureTest, EveryCardSlotIsReachableAndAimedFirst)
+{
+    const CardData card = BinderBook::Of(ECardExpansionType::Brinzolt).CardAt(0);
+    for (const ObjectData& row : FurnitureTemplates())
+    {
+        InteractableObject& piece = Spawn(row.objectType);
+        const Ref<CardShelf> shelf = piece.GetObject().Get<CardShelf>();
+        if (!shelf)
+        {
+            piece.OnDestroyed();
+            continue;
+        }
+        SCOPED_TRACE(fmt::format("{}", row.objectType));
+        const float placings = TaskTotal(ETutorialTaskCondition::BuyCardShelf);
+        piece.StartMoveObject();
+        piece.SetTargetMovePosition(kFreeFloor);
+        RunSeconds(1);
+        piece.PlaceMovedObject();
+        ASSERT_TRUE(piece.IsValidObject());
+        EXPECT_EQ(TaskTotal(ETutorialTaskCondition::BuyCardShelf) - placings,
+                  row.objectType == EObjectType::CardShelf ? 1 : 0);
+        shelf->LoadCardCompartment(std::vector<std::optional<CardData>>(shelf->GetCardCompartmentList().size(), card));
+        RunFrames(30);
+
+        for (const Ref<InteractableCardCompartment>& slot : shelf->GetCardCompartmentList())
+        {
+            ASSERT_TRUE(slot->m_CustomerStandLoc);
+            const Vec3 stand = slot->m_CustomerStandLoc->Position();
+            const Path path = FindPath(plan::kExitPoints[0].position, stand);
+            EXPECT_FALSE(path.empty());
+            EXPECT_LT(Distance(path.empty() ? Vec3() : path.back(), stand), 0.3f);
+
+            const Vec3 eye = stand + kUp * 1.6f;
+            const Vec3 cardMiddle = slot->m_PutCardLocation->Position();
+            const auto atCard = Physics::Raycast({eye, Normalized(cardMiddle - eye)}, 3,
+                                                 {layers::kShopModel, layers::kItemCompartment});
+            ASSERT_TRUE(atCard);
+            EXPECT_EQ(atCard->Get<InteractableCardCompartment>(), slot);
+            const Object& tag = slot->m_InteractablePriceTagList.at(0)->GetObject();
+            const auto atTag =
+                Physics::Raycast({eye, Normalized(tag.Position() - eye)}, 3, {layers::kShopModel, Layer::UI});
+            ASSERT_TRUE(atTag);
+            EXPECT_EQ(atTag->Get<InteractableCardPriceTag>(), slot->m_InteractablePriceTagList.at(0));
+        }
+        piece.StartMoveObject();
+        piece.BoxUpObject(false);
+        EXPECT_EQ(TaskTotal(ETutorialTaskCondition::BuyCardShelf) - placings,
+                  row.objectType == EObjectType::CardShelf ? 1 : 0);
         piece.GetPackagingBoxShelf()->OnDestroyed();
         RunFrames(2);
     }
