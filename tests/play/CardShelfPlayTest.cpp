@@ -7,7 +7,13 @@
 #include "cards/world/Card3dUIGroup.h"
 #include "cards/world/InteractableCard3d.h"
 #include "customers/CheckoutFixture.h"
+#include "customers/workers/HireWorkerScreen.h"
+#include "customers/workers/Worker.h"
+#include "customers/workers/WorkerInteractUIScreen.h"
+#include "customers/workers/WorkerManager.h"
+#include "economy/phone/PhoneManager.h"
 #include "economy/prices/SetItemPriceScreen.h"
+#include "framework/events/CEventManager.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Shelf.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "support/DevicePress.h"
@@ -204,6 +210,39 @@ TEST_P(CardShelfPlayTest, ACustomerBuysAShelvedCardAndThePlayerSellsItAtTheCount
 
 INSTANTIATE_TEST_SUITE_P(EveryDevice, CardShelfPlayTest,
                          testing::Values(Device::KeyboardAndMouse, Device::Touch, Device::Gamepad), DeviceName);
+
+// A worker at the counter scans a customer's card after the items, as the player would, and the sale is booked.
+TEST_F(CardShelfTest, AWorkerAtTheCounterSellsAShelvedCard)
+{
+    Start("early");
+    EmptyTheShop();
+    CardShelf& table = PlaceCardShelf();
+    Play().Wait(0.3f);
+    const CardData card = CardAt(5);
+    CPlayerData::SetCardGeneratedMarketPrice(CPlayerData::GetCardSaveIndex(card), kBrinzolt, false, 6);
+    CPlayerData::SetCardPrice(card, 5);
+    table.LoadCardCompartment({std::nullopt, card});
+    const int sold = CPlayerData::Data().m_GameReportDataCollect.cardAmountSold;
+    Customer& customer = *Customers().GetNewCustomer();
+    customer.GetObject().SetPosition({5, 0, 8.5f});
+    customer.ThinkWantToBuyCard();
+    Play().WaitUntil([&] { return !customer.GetCardInBagList().empty(); }, 20, "the customer to take the card");
+
+    CPlayerData::Data().m_ShopLevel = 60;
+    HireWorkerScreen& hiring = *PhoneManager::Instance()->m_HireWorkerScreen;
+    hiring.OpenScreen();
+    hiring.CloseScreen();
+    hiring.m_HireWorkerPanelUIList.at(1)->OnPressHireButton();
+    RunFrames(2);
+    Worker& worker = *WorkerManager::Instance()->GetWorkerList().at(1);
+    worker.OnMousePress();
+    WorkerInteractUIScreen::Instance()->OnPressAssignTask(EWorkerTask::ManCounter);
+    Play().WaitUntil([&] { return Counter().IsMannedByNPC(); }, 40, "the worker at the counter");
+    if (customer.GetState() != ECustomerState::QueuingToPay)
+        customer.ThinkWantToPay();
+    Play().WaitUntil([&] { return customer.HasCheckedOut(); }, 60, "the worker to serve the customer");
+    EXPECT_EQ(CPlayerData::Data().m_GameReportDataCollect.cardAmountSold - sold, 1);
+}
 
 // What a saved list puts on a shelf: only real cards, as far as both the list and the slots go.
 TEST_F(CardShelfTest, ASavedListFillsOnlyTheSlotsWithRealCards)
