@@ -8,6 +8,7 @@
 #include "scenes/cards/Card3d.h"
 #include "scenes/cards/CardPickers.h"
 #include "scenes/cards/PackOpening.h"
+#include "scenes/cards/WorkbenchScreen.h"
 #include "scenes/menus/SaveSlots.h"
 #include "scenes/menus/Settings.h"
 #include "scenes/shop/customers/Customers.h"
@@ -48,6 +49,7 @@ void BuildShopScene()
     Object& pickers = Object::Create("CardPickers");
     BuildCardExpansionSelectScreen(pickers);
     BuildCardRaritySelectScreen(pickers);
+    BuildWorkbenchScreen(Object::Create("WorkbenchScreen"));
     BuildPauseMenu(Object::Create("Pause"));
     BuildSaveSlotScreen(Object::Create("SaveSlots"));
     BuildSettingScreen(Object::Create("Settings"));

@@ -1,3 +1,4 @@
+#include "cards/world/InteractableCard3d.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/nav/NavBox.h"
 #include "scenes/shop/furniture/Furniture.h"
@@ -55,7 +56,7 @@ MeshPtr BuildModel()
     return model.Build();
 }
 
-// A plain card-sized slip, which the packing scene sends into the box.
+// A card, which the packing scene sends into the box; it wears a face from the pool of 3D cards.
 ClipPtr CardIntoBox(int order)
 {
     const float lean = -8.0f + 2.0f * static_cast<float>(order);
@@ -75,11 +76,10 @@ void AddPackingScene(InteractableWorkbench& bench, Object& root)
         ClipPlayer::Start::OnEnable);
     box.SetActive(false);
 
-    const MeshPtr slip = MeshBuilder().Paint(kCream).Box({}, {0.063f, 0.088f, 0.002f}, 0.001f).Build();
     for (int card = 0; card < kPackedCards; ++card)
     {
         Object& flight = scene.AddChild("CardFlight");
-        flight.AddChild("Card").Add<MeshRenderer>(slip);
+        bench.m_InteractableCard3dList.emplace_back(flight.AddChild("Card").Add<InteractableCard3d>());
         bench.m_CardEnterBoxAnimList.emplace_back(
             flight.Add<ClipPlayer>(std::vector<ClipPtr>{CardIntoBox(card)}, ClipPlayer::Start::OnEnable));
         flight.SetActive(false);
