@@ -6,6 +6,7 @@
 #include "cards/world/InteractableCard3d.h"
 #include "framework/state/CPlayerData.h"
 #include "shopfloor/player/InteractionPlayerController.h"
+#include "shopfloor/touch/UIAssetsHolder.h"
 #include "support/DevicePress.h"
 #include "support/PlayTest.h"
 
@@ -23,6 +24,7 @@ constexpr Press kPreviousPage{Key::Q, PadButton::LeftShoulder, "Previous Page"};
 constexpr Press kTakeCard{Key::Mouse1, PadButton::LeftTrigger, "Take Card"};
 constexpr Press kViewCard{Key::Mouse0, PadButton::RightTrigger, "View Card"};
 constexpr Press kSort{Key::R, PadButton::West, "Sort"};
+constexpr Press kPutCard{Key::Mouse0, PadButton::RightTrigger, "Put Card"};
 
 class BinderTest : public PlayTest
 {
@@ -160,6 +162,36 @@ TEST_F(BinderTest, ACloseUpEmptiesTheLastCopysPocketAndClosingTakesTheCard)
     ASSERT_EQ(Player().m_CurrentHoldingCard3dList.size(), 1u);
     EXPECT_EQ(CPlayerData::GetCardAmount(CardAt(2)), 0);
     EXPECT_EQ(CPlayerData::Data().m_HoldCardDataList.at(0), CardAt(2));
+}
+
+// On a touch screen a close-up rests the joystick, as a pack does; it comes back with the close-up's end, whether the
+// card goes back into its pocket or the binder is put away.
+TEST_F(BinderTest, TheRestingJoystickGoesWithTheCloseUp)
+{
+    OwnFirstCreature(2);
+    Play().PickUp(Device::Touch);
+    Open(Device::Touch);
+    const Object& resting = *UIAssetsHolder::Existing()->jStaticButton;
+    const auto viewCard = [this] {
+        Play().Aim(Pocket(5).GetObject());
+        Play().Wait(0.2f);
+        Do(Device::Touch, kViewCard);
+        Play().Wait(0.5f);
+        ASSERT_TRUE(Binder().IsHoldingCardCloseUp());
+    };
+    viewCard();
+    EXPECT_TRUE(resting.IsActive());
+    Do(Device::Touch, kPutCard);
+    Play().WaitUntil([] { return !Binder().IsHoldingCardCloseUp(); }, 2, "the card to go back");
+    Play().Wait(0.1f);
+    EXPECT_FALSE(resting.IsActive());
+
+    viewCard();
+    EXPECT_TRUE(resting.IsActive());
+    Do(Device::Touch, kCloseAlbum);
+    Play().Wait(1);
+    EXPECT_FALSE(Binder().IsShown());
+    EXPECT_FALSE(resting.IsActive());
 }
 
 // Choosing an expansion sorts it by its own stored order; closing the binder during the re-sort is ignored, so the

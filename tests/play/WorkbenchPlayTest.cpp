@@ -10,6 +10,7 @@
 #include "shopfloor/items/Item.h"
 #include "shopfloor/objects/ShelfManager.h"
 #include "shopfloor/player/InteractionPlayerController.h"
+#include "shopfloor/shelves/Shelf.h"
 #include "shopfloor/workbench/InteractableWorkbench.h"
 #include "support/DevicePress.h"
 #include "support/PlayTest.h"
@@ -39,7 +40,6 @@ protected:
         auto& bench = dynamic_cast<InteractableWorkbench&>(
             ShelfManager::Instance()->SpawnInteractableObject(EObjectType::Workbench));
         bench.GetObject().SetPose(kBenchSpot, kNoRotation);
-        m_Bench = bench;
         // Every card of both expansions is dear unless a test makes it cheap.
         for (const ECardExpansionType expansion : {kBrinzolt, kDestiny})
             for (int index = 0; index < CardCount(expansion); ++index)
@@ -87,7 +87,8 @@ protected:
 
     static InteractionPlayerController& Player() { return *InteractionPlayerController::Instance(); }
     static WorkbenchUIScreen& Screen() { return *WorkbenchUIScreen::Existing(); }
-    InteractableWorkbench& Bench() { return *m_Bench; }
+    // The one placed, or after a load the one restored in its place.
+    static InteractableWorkbench& Bench() { return *ShelfManager::Instance()->m_WorkbenchList.at(0); }
 
     void Use(Device device)
     {
@@ -119,9 +120,6 @@ protected:
         const RefList<Item>& hand = Player().m_HoldItemList;
         return hand.empty() ? EItemType::None : hand.front()->GetItemType();
     }
-
-private:
-    Ref<InteractableWorkbench> m_Bench;
 };
 
 class WorkbenchPlayTest : public WorkbenchTest, public testing::WithParamInterface<Device>
@@ -234,6 +232,132 @@ TEST_P(WorkbenchPlayTest, APlayerPacksSpareCardsIntoABulkBox)
 
 INSTANTIATE_TEST_SUITE_P(Devices, WorkbenchPlayTest,
                          testing::Values(Device::KeyboardAndMouse, Device::Touch, Device::Gamepad), DeviceName);
+
+// Exactly a box's worth of surplus: all of it goes and every card packed keeps the minimum. A card priced at the
+// limit, one owned exactly the minimum number of times and a dear one are left alone; of five copies one goes.
+TEST_F(WorkbenchTest, ExactlyABoxOfSurplusTakesItAllAndLeavesTheRest)
+{
+    for (int index = 0; index < 9; ++index)
+        Own(kBrinzolt, index, 15); // 11 over the minimum of 4 each, 99 in all
+    Own(kBrinzolt, 9, 5);          // and 1 more
+    Own(kBrinzolt, 10, 40, 0.5f);  // at the limit
+    Own(kBrinzolt, 11, 4);         // at the minimum
+    Own(kBrinzolt, 12, 40, kDear);
+    Use(Device::KeyboardAndMouse);
+    ASSERT_FLOAT_EQ(CPlayerData::GetCardMarketPrice(10, kBrinzolt, false), 0.5f);
+    ASSERT_EQ(CPlayerData::Data().m_WorkbenchMinimumCardLimit, 4);
+    ASSERT_FLOAT_EQ(CPlayerData::Data().m_WorkbenchPriceLimit, 0.5f);
+
+    PackAndWait();
+    for (int index = 0; index < 10; ++index)
+        EXPECT_EQ(Owned(kBrinzolt, index), 4) << index;
+    EXPECT_EQ(Owned(kBrinzolt, 10), 40);
+    EXPECT_EQ(Owned(kBrinzolt, 11), 4);
+    EXPECT_EQ(Owned(kBrinzolt, 12), 40);
+    EXPECT_EQ(FrontHeldItem(), EItemType::BulkBox_BrinzoltBase);
+    EXPECT_EQ(Player().GetHoldItemCount(), 1);
+    EXPECT_EQ(CPlayerData::Data().m_HoldItemTypeList, std::vector{EItemType::BulkBox_BrinzoltBase});
+}
+
+// Too few spare cards, or nowhere for the box to go: a notice, and nothing changes.
+TEST_F(WorkbenchTest, ShortSurplusOrNoRoomRefusesAndChangesNothing)
+{
+    for (int index = 0; index < 9; ++index)
+        Own(kBrinzolt, index, 15); // 99 spare
+    Use(Device::KeyboardAndMouse);
+    Play().Press("Pack 100 Cards");
+    RunFrames(2);
+    EXPECT_EQ(NotEnoughResourceTextPopup::CurrentReason(), Reason::NotEnoughCardForBundle);
+    EXPECT_FALSE(Screen().IsWorkingOnTask());
+    EXPECT_EQ(OwnedInAll(kBrinzolt), 9 * 15);
+
+    Own(kBrinzolt, 20, 50);
+    for (const Ref<Shelf>& shelf : RefList<Shelf>(ShelfManager::Instance()->m_ShelfList))
+        shelf->OnDestroyed();
+    RunFrames(2);
+    Play().Press("Pack 100 Cards");
+    RunFrames(2);
+    EXPECT_EQ(NotEnoughResourceTextPopup::CurrentReason(), Reason::NoSpaceToStartBundle);
+    EXPECT_FALSE(Screen().IsWorkingOnTask());
+    EXPECT_EQ(OwnedInAll(kBrinzolt), 9 * 15 + 50);
+}
+
+// A minimum below zero, as a damaged save might hold, never counts copies that are not there.
+TEST_F(WorkbenchTest, ANegativeMinimumPacksOnlyCardsOwned)
+{
+    for (int index = 0; index < CardCount(kBrinzolt); ++index)
+        SetMarketPrice(index, kBrinzolt, kCheap);
+    Own(kBrinzolt, 7, 150);
+    Use(Device::KeyboardAndMouse);
+    CPlayerData::Data().m_WorkbenchMinimumCardLimit = -3;
+    const std::vector<WorkbenchUIScreen::Candidate> candidates = Screen().FindCandidates();
+    ASSERT_EQ(candidates.size(), 1u);
+    EXPECT_EQ(candidates[0].index, 7);
+    EXPECT_EQ(candidates[0].surplus, 150);
+}
+
+// Quitting while the bench works keeps the box: the cards have left the collection and the box is in the saved hand.
+// Meanwhile the screen cannot be closed.
+TEST_F(WorkbenchTest, QuittingWhilePackingKeepsTheBox)
+{
+    Own(kBrinzolt, 0, 150);
+    Use(Device::KeyboardAndMouse);
+    Play().Press("Pack 100 Cards");
+    Play().Wait(1);
+    ASSERT_TRUE(Screen().IsWorkingOnTask());
+    Play().Press("Close");
+    Play().Tap(Key::Escape);
+    RunFrames(2);
+    EXPECT_TRUE(Screen().IsScreenOpen());
+
+    QuitAndContinue();
+    EXPECT_EQ(Owned(kBrinzolt, 0), 50);
+    ASSERT_EQ(Player().GetHoldItemCount(), 1);
+    EXPECT_EQ(FrontHeldItem(), EItemType::BulkBox_BrinzoltBase);
+}
+
+// The rarity filter is off whenever the shop is loaded, though the last rarity chosen is kept. While it is off the
+// picker offers "any", so backing out of it keeps the filter off.
+TEST_F(WorkbenchTest, TheRarityFilterStartsOffAndBackingOutKeepsItOff)
+{
+    const auto highlighted = [] {
+        const RefList<Object>& lit = CardRaritySelectScreen::Existing()->m_BtnHighlightList;
+        return static_cast<int>(std::ranges::find_if(lit, [](const Ref<Object>& mark) { return mark->IsActive(); }) -
+                                lit.begin());
+    };
+    Use(Device::KeyboardAndMouse);
+    Play().Press("Choose");
+    Play().Wait(0.3f);
+    Play().Press("Rare");
+    Play().Wait(0.3f);
+    EXPECT_TRUE(Driver::IsShown("Rare"));
+    Play().Press("Choose");
+    Play().Wait(0.3f);
+    EXPECT_EQ(highlighted(), ToInt(ERarity::Rare) + 1);
+    Play().Press("AnyRarity");
+    Play().Wait(0.3f);
+    EXPECT_TRUE(Driver::IsShown("Any Rarity"));
+
+    Play().Press("Choose");
+    Play().Wait(0.3f);
+    EXPECT_EQ(highlighted(), 0);
+    Play().Tap(Key::Escape); // back
+    Play().Wait(0.3f);
+    EXPECT_TRUE(Driver::IsShown("Any Rarity"));
+    EXPECT_TRUE(Screen().IsScreenOpen()) << "the picker's back is not the screen's";
+
+    Play().Press("Choose");
+    Play().Wait(0.3f);
+    Play().Press("Epic");
+    Play().Wait(0.3f);
+    Play().Tap(Key::Escape);
+    Play().Wait(0.3f);
+    EXPECT_FALSE(Screen().IsScreenOpen());
+    QuitAndContinue();
+    EXPECT_EQ(CPlayerData::Data().m_WorkbenchRarityLimit, ERarity::Epic);
+    Use(Device::KeyboardAndMouse);
+    EXPECT_TRUE(Driver::IsShown("Any Rarity"));
+}
 
 } // namespace
 } // namespace foil

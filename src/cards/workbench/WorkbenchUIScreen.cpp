@@ -76,7 +76,7 @@ void WorkbenchUIScreen::OpenScreen(InteractableWorkbench& interactableWorkbench)
 void WorkbenchUIScreen::TakeSavedFilters()
 {
     const CGameData& saved = CPlayerData::Data();
-    if (saved.m_WorkbenchPriceLimit <= 0)
+    if (!(saved.m_WorkbenchPriceLimit > 0) || !std::isfinite(saved.m_WorkbenchPriceLimit))
         return;
     m_MinimumCardLimit = saved.m_WorkbenchMinimumCardLimit;
     m_PriceLimit = saved.m_WorkbenchPriceLimit;
@@ -207,7 +207,7 @@ std::vector<WorkbenchUIScreen::Candidate> WorkbenchUIScreen::FindCandidates() co
     for (int index = 0; index < cardCount; ++index)
     {
         const int owned = CPlayerData::GetCardAmountByIndex(index, expansion, false);
-        if (owned <= minimum || CPlayerData::GetCardMarketPrice(index, expansion, false) >= m_PriceLimit)
+        if (owned <= minimum || !(CPlayerData::GetCardMarketPrice(index, expansion, false) < m_PriceLimit))
             continue;
         if (m_HasRarityLimit)
         {
