@@ -54,6 +54,12 @@ protected:
     }
 
     void Do(Device device, const Press& press) { foil::Do(Play(), device, press); }
+
+    void Shoot(std::string_view name)
+    {
+        if (const char* folder = std::getenv("FOILHOUSE_SHOTS"))
+            Play().Shot(std::filesystem::path(folder) / fmt::format("{}.png", name));
+    }
 };
 
 class BinderPlayTest : public BinderTest, public testing::WithParamInterface<Device>
@@ -172,6 +178,7 @@ TEST_F(BinderTest, TheRestingJoystickGoesWithTheCloseUp)
     Play().PickUp(Device::Touch);
     Open(Device::Touch);
     const Object& resting = *UIAssetsHolder::Existing()->jStaticButton;
+    Shoot("binder-six-borders");
     const auto viewCard = [this] {
         Play().Aim(Pocket(5).GetObject());
         Play().Wait(0.2f);
@@ -181,6 +188,7 @@ TEST_F(BinderTest, TheRestingJoystickGoesWithTheCloseUp)
     };
     viewCard();
     EXPECT_TRUE(resting.IsActive());
+    Shoot("binder-close-up");
     Do(Device::Touch, kPutCard);
     Play().WaitUntil([] { return !Binder().IsHoldingCardCloseUp(); }, 2, "the card to go back");
     Play().Wait(0.1f);

@@ -181,6 +181,15 @@ TEST_P(WorkbenchPlayTest, APlayerPacksSpareCardsIntoABulkBox)
         Own(kDestiny, index, 30);
     Own(kBrinzolt, 0, 200); // another expansion, left alone
     const ERarity rarity = RarityOf(kDestiny, 0);
+    // No key of the shop floor leaves the bench, so the screen's close button does.
+    Use(GetParam());
+    if (IsPad())
+        Play().Tap(PadButton::East);
+    else
+        Play().Press("Close");
+    Play().Wait(0.5f);
+    EXPECT_FALSE(Screen().IsScreenOpen());
+    EXPECT_FALSE(Player().IsInUIMode());
     Use(GetParam());
     EXPECT_TRUE(Driver::IsShown("Brinzolt"));
     EXPECT_TRUE(Driver::IsShown("Any Rarity"));
