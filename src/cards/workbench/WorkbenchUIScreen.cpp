@@ -277,6 +277,8 @@ void WorkbenchUIScreen::SetSlidersInteractable(bool isInteractable)
 {
     m_SliderPriceLimit->SetInteractable(isInteractable);
     m_SliderMinCard->SetInteractable(isInteractable);
+    for (const Ref<ui::Control>& control : m_IdleOnlyControls)
+        control->SetInteractable(isInteractable);
 }
 
 // Escape belongs to a picker from its opening until its answer has arrived, whichever of the two steps first.

@@ -12,6 +12,7 @@ namespace foil
 
 namespace ui
 {
+class Control;
 class Label;
 class Panel;
 class Slider;
@@ -44,6 +45,8 @@ public:
     Required<ui::Label> m_RarityLimitText{*this, "m_RarityLimitText"};
     Required<ui::Label> m_PriceLimitMinText{*this, "m_PriceLimitMinText"};
     Required<ui::Label> m_PriceLimitMaxText{*this, "m_PriceLimitMaxText"};
+    // The buttons that do nothing while the bench packs, shown as such.
+    RefList<ui::Control> m_IdleOnlyControls;
 
     // Called by the bench once it has put the player in front of it.
     static void OpenScreen(InteractableWorkbench& interactableWorkbench);

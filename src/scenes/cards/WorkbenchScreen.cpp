@@ -23,7 +23,7 @@ constexpr float kHighestPriceStep = Screen::kPriceSliderScale; // one dollar
 constexpr float kMostCopiesKept = 20;
 
 // A filter that a picker sets: its caption over the choice, and a button that opens the picker.
-ui::Label& ChoiceTile(ui::Node parent, std::string_view caption, Icon icon, std::string_view buttonKey,
+ui::Label& ChoiceTile(ui::Node parent, Screen& screen, std::string_view caption, Icon icon, std::string_view buttonKey,
                       kit::Action action)
 {
     const ui::Node tile = kit::Grown(kit::Tile(parent, ui::Flow::Column));
@@ -34,6 +34,7 @@ ui::Label& ChoiceTile(ui::Node parent, std::string_view caption, Icon icon, std:
     value.SetWraps(false);
     ui::Button& change = kit::Button(tile, buttonKey, std::move(action), kit::Style::Plain, Icon::Pencil);
     change.GetBox().SetWidth(kChoiceButtonWidth);
+    screen.m_IdleOnlyControls.emplace_back(change);
     return value;
 }
 
@@ -64,10 +65,10 @@ void BuildFilters(ui::Node body, Screen& screen)
     kit::Text(body, "Spare cards of the collection go into a box of 100, ready to sell on a shelf.",
               kit::Type::Caption);
     const ui::Node choices = kit::Row(body);
-    screen.m_CardExpansionText = ChoiceTile(choices, "Expansion", Icon::CardsOutline, "Change",
+    screen.m_CardExpansionText = ChoiceTile(choices, screen, "Expansion", Icon::CardsOutline, "Change",
                                             {screen, &Screen::OnPressChangeCardExpannsionButton});
     screen.m_RarityLimitText =
-        ChoiceTile(choices, "Rarity", Icon::Star, "Choose", {screen, &Screen::OnPressChangeRarityButton});
+        ChoiceTile(choices, screen, "Rarity", Icon::Star, "Choose", {screen, &Screen::OnPressChangeRarityButton});
 
     ui::Label* price = nullptr;
     ui::Slider& priceSlider = SliderBlock(body, "Cards worth less than", "PriceLimit", price,
@@ -96,6 +97,7 @@ void BuildPacking(ui::Node body, Screen& screen)
     ui::Button& pack = kit::Button(footer, "Pack 100 Cards", {screen, &Screen::OpenBundleCardScreen},
                                    kit::Style::Primary, Icon::PackageVariantClosed);
     pack.GetBox().Grow();
+    screen.m_IdleOnlyControls.emplace_back(pack);
 
     const ui::Node working = kit::Row(footer, kit::kSmallGap, ui::Align::Center);
     screen.m_TaskFinishCirlceFillBar = kit::ProgressRing(working, kRingSize);
@@ -118,6 +120,7 @@ void BuildWorkbenchScreen(Object& parent)
     panel->SetWidth(kPanelWidth);
     panel.GetObject().Get<ui::Layout>()->SetPadding(kFrameInset).SetGap(0);
     kit::Header(panel, "Bulk Card Box", {screen, [&screen] { screen.CloseScreen(true); }}, Icon::PackageVariant);
+    screen.m_IdleOnlyControls.emplace_back(*panel.GetObject().FindDescendant("Close")->Get<ui::Button>());
     const ui::Node body = panel.AddChild("Body");
     body.Add<ui::Layout>(ui::Flow::Column, kit::kGap, kit::kMargin - kFrameInset);
     BuildFilters(body, screen);
