@@ -21,7 +21,6 @@
 #include "shopfloor/input/InputManager.h"
 #include "shopfloor/objects/ShelfManager.h"
 #include "shopfloor/player/CenterDot.h"
-#include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/workbench/InteractableWorkbench.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
 #include "ui/tutorial/TutorialManager.h"
@@ -67,9 +66,7 @@ void WorkbenchUIScreen::OpenScreen(InteractableWorkbench& interactableWorkbench)
     SoundManager::GenericMenuOpen();
     ControllerScreenUIExtManager::OnOpenScreen(screen->m_ControllerScreenUIExtension);
     TutorialManager::SetGameUIVisible(false);
-    // Nothing but the screen answers at the bench, so the aim dot and the key hints make way for it.
-    CenterDot::SetVisibility(false);
-    InteractionPlayerController::TempHideToolTip();
+    CenterDot::SetVisibility(false); // nothing is aimed at while the screen is up
 }
 
 // A game saved before the filters were ever touched has no price limit, and keeps the screen's defaults.
@@ -115,7 +112,6 @@ void WorkbenchUIScreen::CloseScreen(bool playSound)
     ControllerScreenUIExtManager::OnCloseScreen(m_ControllerScreenUIExtension);
     TutorialManager::SetGameUIVisible(true);
     CenterDot::SetVisibility(true);
-    InteractionPlayerController::RestoreHiddenToolTip();
 }
 
 void WorkbenchUIScreen::ShowScreen(bool isShown)
