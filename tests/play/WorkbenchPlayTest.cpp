@@ -3,6 +3,7 @@
 #include "cards/ui/CardUI.h"
 #include "cards/workbench/WorkbenchUIScreen.h"
 #include "cards/world/Card3dUIGroup.h"
+#include "cards/world/Card3dUISpawner.h"
 #include "cards/world/InteractableCard3d.h"
 #include "engine/ui/Slider.h"
 #include "framework/state/CPlayerData.h"
@@ -266,6 +267,35 @@ TEST_F(WorkbenchTest, ExactlyABoxOfSurplusTakesItAllAndLeavesTheRest)
     EXPECT_EQ(FrontHeldItem(), EItemType::BulkBox_BrinzoltBase);
     EXPECT_EQ(Player().GetHoldItemCount(), 1);
     EXPECT_EQ(CPlayerData::Data().m_HoldItemTypeList, std::vector{EItemType::BulkBox_BrinzoltBase});
+}
+
+// The bench shows the cards being packed, one after another, and gives its faces back to the pool when it goes.
+TEST_F(WorkbenchTest, TheBenchShowsTheCardsPackedAndGivesItsFacesBack)
+{
+    const auto lentFaces = [] {
+        return std::ranges::count_if(Card3dUISpawner::Instance()->Pool(),
+                                     [](const Ref<Card3dUIGroup>& face) { return face && face->IsActive(); });
+    };
+    Own(kBrinzolt, 3, 150);
+    Use(Device::KeyboardAndMouse);
+    Play().Press("Pack 100 Cards");
+    Play().Wait(1.5f);
+    const RefList<InteractableCard3d>& cards = Bench().m_InteractableCard3dList;
+    ASSERT_EQ(cards.size(), 10u);
+    for (const Ref<InteractableCard3d>& card : cards)
+    {
+        ASSERT_TRUE(card->GetCardUI());
+        EXPECT_TRUE(card->GetCardUI()->GetObject().IsActiveInScene());
+        EXPECT_EQ(card->GetCardUI()->m_CardUI->GetCardData(), CPlayerData::GetCardData(3, kBrinzolt, false));
+    }
+    Play().WaitUntil([] { return !Screen().IsScreenOpen(); }, 5, "the box");
+    for (const Ref<InteractableCard3d>& card : cards)
+        EXPECT_FALSE(card->GetCardUI()->GetObject().IsActiveInScene()) << "hidden once the bench is left";
+
+    const auto lent = lentFaces();
+    Bench().OnDestroyed();
+    RunFrames(2);
+    EXPECT_EQ(lentFaces(), lent - 10);
 }
 
 // Too few spare cards, or nowhere for the box to go: a notice, and nothing changes.

@@ -53,9 +53,9 @@ void WorkbenchUIScreen::OnCreate()
 
 void WorkbenchUIScreen::OpenScreen(InteractableWorkbench& interactableWorkbench)
 {
-    const Ref<WorkbenchUIScreen> screen = Instance();
+    const Ref<WorkbenchUIScreen> screen = Existing();
     if (!screen)
-        return;
+        return interactableWorkbench.OnPressEsc(); // a scene without the screen lets the player go again
     screen->TakeSavedFilters();
     screen->SetSlidersSilently();
     screen->EvaluateText();
