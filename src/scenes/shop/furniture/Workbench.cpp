@@ -18,6 +18,7 @@ constexpr float kTop = kSize.y;
 constexpr float kLowerShelf = 0.2f;
 constexpr int kSlots = 4;
 constexpr int kPackedCards = InteractableWorkbench::kPackingCards;
+constexpr float kStandAside = 0.2f; // of the packing scene, which lies left of the middle
 
 MeshPtr BuildModel()
 {
@@ -97,11 +98,13 @@ void AddWorkbench(Catalogue& catalogue)
         FitPiece(bench, model, kSize);
         bench.m_GameActionInputDisplayList = {EGameAction::Interact, EGameAction::StartMoveObject};
 
-        // The player stands in front, looking down at the mat.
-        bench.m_LockPlayerPos = root.AddChild("PlayerStand", {-0.15f, 0, -kSize.z / 2 - 0.45f});
-        bench.m_PlayerLookRot = root.AddChild("PlayerLook", {-0.15f, 1.6f, -kSize.z / 2 - 0.45f}, Euler(45, 0, 0));
+        // The player stands in front, looking down at the mat from a little to its right, so that the packing shows
+        // beside the screen's panel.
+        const Vec3 stand{kStandAside, 0, -kSize.z / 2 - 0.45f};
+        bench.m_LockPlayerPos = root.AddChild("PlayerStand", stand);
+        bench.m_PlayerLookRot = root.AddChild("PlayerLook", stand + kUp * 1.6f, Euler(45, 0, 0));
         bench.m_SpawnItemPos = root.AddChild("FinishedBox", {-0.15f, kTop + 0.1f, -0.05f});
-        Object& manned = root.AddChild("MannedCutOut", {-0.15f, 0, -kSize.z / 2 - 0.45f});
+        Object& manned = root.AddChild("MannedCutOut", stand);
         manned.Add<NavBox>(NavBox::Kind::CutOut, Vec3(0.6f, 1.8f, 0.6f), kUp * 0.9f);
         manned.SetActive(false);
         bench.m_NavMeshCutWhenManned = manned;
