@@ -1,10 +1,12 @@
 #include "cards/binder/BinderPageGrp.h"
 #include "cards/binder/CollectionBinderFlipAnimCtrl.h"
 #include "cards/binder/CollectionBinderUI.h"
+#include "cards/opening/CardOpeningSequence.h"
 #include "cards/ui/CardUI.h"
 #include "cards/world/Card3dUIGroup.h"
 #include "cards/world/InteractableCard3d.h"
 #include "framework/state/CPlayerData.h"
+#include "shopfloor/items/ItemSpawnManager.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/touch/UIAssetsHolder.h"
 #include "support/DevicePress.h"
@@ -200,6 +202,30 @@ TEST_F(BinderTest, TheRestingJoystickGoesWithTheCloseUp)
     Play().Wait(1);
     EXPECT_FALSE(Binder().IsShown());
     EXPECT_FALSE(resting.IsActive());
+}
+
+// The cards of a pack opened since the binder was last shown are sorted in when it is shown again.
+TEST_F(BinderTest, CardsFromAPackAreSortedInWhenTheBinderIsNextShown)
+{
+    Open(Device::KeyboardAndMouse);
+    ASSERT_EQ(Binder().SortingType(), ECollectionSortingType::Price);
+    ASSERT_EQ(CPlayerData::GetCardAmount(CardAt(Binder().SortedIndexList().front())), 0);
+    Play().Tap(Key::C);
+    Play().Wait(1);
+
+    Player().AddHoldItemToFront(
+        ItemSpawnManager::SpawnItemAt(EItemType::BasicCardPack, Player().GetObject(), Player().GetObject()));
+    Play().Tap(Key::R);
+    Play().Wait(0.5f);
+    Play().Send(KeyEvent{Key::Mouse0, true});
+    const CardOpeningSequence& opening = *CardOpeningSequence::Existing();
+    for (int frame = 0; frame < 60 * 30 && opening.IsActive(); ++frame)
+        Play().Wait(1.0f / 60);
+    Play().Send(KeyEvent{Key::Mouse0, false});
+    ASSERT_FALSE(opening.IsActive());
+
+    Open(Device::KeyboardAndMouse);
+    EXPECT_GT(CPlayerData::GetCardAmount(CardAt(Binder().SortedIndexList().front())), 0);
 }
 
 // Choosing an expansion sorts it by its own stored order; closing the binder during the re-sort is ignored, so the
