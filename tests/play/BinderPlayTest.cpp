@@ -1,11 +1,14 @@
 #include "cards/binder/BinderPageGrp.h"
 #include "cards/binder/CollectionBinderFlipAnimCtrl.h"
 #include "cards/binder/CollectionBinderUI.h"
+#include "cards/opening/CardOpeningSequence.h"
 #include "cards/ui/CardUI.h"
 #include "cards/world/Card3dUIGroup.h"
 #include "cards/world/InteractableCard3d.h"
 #include "framework/state/CPlayerData.h"
+#include "shopfloor/items/ItemSpawnManager.h"
 #include "shopfloor/player/InteractionPlayerController.h"
+#include "shopfloor/touch/UIAssetsHolder.h"
 #include "support/DevicePress.h"
 #include "support/PlayTest.h"
 
@@ -23,6 +26,7 @@ constexpr Press kPreviousPage{Key::Q, PadButton::LeftShoulder, "Previous Page"};
 constexpr Press kTakeCard{Key::Mouse1, PadButton::LeftTrigger, "Take Card"};
 constexpr Press kViewCard{Key::Mouse0, PadButton::RightTrigger, "View Card"};
 constexpr Press kSort{Key::R, PadButton::West, "Sort"};
+constexpr Press kPutCard{Key::Mouse0, PadButton::RightTrigger, "Put Card"};
 
 class BinderTest : public PlayTest
 {
@@ -52,6 +56,12 @@ protected:
     }
 
     void Do(Device device, const Press& press) { foil::Do(Play(), device, press); }
+
+    void Shoot(std::string_view name)
+    {
+        if (const char* folder = std::getenv("FOILHOUSE_SHOTS"))
+            Play().Shot(std::filesystem::path(folder) / fmt::format("{}.png", name));
+    }
 };
 
 class BinderPlayTest : public BinderTest, public testing::WithParamInterface<Device>
@@ -160,6 +170,62 @@ TEST_F(BinderTest, ACloseUpEmptiesTheLastCopysPocketAndClosingTakesTheCard)
     ASSERT_EQ(Player().m_CurrentHoldingCard3dList.size(), 1u);
     EXPECT_EQ(CPlayerData::GetCardAmount(CardAt(2)), 0);
     EXPECT_EQ(CPlayerData::Data().m_HoldCardDataList.at(0), CardAt(2));
+}
+
+// On a touch screen a close-up rests the joystick, as a pack does; it comes back with the close-up's end, whether the
+// card goes back into its pocket or the binder is put away.
+TEST_F(BinderTest, TheRestingJoystickGoesWithTheCloseUp)
+{
+    OwnFirstCreature(2);
+    Play().PickUp(Device::Touch);
+    Open(Device::Touch);
+    const Object& resting = *UIAssetsHolder::Existing()->jStaticButton;
+    Shoot("binder-six-borders");
+    const auto viewCard = [this] {
+        Play().Aim(Pocket(5).GetObject());
+        Play().Wait(0.2f);
+        Do(Device::Touch, kViewCard);
+        Play().Wait(0.5f);
+        ASSERT_TRUE(Binder().IsHoldingCardCloseUp());
+    };
+    viewCard();
+    EXPECT_TRUE(resting.IsActive());
+    Shoot("binder-close-up");
+    Do(Device::Touch, kPutCard);
+    Play().WaitUntil([] { return !Binder().IsHoldingCardCloseUp(); }, 2, "the card to go back");
+    Play().Wait(0.1f);
+    EXPECT_FALSE(resting.IsActive());
+
+    viewCard();
+    EXPECT_TRUE(resting.IsActive());
+    Do(Device::Touch, kCloseAlbum);
+    Play().Wait(1);
+    EXPECT_FALSE(Binder().IsShown());
+    EXPECT_FALSE(resting.IsActive());
+}
+
+// The cards of a pack opened since the binder was last shown are sorted in when it is shown again.
+TEST_F(BinderTest, CardsFromAPackAreSortedInWhenTheBinderIsNextShown)
+{
+    Open(Device::KeyboardAndMouse);
+    ASSERT_EQ(Binder().SortingType(), ECollectionSortingType::Price);
+    ASSERT_EQ(CPlayerData::GetCardAmount(CardAt(Binder().SortedIndexList().front())), 0);
+    Play().Tap(Key::C);
+    Play().Wait(1);
+
+    Player().AddHoldItemToFront(
+        ItemSpawnManager::SpawnItemAt(EItemType::BasicCardPack, Player().GetObject(), Player().GetObject()));
+    Play().Tap(Key::R);
+    Play().Wait(0.5f);
+    Play().Send(KeyEvent{Key::Mouse0, true});
+    const CardOpeningSequence& opening = *CardOpeningSequence::Existing();
+    for (int frame = 0; frame < 60 * 30 && opening.IsActive(); ++frame)
+        Play().Wait(1.0f / 60);
+    Play().Send(KeyEvent{Key::Mouse0, false});
+    ASSERT_FALSE(opening.IsActive());
+
+    Open(Device::KeyboardAndMouse);
+    EXPECT_GT(CPlayerData::GetCardAmount(CardAt(Binder().SortedIndexList().front())), 0);
 }
 
 // Choosing an expansion sorts it by its own stored order; closing the binder during the re-sort is ignored, so the

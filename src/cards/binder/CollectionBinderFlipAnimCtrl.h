@@ -103,6 +103,7 @@ private:
     void TiltCloseUp();
     void EnterViewUpCloseState();
     void ExitViewUpCloseState();
+    void HideCloseUpValue();
     void TakeCopyIntoHand();
     bool PutCloseUpCardInHand();
     void ClearAimedCard();

@@ -16,6 +16,7 @@
 #include "shopfloor/player/CenterDot.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/player/LookCameraController.h"
+#include "shopfloor/touch/UIAssetsHolder.h"
 #include "ui/hud/ImageFadeInOut.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
 
@@ -166,7 +167,7 @@ void CollectionBinderFlipAnimCtrl::HideCardAlbum()
 
     StartFlipLock(HideTime() + kHideLockExtra);
     m_CollectionBinderUI->CloseScreen();
-    m_CardOpeningSequenceUI->HideSingleCardValue();
+    HideCloseUpValue();
     m_CollectionBinderUI->HideCardName();
     m_BlackBGFade->SetFadeOut(12, 0);
     SoundManager::PlayAudio("SFX_AlbumOpen", kVolume);
@@ -345,10 +346,20 @@ void CollectionBinderFlipAnimCtrl::ExitViewUpCloseState()
     else
         OnCardFinishLerpHide();
     m_CollectionBinderUI->OpenScreen();
-    m_CardOpeningSequenceUI->HideSingleCardValue();
+    HideCloseUpValue();
     m_CollectionBinderUI->HideCardName();
     m_BlackBGFade->SetFadeOut(12, 0);
     SoundManager::GenericPop(1, 0.9f);
+}
+
+// Showing the value in close-up rested the touch joystick as a pack does; it goes with the value. The gameplay
+// buttons stay as album mode has them, which is hidden with the HUD.
+void CollectionBinderFlipAnimCtrl::HideCloseUpValue()
+{
+    const bool wasShown = m_CardOpeningSequenceUI->IsSingleCardValueShown();
+    m_CardOpeningSequenceUI->HideSingleCardValue();
+    if (const Ref<UIAssetsHolder> touch = UIAssetsHolder::Existing(); wasShown && touch)
+        touch->HideJStatic();
 }
 
 void CollectionBinderFlipAnimCtrl::OnCardFinishLerpHide()

@@ -1,5 +1,6 @@
 #include "cards/opening/CardOpeningSequence.h"
 
+#include "cards/binder/CollectionBinderFlipAnimCtrl.h"
 #include "cards/opening/CardOpeningSequenceUI.h"
 #include "cards/ui/CardUI.h"
 #include "cards/world/Card3dUIGroup.h"
@@ -265,7 +266,9 @@ void CardOpeningSequence::OpenScreen(ECollectionPackType collectionPackType, boo
             m_Card3dUIList[i]->ShowBackOf(card.expansionType);
         }
     }
-    // TODO(cards): m_CanUpdateSort of the player's binder, so that it sorts again when next shown
+    // The binder's order is stale now, so it sorts again when it is next shown.
+    if (const Ref<InteractionPlayerController> player = Player(); player && player->m_CollectionBinderFlipAnimCtrl)
+        player->m_CollectionBinderFlipAnimCtrl->SetCanUpdateSort(true);
 }
 
 void CardOpeningSequence::OnPressFinishGetCard()

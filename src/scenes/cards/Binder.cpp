@@ -100,6 +100,24 @@ MeshPtr LeafMesh()
     return mesh;
 }
 
+// Turned over on the left, a leaf shows the backs of its pockets, so that it reads as a sheet and not a hole.
+MeshPtr LeafBackMesh()
+{
+    static const MeshPtr mesh = [] {
+        MeshBuilder back;
+        back.Paint(kSheet.Scaled(0.9f)).Gloss(0.1f).Box({}, {kLeaf.x, kLeaf.y, 0.0004f});
+        for (int row = 0; row < kRows; ++row)
+            for (int column = 0; column < kColumns; ++column)
+            {
+                const Vec3 pocket{(static_cast<float>(column) - 1.5f) * kPocketPitch.x,
+                                  (1.0f - static_cast<float>(row)) * kPocketPitch.y, 0.0003f};
+                back.Paint(kPocket.Scaled(1.15f)).Gloss(0.6f).Box(pocket, {0.066f, 0.091f, 0.0003f}, 0.0002f);
+            }
+        return back.Build();
+    }();
+    return mesh;
+}
+
 MeshPtr RingsMesh()
 {
     static const MeshPtr mesh = [] {
@@ -129,9 +147,7 @@ BinderPageGrp& BuildLeaf(Object& book, int index)
     sheet.Add<MeshRenderer>(LeafMesh(), Material::Lit());
     page.m_Mesh = sheet;
     Object& back = leaf.AddChild("Back", {kSpineGap + kLeaf.x / 2, 0, kLeafDepth * 0.6f});
-    MeshBuilder backing;
-    backing.Paint(kSheet.Scaled(0.8f)).Gloss(0.1f).Box({}, {kLeaf.x, kLeaf.y, 0.0004f});
-    back.Add<MeshRenderer>(backing.Build(), Material::Lit());
+    back.Add<MeshRenderer>(LeafBackMesh(), Material::Lit());
     page.m_Mesh2 = back;
     Object& joint = leaf.AddChild("Rings");
     joint.Add<MeshRenderer>(RingsMesh(), Material::Lit());

@@ -9,6 +9,7 @@
 #include "scenes/cards/Card3d.h"
 #include "scenes/cards/CardPickers.h"
 #include "scenes/cards/PackOpening.h"
+#include "scenes/cards/WorkbenchScreen.h"
 #include "scenes/menus/SaveSlots.h"
 #include "scenes/menus/Settings.h"
 #include "scenes/run/MobileServices.h"
@@ -55,6 +56,7 @@ void BuildShopScene()
     Object& pickers = Object::Create("CardPickers");
     BuildCardExpansionSelectScreen(pickers);
     BuildCardRaritySelectScreen(pickers);
+    BuildWorkbenchScreen(Object::Create("WorkbenchScreen"));
     BuildPauseMenu(Object::Create("Pause"));
     // Opened from the pause menu, they hide its MREC while they are up, and any banner.
     for (Object* window :

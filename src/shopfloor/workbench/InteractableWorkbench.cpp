@@ -1,5 +1,10 @@
 #include "shopfloor/workbench/InteractableWorkbench.h"
 
+#include "cards/ui/CardUI.h"
+#include "cards/workbench/WorkbenchUIScreen.h"
+#include "cards/world/Card3dUIGroup.h"
+#include "cards/world/Card3dUISpawner.h"
+#include "cards/world/InteractableCard3d.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/render/Models.h"
 #include "framework/sound/SoundManager.h"
@@ -26,7 +31,26 @@ constexpr float kCardInterval = 0.1f;
 void InteractableWorkbench::OnCreate()
 {
     ShelfManager::Instance()->InitWorkbench(*this);
+    m_JankBoxAnim->GetObject().SetActive(false);
+    PrepareCardFaces();
     HidePackingScene();
+}
+
+// Each flying card wears a face from the pool for as long as the bench stands.
+void InteractableWorkbench::PrepareCardFaces()
+{
+    for (int i = 0; i < Count(m_CardEnterBoxAnimList) && i < Count(m_InteractableCard3dList); ++i)
+    {
+        const Ref<Card3dUIGroup> face = Card3dUISpawner::GetCardUI();
+        if (!face)
+            return;
+        InteractableCard3d& card = *m_InteractableCard3dList[i];
+        face->GetObject().SetPose(card.GetObject().Position(), card.GetObject().Rotation());
+        face->SetCardCountTextVisibility(false);
+        card.SetCardUIFollow(face);
+        face->GetObject().SetActive(false);
+        m_CardEnterBoxAnimList[i]->GetObject().SetActive(false);
+    }
 }
 
 void InteractableWorkbench::OnDestroyed()
@@ -34,6 +58,13 @@ void InteractableWorkbench::OnDestroyed()
     ShelfManager::Instance()->RemoveWorkbench(*this);
     for (const Ref<Item>& item : std::exchange(m_StoredItemList, {}))
         item->DisableItem();
+    // The faces go back to the pool rather than with the bench.
+    for (const Ref<InteractableCard3d>& card : m_InteractableCard3dList)
+        if (const Ref<Card3dUIGroup> face = card->GetCardUI())
+        {
+            card->SetCardUIFollow({});
+            face->DisableCard();
+        }
     InteractableObject::OnDestroyed();
 }
 
@@ -46,7 +77,7 @@ void InteractableWorkbench::OnMouseButtonUp()
     player.EnterUIMode();
     player.ForceLookAt(*m_PlayerLookRot, kLookSpeed);
     m_NavMeshCutWhenManned->SetActive(true);
-    OnPressEsc(); // TODO(cards): open the bulk-box screen for this bench instead
+    WorkbenchUIScreen::OpenScreen(*this);
 }
 
 void InteractableWorkbench::OnRightMouseButtonUp()
@@ -65,11 +96,14 @@ void InteractableWorkbench::HidePackingScene()
 {
     m_CardSequence.Stop();
     m_JankBoxAnim->GetObject().SetActive(false);
+    for (const Ref<InteractableCard3d>& card : m_InteractableCard3dList)
+        if (const Ref<Card3dUIGroup> face = card->GetCardUI())
+            face->GetObject().SetActive(false);
     for (const Ref<ClipPlayer>& card : m_CardEnterBoxAnimList)
         card->GetObject().SetActive(false);
 }
 
-void InteractableWorkbench::PlayBundlingCardBoxSequence(const std::vector<CardData>& /*cards*/,
+void InteractableWorkbench::PlayBundlingCardBoxSequence(const std::vector<CardData>& cards,
                                                         ECardExpansionType expansion)
 {
     HidePackingScene();
@@ -77,16 +111,27 @@ void InteractableWorkbench::PlayBundlingCardBoxSequence(const std::vector<CardDa
     m_JankBoxSkinMesh->SetMesh(LoadMesh(look.mesh));
     m_JankBoxSkinMesh->SetMaterial(LoadMaterial(look.material));
     m_JankBoxAnim->GetObject().SetActive(true);
-    // TODO(cards): SetCardUI of each card on the face of its slot
-    m_CardSequence = Run(PlayCardEnterAnims());
+    for (int i = 0; i < Count(cards) && i < Count(m_InteractableCard3dList); ++i)
+        if (const Ref<Card3dUIGroup> face = m_InteractableCard3dList[i]->GetCardUI())
+        {
+            face->m_CardUI->SetCardUI(cards[i]);
+            face->ShowBackOf(expansion);
+        }
+    m_CardSequence = Run(PlayCardEnterAnims(std::min(Count(cards), Count(m_CardEnterBoxAnimList))));
 }
 
-Sequence InteractableWorkbench::PlayCardEnterAnims()
+// One card after another, each restarting its flight as it is shown.
+Sequence InteractableWorkbench::PlayCardEnterAnims(int cardCount)
 {
-    for (const Ref<ClipPlayer>& card : m_CardEnterBoxAnimList)
+    for (int i = 0; i < cardCount; ++i)
     {
         co_await Seconds(kCardInterval);
-        card->GetObject().SetActive(true);
+        Object& flight = m_CardEnterBoxAnimList[i]->GetObject();
+        flight.SetActive(false);
+        flight.SetActive(true);
+        if (IsIndexOf(m_InteractableCard3dList, i))
+            if (const Ref<Card3dUIGroup> face = m_InteractableCard3dList[i]->GetCardUI())
+                face->GetObject().SetActive(true);
     }
 }
 

@@ -9,6 +9,7 @@ namespace foil
 struct CardData;
 struct WorkbenchSaveData;
 class ClipPlayer;
+class InteractableCard3d;
 class InteractablePackagingBox_Item;
 enum class ECardExpansionType;
 
@@ -54,12 +55,13 @@ public:
     Required<ClipPlayer> m_JankBoxAnim{*this, "m_JankBoxAnim"};
     Required<MeshRenderer> m_JankBoxSkinMesh{*this, "m_JankBoxSkinMesh"};
     RefList<ClipPlayer> m_CardEnterBoxAnimList;
-    // TODO(cards): m_InteractableCard3dList, a card under each animation's "Card", with a face from Card3dUISpawner
+    RefList<InteractableCard3d> m_InteractableCard3dList; // the card each animation moves, wearing a pooled face
 
 private:
     void OnCreate() override;
+    void PrepareCardFaces();
     void HidePackingScene();
-    Sequence PlayCardEnterAnims();
+    Sequence PlayCardEnterAnims(int cardCount);
 
     SequenceHandle m_CardSequence;
     RefList<Item> m_StoredItemList; // newest first, while the slots fill from the first on

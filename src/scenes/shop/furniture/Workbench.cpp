@@ -1,3 +1,4 @@
+#include "cards/world/InteractableCard3d.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/nav/NavBox.h"
 #include "scenes/shop/furniture/Furniture.h"
@@ -17,6 +18,7 @@ constexpr float kTop = kSize.y;
 constexpr float kLowerShelf = 0.2f;
 constexpr int kSlots = 4;
 constexpr int kPackedCards = InteractableWorkbench::kPackingCards;
+constexpr float kStandAside = 0.2f; // of the packing scene, which lies left of the middle
 
 MeshPtr BuildModel()
 {
@@ -55,7 +57,7 @@ MeshPtr BuildModel()
     return model.Build();
 }
 
-// A plain card-sized slip, which the packing scene sends into the box.
+// A card, which the packing scene sends into the box; it wears a face from the pool of 3D cards.
 ClipPtr CardIntoBox(int order)
 {
     const float lean = -8.0f + 2.0f * static_cast<float>(order);
@@ -75,11 +77,10 @@ void AddPackingScene(InteractableWorkbench& bench, Object& root)
         ClipPlayer::Start::OnEnable);
     box.SetActive(false);
 
-    const MeshPtr slip = MeshBuilder().Paint(kCream).Box({}, {0.063f, 0.088f, 0.002f}, 0.001f).Build();
     for (int card = 0; card < kPackedCards; ++card)
     {
         Object& flight = scene.AddChild("CardFlight");
-        flight.AddChild("Card").Add<MeshRenderer>(slip);
+        bench.m_InteractableCard3dList.emplace_back(flight.AddChild("Card").Add<InteractableCard3d>());
         bench.m_CardEnterBoxAnimList.emplace_back(
             flight.Add<ClipPlayer>(std::vector<ClipPtr>{CardIntoBox(card)}, ClipPlayer::Start::OnEnable));
         flight.SetActive(false);
@@ -97,11 +98,13 @@ void AddWorkbench(Catalogue& catalogue)
         FitPiece(bench, model, kSize);
         bench.m_GameActionInputDisplayList = {EGameAction::Interact, EGameAction::StartMoveObject};
 
-        // The player stands in front, looking down at the mat.
-        bench.m_LockPlayerPos = root.AddChild("PlayerStand", {-0.15f, 0, -kSize.z / 2 - 0.45f});
-        bench.m_PlayerLookRot = root.AddChild("PlayerLook", {-0.15f, 1.6f, -kSize.z / 2 - 0.45f}, Euler(45, 0, 0));
+        // The player stands in front, looking down at the mat from a little to its right, so that the packing shows
+        // beside the screen's panel.
+        const Vec3 stand{kStandAside, 0, -kSize.z / 2 - 0.45f};
+        bench.m_LockPlayerPos = root.AddChild("PlayerStand", stand);
+        bench.m_PlayerLookRot = root.AddChild("PlayerLook", stand + kUp * 1.6f, Euler(45, 0, 0));
         bench.m_SpawnItemPos = root.AddChild("FinishedBox", {-0.15f, kTop + 0.1f, -0.05f});
-        Object& manned = root.AddChild("MannedCutOut", {-0.15f, 0, -kSize.z / 2 - 0.45f});
+        Object& manned = root.AddChild("MannedCutOut", stand);
         manned.Add<NavBox>(NavBox::Kind::CutOut, Vec3(0.6f, 1.8f, 0.6f), kUp * 0.9f);
         manned.SetActive(false);
         bench.m_NavMeshCutWhenManned = manned;
