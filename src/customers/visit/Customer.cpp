@@ -1,5 +1,6 @@
 #include "customers/visit/Customer.h"
 
+#include "cards/play/InteractablePlayTable.h"
 #include "characters/looks/CharacterCustomization.h"
 #include "customers/checkout/InteractableCashierCounter.h"
 #include "customers/checkout/InteractableCustomerCash.h"
@@ -12,6 +13,7 @@
 #include "scenes/people/People.h"
 #include "shopfloor/daylight/LightManager.h"
 #include "shopfloor/items/Item.h"
+#include "shopfloor/objects/ShelfManager.h"
 
 // The visit: activation, the frame, walking, choosing the next goal, and leaving.
 namespace foil
@@ -75,6 +77,10 @@ void Customer::ActivateCustomer()
     m_CurrentShelf = {};
     m_CurrentItemCompartment = {};
     m_CurrentQueueCashierCounter = {};
+    m_CurrentPlayTable = {};
+    m_CurrentPlayTableSeatIndex = -1;
+    m_HasSeatBooking = false;
+    m_HasTableQueuePlace = false;
     m_IsCheckScanItemOutOfBound = false;
     m_CounterQueueDistanceReducer = 0;
     m_ExtraSpeedMultiplier = 1;
@@ -104,7 +110,11 @@ void Customer::HideCarried()
     m_CleanFX->SetActive(false);
     m_Anim->SetBool(people::kHoldingBag, false);
     m_Anim->SetBool(people::kHandingOverCash, false);
-    // TODO(cards): hide m_GameCardFanOut and m_GameCardSingle
+    m_GameCardFanOut->SetActive(false);
+    m_GameCardSingle->SetActive(false);
+    m_Anim->SetBool(people::kIsSitting, false);
+    m_Anim->SetBool(people::kIsPlaying, false);
+    m_Anim->SetFloat(people::kRandomPlayIndex, 0);
 }
 
 void Customer::RollSmell()
@@ -171,6 +181,7 @@ void Customer::DeactivateCustomer()
     }
     m_CurrentQueueCashierCounter = {};
     m_IsAtPayingPosition = false;
+    ReleaseTable();
 
     if (!m_HasUpdatedCustomerCount)
         CustomerManager::Instance()->UpdateCustomerCount(-1);
@@ -294,14 +305,25 @@ bool Customer::StepState()
             return false;
         }
         return !m_IsAtPayingPosition;
+    case ECustomerState::WantToPlayGame:
+        if (m_UnableToFindQueue && EverySeconds(kRetryTime))
+            AttemptFindPlayTable();
+        return true;
+    case ECustomerState::WalkToPlayTable:
+        StepWalkToPlayTable();
+        return m_CurrentState == ECustomerState::WalkToPlayTable || m_CurrentState == ECustomerState::WantToPlayGame;
+    case ECustomerState::PlayingAtTable:
+        StepPlayingAtTable();
+        return false;
+    case ECustomerState::EndingPlayTableGame:
+        StepEndingPlayTableGame();
+        return false;
+    case ECustomerState::QueueingPlayTable:
+        StepQueueingPlayTable();
+        return false;
     case ECustomerState::WantToBuyCard:
     case ECustomerState::TakingItemFromCardShelf:
-    case ECustomerState::WantToPlayGame:
-    case ECustomerState::WalkToPlayTable:
-    case ECustomerState::PlayingAtTable:
-    case ECustomerState::EndingPlayTableGame:
-    case ECustomerState::QueueingPlayTable:
-        // TODO(cards): the card shelf and play table states
+        // TODO(cards): the card shelf states
         return false;
     default: // QueuingToPay, ExitingShop, ShopNotOpen, WalkToCardShelf, None
         return true;
@@ -402,8 +424,9 @@ void Customer::OnCustomerReachInsideShop()
     ++CPlayerData::Data().m_GameReportDataCollect.customerVisited;
     ++CPlayerData::Data().m_GameReportDataCollectPermanent.customerVisited;
     StenchLeaveCheck();
-    // TODO(cards): WalkToPlayTable: release the booked seat and search a table again
-    if (m_CurrentState == ECustomerState::WalkToShelf)
+    if (m_CurrentState == ECustomerState::WalkToPlayTable)
+        AttemptFindPlayTable(); // which gives the booked seat back first
+    else if (m_CurrentState == ECustomerState::WalkToShelf)
         AttemptFindShelf(); // chosen anew from inside
 }
 
@@ -432,7 +455,9 @@ void Customer::OnReachedPathEnd()
         m_HasTookItemFromShelf = false;
         m_CurrentState = ECustomerState::Idle;
         return;
-    default: // TODO(cards): arrivals at a card slot, a play table and a table's queue place
+    case ECustomerState::WalkToPlayTable:
+        return OnReachedPlayTable();
+    default: // TODO(cards): arrivals at a card slot
         return;
     }
 }
@@ -450,10 +475,33 @@ void Customer::DetermineShopAction()
         return ExitShop();
     if (StenchLeaveCheck())
         return;
-    // TODO(cards): a play table (r <= 32 with the time of day) and a card shelf (r <= 32, afternoon r - 15) first
+    if (WantsToPlayAtTable())
+        return ThinkWantToPlayTable();
+    // TODO(cards): a card shelf (r <= 32, afternoon r - 15) first
     if (m_HasCheckedOut)
         return ExitShop();
     ThinkWantToBuyItem();
+}
+
+// Mostly in the morning and when someone waits for an opponent; never twice a visit, with goods to pay for, or angry.
+bool Customer::WantsToPlayAtTable() const
+{
+    constexpr int kPlayChanceBound = 32;
+    const ShelfManager& registry = *ShelfManager::Instance();
+    const bool isOffered = static_cast<bool>(registry.GetPlayTableToPlay(false));
+    const bool isWaiting = registry.HasPlayTableWithPlayerWaiting();
+    if (!(isOffered || isWaiting) || m_HasPlayedGame || !HasNoItemOrCheckedOut() || m_IsAngry)
+        return false;
+    int roll = Random::Int(0, 100);
+    if (LightManager::IsMorning())
+        roll += 15;
+    else if (LightManager::IsEvening())
+        roll -= 30;
+    else if (LightManager::IsNight())
+        roll -= 40;
+    if (isWaiting)
+        roll -= 25;
+    return roll <= kPlayChanceBound;
 }
 
 void Customer::ThinkWantToBuyItem()
@@ -466,6 +514,7 @@ void Customer::ThinkWantToBuyItem()
 
 void Customer::GoShopNotOpenState()
 {
+    ReleaseTable();
     if (!m_HasCheckedOut && HasGoods())
         return ThinkWantToPay();
     m_ReachedEndOfPath = false;
@@ -479,6 +528,7 @@ void Customer::GoShopNotOpenState()
 
 void Customer::ExitShop()
 {
+    ReleaseTable();
     m_TargetTransform = CustomerManager::GetRandomExitPoint();
     m_ReachedEndOfPath = false;
     RequestPath();

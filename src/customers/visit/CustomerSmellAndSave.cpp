@@ -47,8 +47,9 @@ ECustomerState ResumableState(ECustomerState state)
     {
     case ECustomerState::WantToBuyItem:
     case ECustomerState::WantToPay:
+    case ECustomerState::WantToPlayGame:
         return state;
-    default: // TODO(cards): WantToBuyCard and WantToPlayGame, with their searches
+    default: // TODO(cards): WantToBuyCard, with its search
         return ECustomerState::Idle;
     }
 }
@@ -113,6 +114,7 @@ bool Customer::StenchLeaveCheck()
     for (const std::string_view line : kStenchComplaints)
         lines.push_back(Localization::Translate(line));
     PopupText(lines, 100);
+    ReleaseTable();
     if (!m_HasCheckedOut && HasGoods())
         ThinkWantToPay();
     else
@@ -193,6 +195,8 @@ void Customer::LoadCustomerSaveData(const CustomerSaveData& data)
         ThinkWantToPay(); // an empty bag has nothing to pay for, and leaves
     else if (m_CurrentState == ECustomerState::WantToBuyItem)
         AttemptFindShelf();
+    else if (m_CurrentState == ECustomerState::WantToPlayGame)
+        AttemptFindPlayTable();
 }
 
 // Goods come back hidden in the bag. A kind this game does not know, or one without a price, is left out.

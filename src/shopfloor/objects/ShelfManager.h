@@ -11,6 +11,7 @@ class DashedLine;
 class InteractableCashierCounter;
 class InteractableAutoCleanser;
 class InteractableWorkbench;
+class InteractablePlayTable;
 class Shelf;
 class ShopRestore;
 class WarehouseShelf;
@@ -34,6 +35,8 @@ public:
     void RemoveCashierCounter(const InteractableCashierCounter& counter);
     void InitWorkbench(InteractableWorkbench& bench);
     void RemoveWorkbench(const InteractableWorkbench& bench);
+    void InitPlayTable(InteractablePlayTable& table);
+    void RemovePlayTable(const InteractablePlayTable& table);
     void AddDashedLine(DashedLine& line);
 
     RefList<InteractableObject> m_InteractableObjectList; // generic objects, cash counters among them
@@ -46,7 +49,14 @@ public:
     Ref<InteractableCashierCounter> GetCashierCounter() const;
     // For a worker: the first placed counter that nobody mans.
     Ref<InteractableCashierCounter> GetUnmannedCashierCounter() const;
-    // TODO(cards): the lists of card shelves and play tables, their queries and OnPressGoNextDay
+    // TODO(cards): the list of card shelves and its queries
+    RefList<InteractablePlayTable> m_PlayTableList; // numbered in this order
+    // For a customer who wants to play: mostly a table where someone waits for an opponent, else one with a free seat
+    // and queue place. With `findTableWithPlayerWaiting`, only the first kind.
+    Ref<InteractablePlayTable> GetPlayTableToPlay(bool findTableWithPlayerWaiting) const;
+    bool HasPlayTableWithPlayerWaiting() const;
+    // The day report is opening: every game ends and is paid for, the last table first.
+    void OnPressGoNextDay();
 
     // Queries. With `ignoreNoneType`, only compartments that already have the kind count.
     int GetCashierCounterCount() const; // boxed ones too
@@ -87,6 +97,7 @@ public:
 private:
     void OnFrame() override;
     void RenumberRacks() const;
+    void RenumberPlayTables() const;
     void SetAllDashedLineVisibility(bool isVisible);
     Sequence DelayLoad(ShopRestore restore);
     Sequence WatchLoad();

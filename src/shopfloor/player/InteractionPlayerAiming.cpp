@@ -1,5 +1,6 @@
 #include "shopfloor/player/InteractionPlayerController.h"
 
+#include "cards/play/InteractablePlayTable.h"
 #include "economy/phone/PhoneManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -131,6 +132,7 @@ void InteractionPlayerController::DropTargets()
     m_CurrentTrashBin = {};
     RememberMachine(m_CurrentAutoCleanser, std::nullopt);
     RememberMachine(m_CurrentWorkbench, std::nullopt);
+    m_CurrentPlayTable = {};
 }
 
 std::vector<InteractionPlayerController::AimHint> InteractionPlayerController::WantedAimHints() const
@@ -155,7 +157,9 @@ void InteractionPlayerController::AddEmptyHandedHints(std::vector<AimHint>& hint
         hints.push_back({EGameAction::TakeItem});
     if (m_CurrentAutoCleanser)
         hints.push_back({m_CurrentAutoCleanser->IsTurnedOn() ? EGameAction::TurnOff : EGameAction::TurnOn});
-    // TODO(cards): TakeCard or PutCard for an aimed card slot; ManageEvent for an aimed play table
+    // TODO(cards): TakeCard or PutCard for an aimed card slot
+    if (m_CurrentPlayTable)
+        hints.push_back({EGameAction::ManageEvent});
     // TODO(customers): InteractLeft for an aimed worker
 }
 
@@ -223,7 +227,8 @@ void InteractionPlayerController::AimEmptyHanded()
     m_CurrentRaycastedPackageBoxItem = Struck<InteractablePackagingBox_Item>(container);
     RememberMachine(m_CurrentAutoCleanser, container);
     RememberMachine(m_CurrentWorkbench, container);
-    // TODO(cards): m_CurrentCardCompartment and m_CurrentPlayTable, likewise; DropTargets forgets them
+    // TODO(cards): m_CurrentCardCompartment, likewise; DropTargets forgets it
+    m_CurrentPlayTable = Struck<InteractablePlayTable>(container);
     // TODO(customers): m_HitWorkerCollider, likewise
 
     // Before the aimed object adds its hints, some of which are the same.
@@ -240,7 +245,12 @@ bool InteractionPlayerController::HandleDefaultLeftClick()
     }
     // TODO(cards): an empty card slot: EnterViewCardAlbumMode; only if that opened it, remember the slot and set the
     // flag
-    // TODO(cards): an aimed play table: PhoneManager::Instance()->Run(DelayOpenManageEventScreen())
+    if (m_CurrentPlayTable)
+    {
+        PhoneManager& phone = *PhoneManager::Instance();
+        phone.Run(phone.DelayOpenManageEventScreen());
+        return true;
+    }
     // TODO(customers): a worker: OnMousePress of its WorkerCollider
     if (!m_CurrentRaycastObject)
         return false;

@@ -189,7 +189,7 @@ void InteractionPlayerController::ShowGoNextDayScreen()
         return;
     if (m_IsCashCounterMode)
         OnExitCashCounterMode();
-    // TODO(cards): ShelfManager's OnPressGoNextDay()
+    ShelfManager::Instance()->OnPressGoNextDay();
     EndOfDayReportScreen::OpenScreen();
 }
 

@@ -29,6 +29,7 @@ class InteractablePackagingBox_Shelf;
 class InteractableStorageCompartment;
 class InteractableTrashBin;
 class InteractableWorkbench;
+class InteractablePlayTable;
 class Item;
 class LookCameraController;
 class MeshRenderer;
@@ -316,6 +317,7 @@ private:
     Ref<InteractableTrashBin> m_CurrentTrashBin;
     Ref<InteractableAutoCleanser> m_CurrentAutoCleanser;
     Ref<InteractableWorkbench> m_CurrentWorkbench;
+    Ref<InteractablePlayTable> m_CurrentPlayTable;
     std::vector<AimHint> m_AimHints;
 
     // Held, or stood at.

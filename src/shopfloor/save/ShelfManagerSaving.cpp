@@ -1,3 +1,4 @@
+#include "cards/play/InteractablePlayTable.h"
 #include "customers/visit/CustomerManager.h"
 #include "shopfloor/objects/ShelfManager.h"
 
@@ -75,7 +76,8 @@ void ShelfManager::SaveInteractableObjectData(bool ignoreFinishLoadingCheck)
     WriteAll(m_InteractableObjectList, data.m_InteractableObjectSaveDataList);
     WriteAll(m_ShelfList, data.m_ShelfSaveDataList);
     WriteAll(m_WarehouseShelfList, data.m_WarehouseShelfSaveDataList);
-    // TODO(cards): WriteAll of the card shelves and the play tables
+    // TODO(cards): WriteAll of the card shelves
+    WriteAll(m_PlayTableList, data.m_PlayTableSaveDataList);
     WriteAll(m_AutoCleanserList, data.m_AutoCleanserSaveDataList);
     WriteAll(m_WorkbenchList, data.m_WorkbenchSaveDataList);
 

@@ -1,5 +1,6 @@
 #include "shopfloor/save/ShopRestore.h"
 
+#include "cards/play/InteractablePlayTable.h"
 #include "economy/restock/RestockManager.h"
 #include "framework/save/CGameData.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Item.h"
@@ -51,7 +52,9 @@ ShopRestore::ShopRestore(const CGameData& saved)
     SpawnAll<Shelf, ShelfSaveData>(saved.m_ShelfSaveDataList, &Shelf::LoadData, nullptr);
     const auto racks = SpawnAll<WarehouseShelf, WarehouseShelfSaveData>(saved.m_WarehouseShelfSaveDataList, nullptr,
                                                                         &WarehouseShelf::LoadData);
-    // TODO(cards): SpawnAll of the card shelves (contents) and the play tables (state, unless boxed)
+    // TODO(cards): SpawnAll of the card shelves (contents)
+    SpawnAll<InteractablePlayTable, PlayTableSaveData>(saved.m_PlayTableSaveDataList, nullptr,
+                                                       &InteractablePlayTable::LoadData);
     SpawnAll<InteractableAutoCleanser, AutoCleanserSaveData>(saved.m_AutoCleanserSaveDataList, nullptr,
                                                              &InteractableAutoCleanser::LoadData);
     SpawnAll<InteractableWorkbench, WorkbenchSaveData>(saved.m_WorkbenchSaveDataList, nullptr,

@@ -15,7 +15,8 @@ furniture::Catalogue BuildCatalogue()
     furniture::AddCounter(catalogue);
     furniture::AddShelves(catalogue);
     furniture::AddRacks(catalogue);
-    // TODO(cards): the card shelves, card tables and play tables
+    // TODO(cards): the card shelves and card tables
+    furniture::AddPlayTables(catalogue);
     furniture::AddWorkbench(catalogue);
     furniture::AddCleansers(catalogue);
     return catalogue;

@@ -35,6 +35,7 @@ void AddRacks(Catalogue& catalogue);
 void AddCounter(Catalogue& catalogue);
 void AddCleansers(Catalogue& catalogue);
 void AddWorkbench(Catalogue& catalogue);
+void AddPlayTables(Catalogue& catalogue);
 
 // What makes the screens over each cash counter.
 void BuildCounterScreens(Object& root);
