@@ -286,8 +286,10 @@ void InteractablePlayTable::BoxUpObject(bool holdBox)
 
 void InteractablePlayTable::OnPlacedMovedObject()
 {
+    // A delivery is boxed up through here as well: only a table set down by the player counts.
+    const bool wasMoving = m_IsMovingObject;
     InteractableObject::OnPlacedMovedObject();
-    if (m_ObjectType == EObjectType::PlayTable)
+    if (wasMoving && m_ObjectType == EObjectType::PlayTable)
         TutorialManager::AddTaskValue(ETutorialTaskCondition::BuyPlayTable, 1);
     EvaluateValidStandLoc();
 }

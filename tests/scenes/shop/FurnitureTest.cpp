@@ -39,7 +39,7 @@ TEST_F(FurnitureTest, EveryPieceForSaleHasATemplate)
     for (const FurniturePurchaseData& row : DataTables::Get().m_ObjectData_SO.m_FurniturePurchaseDataList)
     {
         // The card furniture comes with the cards.
-        if (row.objectType == EObjectType::CardShelf || row.objectType == EObjectType::PlayTable ||
+        if (row.objectType == EObjectType::CardShelf ||
             (row.objectType >= EObjectType::VintageCardTable && row.objectType <= EObjectType::DisplayCardShelfB))
             continue;
         EXPECT_TRUE(InventoryBase::GetSpawnInteractableObjectTemplate(row.objectType))
