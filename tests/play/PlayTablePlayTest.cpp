@@ -1,14 +1,8 @@
-#include "cards/play/InteractablePlayTable.h"
-#include "customers/CheckoutFixture.h"
-#include "economy/market/PriceChangeManager.h"
+#include "cards/PlayTableFixture.h"
 #include "economy/phone/PhoneManager.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Shelf.h"
-#include "shopfloor/objects/RefLists.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "support/DevicePress.h"
-#include "ui/tutorial/TutorialManager.h"
-
-#include <cstdlib>
 
 namespace foil
 {
@@ -19,83 +13,6 @@ constexpr Press kTakeBox{Key::Mouse0, PadButton::RightTrigger, "Use"};
 constexpr Press kOpenBox{Key::E, PadButton::RightShoulder, "Open Box"};
 constexpr Press kPlace{Key::Mouse0, PadButton::RightTrigger, "Place"};
 constexpr Press kManageEvent{Key::Mouse0, PadButton::RightTrigger, "Manage Event"};
-constexpr Vec3 kTableSpot{4.6f, 0, 7.6f}; // an open patch of the starting shop
-constexpr float kLongestGame = InteractablePlayTable::kLongestGame;
-
-// The starting shop with a play table placed in it, an event fee at the market's, and nobody about but the customers
-// that a test sends to play.
-class PlayTableTest : public CheckoutTest
-{
-protected:
-    static EGameEventFormat Format() { return CPlayerData::Data().m_GameEventFormat; }
-    static float MarketFee() { return PriceChangeManager::GetGameEventMarketPrice(Format()); }
-    static InteractablePlayTable& Table() { return *ShelfManager::Instance()->m_PlayTableList.at(0); }
-
-    static InteractablePlayTable& PlaceTable()
-    {
-        InteractableObject& piece = ShelfManager::Instance()->SpawnInteractableObject(EObjectType::PlayTable);
-        piece.GetObject().SetPosition(kTableSpot);
-        piece.Init();
-        return dynamic_cast<InteractablePlayTable&>(piece);
-    }
-
-    // A customer just inside the door that has decided to play.
-    static Customer& SendPlayer()
-    {
-        Customer& customer = *Customers().GetNewCustomer();
-        customer.GetObject().SetPosition(kTableSpot + Vec3(0, 0, -2));
-        customer.ThinkWantToPlayTable();
-        return customer;
-    }
-
-    void RunUntil(const std::function<bool()>& condition, float seconds)
-    {
-        for (float waited = 0; waited < seconds && !condition(); waited += 0.1f)
-            RunSeconds(0.1f);
-    }
-
-    static int CountInState(ECustomerState state)
-    {
-        return Count(Where(Customers().GetCustomerList(), [state](const Customer& customer) {
-            return customer.IsActive() && customer.GetState() == state;
-        }));
-    }
-
-    static float TaskValue(ETutorialTaskCondition condition)
-    {
-        for (const TutorialData& task : CPlayerData::Data().m_TutorialDataList)
-            if (task.tutorialTaskCondition == condition)
-                return task.value;
-        return 0;
-    }
-
-    static bool HasAnyBooking(const InteractablePlayTable& table)
-    {
-        for (int seat = 0; seat < table.GetMaxSeatCount(); ++seat)
-            if (!table.IsQueueEmpty(seat))
-                return true;
-        return table.HasSeatBooking();
-    }
-
-    // Two customers walk to the table, sit and start a game.
-    void SeatTwoPlayers()
-    {
-        EmptyTheShop();
-        CPlayerData::Data().m_IsShopOpen = true;
-        PriceChangeManager::SetGameEventPrice(Format(), MarketFee());
-        SendPlayer();
-        SendPlayer();
-        RunUntil([] { return Table().GetHasStartPlay(); }, 30);
-        ASSERT_TRUE(Table().GetHasStartPlay()) << "the players never sat down";
-    }
-
-    // Where a screenshot of the game goes, when asked for.
-    static void MaybeShoot(Driver& play, std::string_view name)
-    {
-        if (const char* folder = std::getenv("FOILHOUSE_SHOTS"))
-            play.Shot(std::filesystem::path(folder) / fmt::format("{}.png", name));
-    }
-};
 
 class PlayTablePlayTest : public PlayTableTest, public testing::WithParamInterface<Device>
 {
@@ -163,6 +80,109 @@ TEST_P(PlayTablePlayTest, APlayerPlacesATableAndCustomersPlayAndPayTheFee)
 
 INSTANTIATE_TEST_SUITE_P(EveryDevice, PlayTablePlayTest,
                          testing::Values(Device::KeyboardAndMouse, Device::Touch, Device::Gamepad), DeviceName);
+
+} // namespace
+} // namespace foil
+
+namespace foil
+{
+namespace
+{
+
+// Saving and continuing while customers sit at a table or wait for a seat.
+class PlayTableSaveTest : public PlayTableTest
+{
+protected:
+    PlayTableSaveTest()
+    {
+        Start("early");
+        PlaceTable();
+    }
+
+    // Everyone but the seated players goes home, and nobody else comes in.
+    static void SendAllButPlayersHome()
+    {
+        Customers().m_IsPausing = true;
+        for (const Ref<Customer>& customer : Customers().GetCustomerList())
+            if (customer->IsActive() && customer->GetState() != ECustomerState::PlayingAtTable)
+                customer->DeactivateCustomer();
+    }
+
+    static void ExpectSeatsHeldByTheirPlayers()
+    {
+        const InteractablePlayTable& table = Table();
+        for (int seat = 0; seat < table.GetMaxSeatCount(); ++seat)
+        {
+            const Ref<Customer> customer = table.GetOccupiedCustomer(seat);
+            ASSERT_TRUE(customer) << "seat " << seat;
+            EXPECT_TRUE(customer->IsActive());
+            EXPECT_EQ(customer->GetState(), ECustomerState::PlayingAtTable);
+            EXPECT_EQ(customer->GetCurrentPlayTable().Get(), &table);
+            EXPECT_EQ(customer->GetCurrentPlayTableSeatIndex(), seat);
+        }
+        EXPECT_NE(table.GetOccupiedCustomer(0).Get(), table.GetOccupiedCustomer(1).Get());
+    }
+};
+
+// Only the seated players are in the shop when it is saved: the load's burst of customers leaves them in their seats,
+// the game goes on where it was, and it pays once at its end.
+TEST_F(PlayTableSaveTest, PlayersSavedMidGameComeBackOnceAndAreSpared)
+{
+    SeatTwoPlayers();
+    SendAllButPlayersHome();
+    RunSeconds(3);
+    const float played = Table().GetCurrentPlayTime();
+    const float length = Table().GetCurrentPlayTimeMax();
+    QuitAndContinue();
+    RunSeconds(2); // past the burst
+
+    ASSERT_EQ(ShelfManager::Instance()->m_PlayTableList.size(), 1u);
+    EXPECT_TRUE(Table().GetHasStartPlay());
+    EXPECT_EQ(Table().GetCurrentPlayerCount(), 2);
+    EXPECT_EQ(Table().GetCurrentPlayTimeMax(), length);
+    EXPECT_GE(Table().GetCurrentPlayTime(), played);
+    EXPECT_EQ(CountInState(ECustomerState::PlayingAtTable), 2);
+    ExpectSeatsHeldByTheirPlayers();
+    EXPECT_GT(Customers().GetTotalCurrentCustomerCount(), 2) << "the burst came in around them";
+
+    SendAllButPlayersHome();
+    const float coins = CPlayerData::Data().m_CoinAmount;
+    RunUntil([] { return !Table().GetHasStartPlay(); }, kLongestGame);
+    RunFrames(2);
+    EXPECT_NEAR(CPlayerData::Data().m_CoinAmount - coins, 2 * MarketFee() * length / 60, 0.05f * MarketFee());
+    EXPECT_EQ(CPlayerData::Data().m_GameReportDataCollect.customerPlayed, 2);
+    EXPECT_FALSE(HasAnyBooking(Table()));
+}
+
+// A customer waiting for a seat is saved as thinking again: it comes back once, and keeps no queue place or seat.
+TEST_F(PlayTableSaveTest, ACustomerQueueingForASeatComesBackWithoutItsPlace)
+{
+    SeatTwoPlayers();
+    Ref<Customer> waiting;
+    for (int attempt = 0; attempt < 40 && !waiting; ++attempt)
+    {
+        Customer& customer = SendPlayer();
+        RunUntil([&] { return customer.GetState() != ECustomerState::WalkToPlayTable; }, 10);
+        if (customer.GetState() == ECustomerState::QueueingPlayTable)
+            waiting = customer;
+        else
+            customer.DeactivateCustomer();
+    }
+    ASSERT_TRUE(waiting) << "nobody ever queued";
+    EXPECT_FALSE(Table().IsQueueEmpty(waiting->GetCurrentPlayTableSeatIndex()));
+    EXPECT_EQ(CountInState(ECustomerState::QueueingPlayTable), 1);
+
+    QuitAndContinue();
+    Customers().m_IsPausing = true;
+    RunSeconds(0.5f);
+    EXPECT_EQ(CountInState(ECustomerState::PlayingAtTable), 2);
+    EXPECT_EQ(CountInState(ECustomerState::QueueingPlayTable), 0);
+    EXPECT_EQ(Count(Where(Customers().GetCustomerList(), [](const Customer& customer) { return customer.IsActive(); })),
+              3);
+    for (int seat = 0; seat < Table().GetMaxSeatCount(); ++seat)
+        EXPECT_TRUE(Table().IsQueueEmpty(seat));
+    ExpectSeatsHeldByTheirPlayers();
+}
 
 } // namespace
 } // namespace foil
