@@ -1,5 +1,8 @@
 #include "cards/PlayTableFixture.h"
 #include "economy/phone/PhoneManager.h"
+#include "economy/restock/RestockManager.h"
+#include "engine/ui/Inspect.h"
+#include "shopfloor/boxes/InteractablePackagingBox_Item.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Shelf.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "support/DevicePress.h"
@@ -13,6 +16,10 @@ constexpr Press kTakeBox{Key::Mouse0, PadButton::RightTrigger, "Use"};
 constexpr Press kOpenBox{Key::E, PadButton::RightShoulder, "Open Box"};
 constexpr Press kPlace{Key::Mouse0, PadButton::RightTrigger, "Place"};
 constexpr Press kManageEvent{Key::Mouse0, PadButton::RightTrigger, "Manage Event"};
+constexpr Press kTakeItem{Key::Mouse1, PadButton::LeftTrigger, "Take Item"};
+constexpr Press kReadySpray{Key::R, PadButton::West, "Ready Spray"};
+constexpr Press kSpray{Key::Mouse0, PadButton::RightTrigger, "Spray"};
+constexpr int kHoldingFinger = 7;
 
 class PlayTablePlayTest : public PlayTableTest, public testing::WithParamInterface<Device>
 {
@@ -24,6 +31,39 @@ protected:
     }
 
     void Do(const Press& press) { foil::Do(Play(), GetParam(), press); }
+
+    // Holds the control down for a while: a key, a pad button, or a finger on the hint's button.
+    void Hold(const Press& press, float seconds)
+    {
+        const auto edge = [&](bool isDown) {
+            switch (GetParam())
+            {
+            case Device::KeyboardAndMouse:
+                return Play().Send(KeyEvent{press.key, isDown});
+            case Device::Gamepad:
+                return Play().Send(PadButtonEvent{press.button, isDown});
+            case Device::Touch:
+                return Play().Send(TouchEvent{kHoldingFinger, isDown ? TouchEvent::Kind::Down : TouchEvent::Kind::Up,
+                                              ui::FindPressPoint(press.hint)});
+            }
+        };
+        edge(true);
+        Play().Wait(seconds);
+        edge(false);
+    }
+
+    // A customer who has just come in and stands here, thinking what to do.
+    static Customer& SendBystander(Vec3 at)
+    {
+        Customer& customer = *Customers().GetNewCustomer();
+        CustomerSaveData record;
+        record.isInsideShop = true;
+        record.maxMoney = 100;
+        record.pos.SetData(at);
+        record.rot.SetData(kNoRotation);
+        customer.LoadCustomerSaveData(record);
+        return customer;
+    }
 };
 
 // A player unpacks a delivered table and places it, opens the event app from it, and two customers play a game there
@@ -76,6 +116,59 @@ TEST_P(PlayTablePlayTest, APlayerPlacesATableAndCustomersPlayAndPayTheFee)
     EXPECT_EQ(CPlayerData::Data().m_GameReportDataCollect.customerPlayed, 2);
     EXPECT_FALSE(HasAnyBooking(Table()));
     EXPECT_EQ(CountInState(ECustomerState::PlayingAtTable), 0);
+}
+
+// A smelly player at the table drives other customers out of the shop, until the player sprays it clean.
+TEST_P(PlayTablePlayTest, ASmellyPlayerDrivesOthersOffUntilThePlayerSpraysIt)
+{
+    EmptyTheShop();
+    CPlayerData::Data().m_IsShopOpen = true;
+    InteractablePlayTable& table = PlaceTable();
+    PlayTableSaveData seated;
+    seated.hasStartPlay = true;
+    seated.isSeatOccupied = {true, true};
+    seated.isCustomerSmelly = {true, false};
+    seated.currentPlayTimeMax = kLongestGame;
+    table.LoadData(seated);
+    Customer& smelly = *table.GetOccupiedCustomer(0);
+    ASSERT_TRUE(smelly.IsSmelly());
+
+    // Each newcomer near the stench may turn round at its first thought.
+    bool isDrivenOff = false;
+    for (int round = 0; round < 10 && !isDrivenOff; ++round)
+    {
+        RefList<Customer> bystanders;
+        for (const float side : {-1.0f, 0.0f, 1.0f})
+            bystanders.emplace_back(SendBystander(smelly.GetObject().Position() + Vec3(side, 0, -1.2f)));
+        RunSeconds(2.5f);
+        for (const Ref<Customer>& customer : bystanders)
+        {
+            isDrivenOff = isDrivenOff || customer->GetState() == ECustomerState::ExitingShop;
+            customer->DeactivateCustomer();
+        }
+    }
+    EXPECT_TRUE(isDrivenOff);
+
+    InteractablePackagingBox_Item& cans = RestockManager::SpawnPackageBoxItem(EItemType::Deodorant, 4, false);
+    cans.GetObject().SetPosition(kTableSpot + Vec3(1.5f, 0.2f, -1.6f));
+    cans.OnPressOpenBox();
+    RunSeconds(1);
+    Play().Walk(cans.GetObject());
+    Do(kTakeItem);
+    RunSeconds(1);
+    ASSERT_TRUE(InteractionPlayerController::Instance()->IsHoldingSpray());
+    Do(kReadySpray);
+    RunSeconds(0.5f);
+    ASSERT_EQ(InteractionPlayerController::Instance()->m_CurrentGameState, EGameState::HoldSprayState);
+
+    Play().WalkTo(smelly.GetObject().Position() + Vec3(0.9f, 0, -0.9f), 0.3f);
+    Play().Aim(smelly.GetObject().Position() + kUp * 1.2f);
+    const int cleaned = CPlayerData::Data().m_GameReportDataCollect.smellyCustomerCleaned;
+    Hold(kSpray, 3);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(smelly.IsSmelly());
+    EXPECT_EQ(CPlayerData::Data().m_GameReportDataCollect.smellyCustomerCleaned - cleaned, 1);
+    EXPECT_EQ(Customers().GetSmellyCustomerInsideShopCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDevice, PlayTablePlayTest,
