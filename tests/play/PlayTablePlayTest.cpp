@@ -107,6 +107,12 @@ TEST_P(PlayTablePlayTest, APlayerPlacesATableAndCustomersPlayAndPayTheFee)
     Play().WalkTo(kTableSpot + Vec3(1.1f, 0, -1.0f));
     Play().Aim(kTableSpot + Vec3(0, 0.75f, -0.1f));
     MaybeShoot(Play(), fmt::format("table-in-play-{}", DeviceName({GetParam(), 0})));
+    if (std::getenv("FOILHOUSE_SHOTS"))
+    {
+        Play().WalkTo(kTableSpot + Vec3(0.95f, 0, 0.1f));
+        Play().Aim(kTableSpot + Vec3(0, 0.8f, 0));
+        MaybeShoot(Play(), fmt::format("table-close-{}", DeviceName({GetParam(), 0})));
+    }
     const float length = Table().GetCurrentPlayTimeMax();
     RunUntil([] { return !Table().GetHasStartPlay(); }, kLongestGame);
     RunFrames(2);

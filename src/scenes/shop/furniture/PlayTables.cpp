@@ -119,7 +119,7 @@ Card3dUIGroup& AddSeatProps(InteractablePlayTable& table, Object& root, int seat
     Object& props = root.AddChild("GameProps", facing * Vec3(0, kTop + 0.005f, -0.2f), facing);
     table.m_TableGameItemSetList.emplace_back(props.Add<TableGameItemSet>());
     props.AddChild("Mat").Add<MeshRenderer>(mat);
-    props.AddChild("Deck", {0.24f, 0.002f, -0.02f}, Euler(0, 8, 0))
+    props.AddChild("Deck", {0.24f, 0.002f, -0.09f}, Euler(0, 8, 0))
         .Add<MeshRenderer>(deck, backs.at(static_cast<std::size_t>(seat) % backs.size()));
     // Three cards laid face down in the zones, turned a little by hand.
     const float turns[] = {-3, 2, -1};
