@@ -51,7 +51,7 @@ void AddStool(MeshBuilder& model, float z)
 MeshPtr BuildModel()
 {
     MeshBuilder model;
-    model.Gloss(0.25f).Sides(16);
+    model.Gloss(0.25f).Sides(10);
     // Turned legs, and a rail under the top.
     model.Gradient(kWalnut.Scaled(0.8f), kWalnut);
     for (const float x : {-kTable.x / 2 + 0.08f, kTable.x / 2 - 0.08f})
