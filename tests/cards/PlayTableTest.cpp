@@ -169,6 +169,23 @@ TEST_F(PlayTableRulesTest, ABlockedStandPointGivesWayToTheOther)
 
 // Customers' side.
 
+// Only bookings are looked at when a seat is chosen, so a customer may be sent to a seat that is taken: it walks on to
+// the table's free one, and the game starts.
+TEST_F(PlayTableRulesTest, ACustomerWhoseSeatIsTakenWalksOnToTheFreeOne)
+{
+    SeatOnePlayer();
+    const int taken = Table().IsSeatEmpty(0) ? 1 : 0;
+    const int free = 1 - taken;
+    Table().CustomerBookSeatIndex(free); // someone else is on the way there, for now
+    Customer& late = SendPlayer();
+    ASSERT_EQ(late.GetCurrentPlayTableSeatIndex(), taken);
+    Table().CustomerUnbookSeatIndex(free); // and thinks better of it
+    RunUntil([] { return Table().GetHasStartPlay(); }, 30);
+    EXPECT_TRUE(Table().GetHasStartPlay());
+    EXPECT_EQ(Table().GetOccupiedCustomer(free).Get(), &late);
+    EXPECT_FALSE(Table().HasSeatBooking());
+}
+
 TEST_F(PlayTableRulesTest, APlayerPaysByTheGameHourAndEarnsExperienceOnlyForTimePlayed)
 {
     struct Case
