@@ -112,6 +112,9 @@ TEST_P(PlayTablePlayTest, APlayerPlacesATableAndCustomersPlayAndPayTheFee)
         Play().WalkTo(kTableSpot + Vec3(0.95f, 0, 0.1f));
         Play().Aim(kTableSpot + Vec3(0, 0.8f, 0));
         MaybeShoot(Play(), fmt::format("table-close-{}", DeviceName({GetParam(), 0})));
+        Play().WalkTo(kTableSpot + Vec3(0.9f, 0, 1.3f));
+        Play().Aim(kTableSpot + Vec3(0, 0.9f, -0.6f));
+        MaybeShoot(Play(), fmt::format("table-hand-{}", DeviceName({GetParam(), 0})));
     }
     const float length = Table().GetCurrentPlayTimeMax();
     RunUntil([] { return !Table().GetHasStartPlay(); }, kLongestGame);

@@ -98,12 +98,15 @@ void AddPayment(Customer& customer, Object& hand)
     customer.m_CustomerCash = cash;
 }
 
-// At a table: a hand of cards in the left hand, and the card about to be played in the right.
+// At a table: a hand of cards held up between the hands of the playing pose, its faces towards the eyes, and the
+// card about to be played in the right hand.
 void AddGameCards(Customer& customer, Object& body)
 {
-    Object& fan = AddCardFan(*body.FindDescendant(people::kLeftWrist)).GetObject();
-    fan.SetLocalPosition({0.0f, -0.06f, 0.03f});
-    fan.SetLocalRotation(Euler(-70, 0, 0));
+    constexpr Vec3 kHeldCards{0, 0.8f, 0.36f}; // seated, from the point below the seat
+    Object& fan = AddCardFan(body).GetObject();
+    fan.SetLocalPosition(kHeldCards);
+    fan.SetLocalRotation(Euler(30, 0, 0));
+    fan.SetLocalScale(Vec3(1.25f)); // a little larger than life, to be seen across the shop
     fan.SetActive(false);
     customer.m_GameCardFanOut = fan;
 
