@@ -1,7 +1,9 @@
 #include "cards/PlayTableFixture.h"
+#include "economy/report/EndOfDayReportScreen.h"
 #include "engine/physics/Collider.h"
 #include "framework/events/CEventManager.h"
 #include "shopfloor/Layers.h"
+#include "shopfloor/daylight/LightManager.h"
 
 namespace foil
 {
@@ -149,6 +151,35 @@ TEST_F(PlayTableRulesTest, AFullTableLoadedBetweenGamesStartsANewOne)
     EXPECT_LT(Table().GetCurrentPlayTimeMax(), InteractablePlayTable::kLongestGame);
     EXPECT_EQ(Table().GetPlayTableFee(), (std::vector<float>{0, 0}));
     EXPECT_EQ(CountInState(ECustomerState::PlayingAtTable), 2);
+}
+
+// A whole day with the shop open and a table in it: customers come in and play of their own accord, the report ends
+// the last games, and the next morning finds the table free, with no seat or queue place held and nobody seated.
+TEST_F(PlayTableRulesTest, ADayOfPlayEndsWithEveryGamePaidAndNoSeatHeld)
+{
+    CGameData& game = CPlayerData::Data();
+    game.m_IsShopOnceOpen = true;
+    Customers().m_IsPausing = false;
+    Customers().m_CustomerCountMaxBase = 12; // room for more than the few who wait at the unmanned counter
+    Customers().EvaluateMaxCustomerCount();
+    RunSeconds(150); // a morning's customers
+    LightManager::Existing()->m_TimerLerpSpeed = 60;
+    Play().WaitUntil(LightManager::GetHasDayEnded, 90, "the end of the day");
+    EXPECT_GT(game.m_GameReportDataCollectPermanent.customerPlayed, 0);
+    Play().Tap(Key::Return);
+    if (Driver::IsShown("End Day")) // customers still wait at the counter
+        Play().Press("End Day");
+    ASSERT_TRUE(EndOfDayReportScreen::IsActive());
+    EXPECT_FALSE(Table().GetHasStartPlay());
+    EXPECT_EQ(Table().GetCurrentPlayerCount(), 0);
+    Play().WaitForText("Next Day", 10);
+    Play().Press("Next Day");
+    RunSeconds(2);
+
+    EXPECT_FALSE(HasAnyBooking(Table()));
+    for (const ECustomerState state :
+         {ECustomerState::PlayingAtTable, ECustomerState::QueueingPlayTable, ECustomerState::EndingPlayTableGame})
+        EXPECT_EQ(CountInState(state), 0) << fmt::format("{}", state);
 }
 
 // Something standing where a customer would wait: the seat's other stand point is used, or none where allowed.
