@@ -198,6 +198,33 @@ TEST_F(PlayTableRulesTest, ABlockedStandPointGivesWayToTheOther)
     EXPECT_EQ(Table().GetStandLoc(1, true).Get(), Table().m_StandLocList[1].Get()) << "the other seat is clear";
 }
 
+// Newcomers are mostly sent where someone already waits for an opponent, and only there when asked for such a table.
+TEST_F(PlayTableRulesTest, CustomersArePreferablySentToATableWhereSomeoneWaits)
+{
+    InteractablePlayTable& waiting = Table();
+    InteractableObject& other = ShelfManager::Instance()->SpawnInteractableObject(EObjectType::PlayTable);
+    other.GetObject().SetPosition(kTableSpot + Vec3(-2.2f, 0, 0));
+    other.Init();
+    RunFrames(1);
+    EXPECT_FALSE(ShelfManager::Instance()->HasPlayTableWithPlayerWaiting());
+    SeatOnePlayer();
+    ASSERT_TRUE(waiting.IsLookingForPlayer(true));
+    EXPECT_TRUE(ShelfManager::Instance()->HasPlayTableWithPlayerWaiting());
+
+    constexpr int kDraws = 400;
+    int toWaiting = 0;
+    int onlyWaiting = 0;
+    for (int draw = 0; draw < kDraws; ++draw)
+    {
+        toWaiting += ShelfManager::Instance()->GetPlayTableToPlay(false).Get() == &waiting;
+        const Ref<InteractablePlayTable> asked = ShelfManager::Instance()->GetPlayTableToPlay(true);
+        EXPECT_TRUE(!asked || asked.Get() == &waiting);
+        onlyWaiting += static_cast<bool>(asked);
+    }
+    EXPECT_NEAR(toWaiting, kDraws * 0.9, kDraws * 0.06); // 80 % preferred, and half of the rest
+    EXPECT_NEAR(onlyWaiting, kDraws * 0.8, kDraws * 0.06);
+}
+
 // Customers' side.
 
 // Only bookings are looked at when a seat is chosen, so a customer may be sent to a seat that is taken: it walks on to
