@@ -222,6 +222,8 @@ bool Customer::SitDownAndStartPlay()
         m_Path.clear();
         m_HasPath = false;
         table.CustomerHasReached(*this, seat);
+        // A seated player is saved with its table, without its bag: what it bought is no longer the shop's stock.
+        TakeBagOutOfStock();
         if (HasGoods())
             m_Anim->SetBool(people::kHoldingBag, false);
         m_ShoppingBagModel->SetActive(false);
