@@ -66,19 +66,35 @@ protected:
     }
 };
 
-// A player unpacks a delivered table and places it, opens the event app from it, and two customers play a game there
-// and pay for the time played.
+// A player buys a table on the phone, unpacks it and places it, opens the event app from it, and two customers play a
+// game there and pay for the time played. The phone's screens are pressed as the furniture shop's own tests do; the
+// rest is played on the device.
 TEST_P(PlayTablePlayTest, APlayerPlacesATableAndCustomersPlayAndPayTheFee)
 {
     EmptyTheShop();
-    InteractableObject& table = ShelfManager::Instance()->SpawnInteractableObjectInPackageBox(
-        EObjectType::PlayTable, kTableSpot + Vec3(0, 0.3f, -1.5f), kNoRotation);
+    const float startCoins = CPlayerData::Data().m_CoinAmount;
+    PhoneManager::EnterPhoneMode();
     RunSeconds(1);
+    Play().Press("Furniture");
+    RunSeconds(0.5f);
+    Play().Press("Play Table");
+    RunSeconds(0.5f);
+    Play().Press("Buy");
+    RunSeconds(0.5f);
+    PhoneManager::ExitPhoneMode();
+    RunSeconds(0.5f);
+    PhoneManager::ExitPhoneMode();
+    RunSeconds(1);
+    ASSERT_EQ(ShelfManager::Instance()->m_PlayTableList.size(), 1u);
+    EXPECT_EQ(CPlayerData::Data().m_CoinAmount, startCoins - 250);
+    Play().PickUp(GetParam());
+    InteractablePlayTable& table = Table();
     Play().Walk(table.GetPackagingBoxShelf()->GetObject());
     Do(kTakeBox);
     Do(kOpenBox);
     RunFrames(3);
     ASSERT_TRUE(table.GetIsMovingObject());
+    Play().WalkTo(kTableSpot + Vec3(0, 0, -2.2f)); // it comes along, in front of the player
     Play().Aim(kTableSpot + Vec3(0, 0, 0.4f));
     RunSeconds(0.5f);
     Do(kPlace);
