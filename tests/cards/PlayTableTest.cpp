@@ -182,6 +182,21 @@ TEST_F(PlayTableRulesTest, ADayOfPlayEndsWithEveryGamePaidAndNoSeatHeld)
         EXPECT_EQ(CountInState(state), 0) << fmt::format("{}", state);
 }
 
+// A player sprayed clean at the table is saved clean.
+TEST_F(PlayTableRulesTest, APlayerSprayedCleanIsSavedClean)
+{
+    PlayTableSaveData seated = Record(true);
+    seated.isCustomerSmelly = {true, true};
+    Table().LoadData(seated);
+    Customer& cleaned = *Table().GetOccupiedCustomer(0);
+    for (int puff = 0; puff < 10; ++puff)
+        cleaned.DeodorantSprayCheck(cleaned.GetObject().Position(), 1, 1);
+    ASSERT_FALSE(cleaned.IsSmelly());
+    PlayTableSaveData saved;
+    Table().SaveData(saved);
+    EXPECT_EQ(saved.isCustomerSmelly, (std::vector<bool>{false, true}));
+}
+
 // Something standing where a customer would wait: the seat's other stand point is used, or none where allowed.
 TEST_F(PlayTableRulesTest, ABlockedStandPointGivesWayToTheOther)
 {

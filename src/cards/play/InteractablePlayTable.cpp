@@ -309,7 +309,11 @@ void InteractablePlayTable::SaveData(PlayTableSaveData& record) const
 {
     record.hasStartPlay = m_HasStartPlay;
     record.isSeatOccupied = m_IsSeatOccupied;
+    // As the players are now: one sprayed clean since it sat down comes back clean.
     record.isCustomerSmelly = m_IsCustomerSmelly;
+    for (int seat = 0; seat < m_MaxSeatCount; ++seat)
+        if (const Ref<Customer>& customer = m_OccupiedCustomer[seat])
+            record.isCustomerSmelly[seat] = customer->IsSmelly();
     record.currentPlayerCount = m_CurrentPlayerCount;
     record.currentPlayTime = m_CurrentPlayTime;
     record.currentPlayTimeMax = m_CurrentPlayTimeMax;
