@@ -374,8 +374,11 @@ void InteractablePlayTable::RestoreSeatedCustomers(const PlayTableSaveData& reco
         }
         customer->InstantSnapToPlayTable(*this, seat, m_HasStartPlay);
         customer->SetPlayTableFee(m_PlayTableFee[seat]);
+        // As saved, whatever the fresh customer's own roll of smell said.
         if (m_IsCustomerSmelly[seat])
             customer->SetSmelly();
+        else
+            customer->SetClean();
     }
 
     if (m_HasStartPlay)

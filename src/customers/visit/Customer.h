@@ -78,6 +78,7 @@ public:
 
     // Smell. The spray and the cleansers call the spray check on every pooled customer.
     void SetSmelly();
+    void SetClean(); // at once, as a restored player whose seat was not smelly
     void DeodorantSprayCheck(Vec3 sprayPos, float range, int potency);
     bool StenchLeaveCheck();
 

@@ -71,6 +71,13 @@ void Customer::SetSmelly()
     m_SmellyFX->SetActive(true);
 }
 
+void Customer::SetClean()
+{
+    m_SmellyMeter = 0;
+    m_SmellyFX->SetActive(false);
+    StopBeingSmelly();
+}
+
 void Customer::StopBeingSmelly()
 {
     m_IsSmelly = false;
