@@ -48,4 +48,53 @@ void SetRandomCard::OnFrame()
         EvaluateCard();
 }
 
+void PlayCard::Init()
+{
+    GetObject().SetActive(false);
+}
+
+void PlayCard::ParentCardGrpToObj(Object& inputTransform)
+{
+    if (!m_CardGrp)
+        return;
+    m_CardGrp->MatchPose(inputTransform);
+    m_CardGrp->SetParent(inputTransform);
+}
+
+void PlayCard::SetDeckToPosition(const Object& inputTransform)
+{
+    if (m_Deck)
+        m_Deck->MatchPose(inputTransform);
+}
+
+void PlayCard::EndPlay()
+{
+    GetObject().SetActive(false);
+    if (m_CardGrp && m_ParentRoot)
+        m_CardGrp->SetParent(*m_ParentRoot);
+}
+
+void PlayCardPool::OnCreate()
+{
+    if (!KeepFirstInstance())
+        return;
+    for (const Ref<PlayCard>& prop : m_PlayCardPoolList)
+        if (prop)
+            prop->Init();
+}
+
+Ref<PlayCard> PlayCardPool::FindPlayCard()
+{
+    const Ref<PlayCardPool> pool = Existing();
+    if (!pool)
+        return {};
+    for (const Ref<PlayCard>& prop : pool->m_PlayCardPoolList)
+        if (prop && !prop->GetObject().IsActive())
+        {
+            prop->GetObject().SetActive(true);
+            return prop;
+        }
+    return {};
+}
+
 } // namespace foil

@@ -2,6 +2,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Component.h"
+#include "framework/singletons/CSingleton.h"
 
 namespace foil
 {
@@ -40,6 +41,35 @@ public:
 private:
     void OnStart() override { EvaluateCard(); }
     void OnFrame() override;
+};
+
+// A deck and a group of cards for a game on a mat, hidden until it is taken from the pool.
+class PlayCard : public Component
+{
+public:
+    void Init();
+    // The card group takes the target's pose and becomes its child.
+    void ParentCardGrpToObj(Object& inputTransform);
+    void SetDeckToPosition(const Object& inputTransform);
+    // Hidden again, with the card group back at home.
+    void EndPlay();
+
+    Ref<Object> m_Deck;
+    Ref<Object> m_CardGrp;
+    Ref<Object> m_ParentRoot;
+};
+
+// The props for card play, made at design time. It lasts the whole run; the first pool wins. It does not grow.
+class PlayCardPool : public CSingleton<PlayCardPool>
+{
+public:
+    // The first hidden prop, shown; none while all are in use.
+    static Ref<PlayCard> FindPlayCard();
+
+    RefList<PlayCard> m_PlayCardPoolList;
+
+private:
+    void OnCreate() override;
 };
 
 } // namespace foil

@@ -79,3 +79,38 @@ CardFanRandomizer& AddCardFan(Object& parent)
 }
 
 } // namespace foil
+
+namespace foil
+{
+
+// A few decks with a spread of cards each, kept for card play across the run.
+void BuildPlayCardPool(Object& parent)
+{
+    constexpr int kProps = 4;
+    constexpr int kDeckCards = 24;
+    constexpr int kSpreadCards = 5;
+    const Object::Wiring wiring;
+    Object& root = parent.AddChild("PlayCardPool");
+    auto& pool = root.Add<PlayCardPool>();
+    const std::vector<MaterialPtr>& backs = PlayCardMaterials();
+    for (int i = 0; i < kProps; ++i)
+    {
+        Object& propObject = root.AddChild(fmt::format("PlayCard{}", i));
+        auto& prop = propObject.Add<PlayCard>();
+        const MaterialPtr& back = backs.at(static_cast<std::size_t>(i) % backs.size());
+        Object& deck = propObject.AddChild("Deck");
+        for (int card = 0; card < kDeckCards; ++card)
+            deck.AddChild("Card", {0, kStock * 1.4f * static_cast<float>(card), 0}, Euler(90, 0, 0))
+                .Add<MeshRenderer>(PlayCardMesh(), back);
+        Object& spread = propObject.AddChild("Cards", {0.12f, 0, 0});
+        for (int card = 0; card < kSpreadCards; ++card)
+            spread.AddChild("Card", {0.07f * static_cast<float>(card), 0, 0}, Euler(-90, 0, 0))
+                .Add<MeshRenderer>(PlayCardMesh(), back);
+        prop.m_Deck = deck;
+        prop.m_CardGrp = spread;
+        prop.m_ParentRoot = propObject;
+        pool.m_PlayCardPoolList.push_back(prop);
+    }
+}
+
+} // namespace foil

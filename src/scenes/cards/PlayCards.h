@@ -15,5 +15,7 @@ const std::vector<MaterialPtr>& PlayCardMaterials();
 // Hands of cards held in a fan, spread about a point at their foot, showing their faces to a viewer looking along +z.
 // Each time the group is shown it picks one of its fans and fresh backs.
 CardFanRandomizer& AddCardFan(Object& parent);
+// The pool of card-play props: decks with a spread of cards, hidden until taken.
+void BuildPlayCardPool(Object& parent);
 
 } // namespace foil
