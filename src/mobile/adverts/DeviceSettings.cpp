@@ -48,7 +48,7 @@ DeviceJson ToDocument(const DeviceHardwareSettings& hardware, std::string_view o
 
 std::string DeviceSettingsManager::AuthoredJson() const
 {
-    const DeviceSettings& authored = _adsSettings.deviceSettings;
+    const DeviceSettings& authored = _adsSettingsTemplate.deviceSettings;
     DeviceSettingsJson document{std::string(NamesOf(DeviceType{}).NameOf(static_cast<int>(authored.platform))),
                                 {},
                                 {},

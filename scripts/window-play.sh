@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Usage: scripts/window-play.sh [SECONDS]. Plays the built game in a real window under Xvfb for a while (ten minutes by
+# default) with walking, looking, clicking, the phone and the pause menu, then closes it and checks it ended cleanly.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-600}
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x720x24 3>"$scratch/display" 2>/dev/null &
+until [ -s "$scratch/display" ]; do sleep 0.1; done
+export DISPLAY=":$(cat "$scratch/display")"
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+build/foilhouse --data-dir "$scratch/data" --size 1280x720 2>"$scratch/log" &
+game=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Foilhouse' | head -1)
+xdotool windowfocus "$window"
+sleep 5
+xdotool mousemove --window "$window" 640 360 click 1 # past the splash and the title's first button
+end=$((SECONDS + seconds))
+keys=(w a s d w w shift+w space e q r f Tab Escape Return c)
+while [ $SECONDS -lt $end ]; do
+    kill -0 $game 2>/dev/null || { echo "the game ended by itself: $(tail -20 "$scratch/log")"; exit 1; }
+    key=${keys[$((RANDOM % ${#keys[@]}))]}
+    xdotool keydown "$key"
+    sleep "0.$((RANDOM % 9 + 1))"
+    xdotool keyup "$key"
+    xdotool mousemove --window "$window" $((RANDOM % 1280)) $((RANDOM % 720))
+    [ $((RANDOM % 3)) -ne 0 ] || xdotool click 1
+done
+kill -TERM $game
+wait $game || { echo "the game did not end cleanly: $(tail -20 "$scratch/log")"; exit 1; }
+errors=$(grep -c '^error' "$scratch/log" || true)
+echo "played $seconds s in a window; $errors error lines"
+[ "$errors" -eq 0 ] || { grep '^error' "$scratch/log" | head; exit 1; }
