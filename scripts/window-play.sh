@@ -31,6 +31,6 @@ while [ $SECONDS -lt $end ]; do
 done
 kill -TERM $game
 wait $game || { echo "the game did not end cleanly: $(tail -20 "$scratch/log")"; exit 1; }
-errors=$(grep -c '^error' "$scratch/log" || true)
+errors=$(grep -c '^\[error\]' "$scratch/log" || true)
 echo "played $seconds s in a window; $errors error lines"
-[ "$errors" -eq 0 ] || { grep '^error' "$scratch/log" | head; exit 1; }
+[ "$errors" -eq 0 ] || { grep '^\[error\]' "$scratch/log" | head; exit 1; }
