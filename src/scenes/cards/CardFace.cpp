@@ -34,9 +34,9 @@ constexpr Color kSheenSide = Rgb(0xFFF06A, 0.45f);
 
 // The glow of Silver and finer borders: two bands of light, one white and one gold, drifting across at their own pace.
 constexpr int kGlowSide = 64;
-constexpr float kGlowBandWidth = 0.22f; // of the tile
-constexpr Color kGlowWhite = Rgb(0xFFFFFF, 0.30f);
-constexpr Color kGlowGold = Rgb(0xFFE08A, 0.22f);
+constexpr float kGlowBandWidth = 0.16f; // of the tile
+constexpr Color kGlowWhite = Rgb(0xFFFFFF, 0.22f);
+constexpr Color kGlowGold = Rgb(0xFFE08A, 0.15f);
 constexpr Vec2 kGlowWhiteTiling{0.9f, 1.26f};
 constexpr Vec2 kGlowGoldTiling{0.6f, 0.84f};
 
