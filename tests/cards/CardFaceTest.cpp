@@ -119,19 +119,20 @@ TEST_F(CardFaceTest, FrontsBordersAndGroupsFollowTheCard)
         const char* front; // on the face that shows
         const char* border;
         bool isFullArt;
+        bool glows; // Silver and finer borders
     };
     CardData champion = Card(EMonsterType::GolemD);
     champion.isChampionCard = true;
     CardData destiny = Card(EMonsterType::BatB, Base, false, Expansion::Destiny);
     const Case cases[] = {
-        {"a fire creature", Card(EMonsterType::PiggyA), "cards/fronts/Fire", "cards/borders/Base", false},
+        {"a fire creature", Card(EMonsterType::PiggyA), "cards/fronts/Fire", "cards/borders/Base", false, false},
         {"a water creature in silver", Card(EMonsterType::SharkFishB, Silver), "cards/fronts/Water",
-         "cards/borders/Silver", false},
-        {"Destiny has its own front", destiny, "cards/fronts/Destiny", "cards/borders/Base", false},
+         "cards/borders/Silver", false, true},
+        {"Destiny has its own front", destiny, "cards/fronts/Destiny", "cards/borders/Base", false, false},
         {"a full-art card", Card(EMonsterType::DragonThunder, FullArt), "cards/fronts/Wind", "cards/borders/FullArt",
-         true},
-        {"a champion is full art whatever its border", champion, "cards/fronts/Champion", "cards/borders/FullArt",
-         true},
+         true, true},
+        {"a champion is full art whatever its border", champion, "cards/fronts/Champion", "cards/borders/FullArt", true,
+         false},
     };
     for (const Case& test : cases)
     {
@@ -143,6 +144,7 @@ TEST_F(CardFaceTest, FrontsBordersAndGroupsFollowTheCard)
         const CardUI& shown = test.isFullArt ? *face.m_FullArtCard : face;
         EXPECT_TRUE(Pictures(shown.m_CardBGImage, test.front));
         EXPECT_TRUE(Pictures(shown.m_CardBorderImage, test.border));
+        EXPECT_EQ(Shows(shown.m_ExtraFoil), test.glows);
     }
 
     // A champion hides fame, description and artist and has no edition, but says what it is.

@@ -2,6 +2,7 @@
 #include "economy/report/EndOfDayReportScreen.h"
 #include "engine/physics/Collider.h"
 #include "framework/events/CEventManager.h"
+#include "mobile/calling/AdCallingGamePlayMenu.h"
 #include "shopfloor/Layers.h"
 #include "shopfloor/daylight/LightManager.h"
 
@@ -277,8 +278,10 @@ TEST_F(PlayTableRulesTest, APlayerPaysByTheGameHourAndEarnsExperienceOnlyForTime
         const float coins = Coins();
         const int experience = CPlayerData::Data().m_ShopExpPoint;
         const int played = CPlayerData::Data().m_GameReportDataCollect.customerPlayed;
+        const int advertGames = AdCallingGamePlayMenu::instance()->m_cardPlayingCounter;
         customer.PlayTableGameEnded(test.seconds, test.fee);
         RunFrames(2);
+        EXPECT_EQ(AdCallingGamePlayMenu::instance()->m_cardPlayingCounter - advertGames, test.played);
         EXPECT_NEAR(Coins() - coins, test.paid, 0.001f);
         EXPECT_EQ(CPlayerData::Data().m_ShopExpPoint - experience, test.experience);
         EXPECT_EQ(CPlayerData::Data().m_GameReportDataCollect.customerPlayed - played, test.played);

@@ -185,7 +185,7 @@ void CardOpeningSequence::RotateToFront()
     if (m_Slider < kRotateWait && !isAsked)
         return;
     if (isAsked)
-        PlayRevealSound();
+        SoundManager::PlayAudio("SFX_CardReveal1", kRevealVolume);
     m_Slider = 0;
     m_StateTimer = 0;
     m_CardOpeningRotateToFrontAnim->Restart("CardOpenSeq1_RotateToFront");

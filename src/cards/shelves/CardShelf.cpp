@@ -129,6 +129,8 @@ void CardShelf::LoadCardCompartment(const std::vector<std::optional<CardData>>& 
                         .GetObject()
                         .Get<InteractableCard3d>();
         face->m_IgnoreCulling = true;
+        face->m_CardUI->SetFoilCullListVisibility(false);
+        face->m_CardUI->ResetFarDistanceCull(); // a face from the pool may still be in its far look
         face->m_CardUI->SetCardUI(*cardData);
         face->SetCardCountTextVisibility(false);
         Object& cardObject = card->GetObject();

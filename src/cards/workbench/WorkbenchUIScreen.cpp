@@ -283,11 +283,6 @@ bool WorkbenchUIScreen::IsPickerUp() const
     return m_IsAskingPicker || Time::FrameCount() == m_AnsweredFrame;
 }
 
-EItemType WorkbenchUIScreen::PackingBoxItemType() const
-{
-    return m_IsWorkingOnTask ? InteractableWorkbench::GetBulkBoxItemType(m_CurrentCardExpansionType) : EItemType::None;
-}
-
 void WorkbenchUIScreen::OnFrame()
 {
     if (Input::WentUp(Key::Escape) && !IsPickerUp())

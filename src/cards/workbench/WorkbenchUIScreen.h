@@ -54,8 +54,6 @@ public:
     void CloseScreen(bool playSound);
     bool IsScreenOpen() const { return m_IsScreenOpen; }
     bool IsWorkingOnTask() const { return m_IsWorkingOnTask; }
-    // What a box of that expansion is, while one is being packed; None otherwise.
-    EItemType PackingBoxItemType() const;
 
     // The controls.
     void OpenBundleCardScreen(); // packs

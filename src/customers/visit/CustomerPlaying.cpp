@@ -7,6 +7,7 @@
 #include "engine/text/Localization.h"
 #include "framework/events/CEventManager.h"
 #include "framework/state/CPlayerData.h"
+#include "mobile/calling/AdCallingGamePlayMenu.h"
 #include "scenes/people/People.h"
 #include "shopfloor/daylight/LightManager.h"
 #include "shopfloor/objects/ShelfManager.h"
@@ -349,6 +350,8 @@ void Customer::PlayTableGameEnded(float totalPlayTime, float playTableFee)
         report->totalPlayTableTime += totalPlayTime;
         report->totalPlayTableEarning += fee;
     }
+    if (const Ref<AdCallingGamePlayMenu> adverts = AdCallingGamePlayMenu::instance())
+        adverts->CarPlayingAdOnTable();
     TutorialManager::AddTaskValue(ETutorialTaskCondition::CustomerPlay, 1);
     const int experience = RoundToInt(static_cast<double>(totalPlayTime) / kSecondsPerGameHour * kExpPerGameHour);
     CEventManager::QueueEvent(CEventPlayer_AddShopExp{experience, false});

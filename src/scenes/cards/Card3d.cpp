@@ -1,6 +1,7 @@
 #include "scenes/cards/Card3d.h"
 
 #include "cards/ui/CardUI.h"
+#include "cards/ui/LegendCardGlowTexturePanner.h"
 #include "cards/world/Card3dUISpawner.h"
 #include "cards/world/InteractableCard3d.h"
 #include "engine/physics/Collider.h"
@@ -119,6 +120,15 @@ void BuildCard3dSpawner()
     spawner.m_FoilMaterialWorldView = {foil(Rgb(0xFFF06A)), foil(Rgb(0x9CFFB0))};
     spawner.m_FoilBlendedMaterialTangentView = {foil(Rgb(0xC9A0FF))};
     spawner.m_FoilBlendedMaterialWorldView = {foil(Rgb(0xFFB37A))};
+
+    // Every face shares the glow's materials, so one panner, which lives as long as the pool, moves them all.
+    auto& glow = root.Add<LegendCardGlowTexturePanner>();
+    glow.m_Material1 = CardGlowMaterials()[0];
+    glow.m_Material2 = CardGlowMaterials()[1];
+    glow.m_SpeedX1 = 0.16f;
+    glow.m_SpeedY1 = 0.07f;
+    glow.m_SpeedX2 = -0.09f;
+    glow.m_SpeedY2 = 0.05f;
     root.SetActive(true);
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/cards/CardFace.h"
 
 #include "cards/data/CardEnums.h"
+#include "engine/core/PerRun.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Symbol.h"
 
@@ -30,6 +31,14 @@ constexpr Color kSpecialGlowColor = Rgb(0xFFE9A8, 0.55f);
 constexpr Color kSheenTop = Rgb(0xFF7AD0, 0.62f);
 constexpr Color kSheenBottom = Rgb(0x5CE0FF, 0.62f);
 constexpr Color kSheenSide = Rgb(0xFFF06A, 0.45f);
+
+// The glow of Silver and finer borders: two bands of light, one white and one gold, drifting across at their own pace.
+constexpr int kGlowSide = 64;
+constexpr float kGlowBandWidth = 0.16f; // of the tile
+constexpr Color kGlowWhite = Rgb(0xFFFFFF, 0.22f);
+constexpr Color kGlowGold = Rgb(0xFFE08A, 0.15f);
+constexpr Vec2 kGlowWhiteTiling{0.9f, 1.26f};
+constexpr Vec2 kGlowGoldTiling{0.6f, 0.84f};
 
 // The plates that the fronts print, and what stands on them.
 struct Text
@@ -102,6 +111,34 @@ void BuildArt(ui::Node parent, CardUI& face, Vec2 maskCentre, Vec2 maskSize, Vec
     copy.SetEnabled(false); // only the shape of the art is wanted of it
     face.m_MonsterMaskImage = copy;
     face.m_MonsterImage = Picture(Part(mask, "Art", artCentre, artSize));
+}
+
+// A diagonal band of light on a tile that repeats both ways.
+TexturePtr GlowBand()
+{
+    Bitmap band(kGlowSide, kGlowSide);
+    for (int y = 0; y < kGlowSide; ++y)
+        for (int x = 0; x < kGlowSide; ++x)
+        {
+            const float along = static_cast<float>((x + y) % kGlowSide) / kGlowSide;
+            const float light = Clamp01(1 - std::abs(along - 0.5f) / kGlowBandWidth);
+            band.At(x, y) = ToPixel(kWhite.WithAlpha(light * light * (3 - 2 * light)));
+        }
+    return Texture::FromBitmap(std::move(band), Tiling::Repeat);
+}
+
+// Over the art and the border, cut to the card's shape; shown for Silver and finer borders.
+void BuildGlow(ui::Node parent, CardUI& face)
+{
+    const ui::Node glow = Whole(parent, "Glow");
+    glow->SetMask(Texture::Load("cards/fronts/Fire"));
+    const std::array<MaterialPtr, 2>& materials = CardGlowMaterials();
+    for (size_t i = 0; i < materials.size(); ++i)
+        Picture(Whole(glow, fmt::format("Band{}", i + 1)))
+            .SetTexture(materials[i]->m_Texture)
+            .SetMaterial(materials[i]);
+    glow.GetObject().SetActive(false);
+    face.m_ExtraFoil = glow.GetObject();
 }
 
 void BuildFoilSheen(ui::Node parent, CardUI& face)
@@ -206,6 +243,7 @@ CardUI& BuildFullArtFace(ui::Node parent, RefList<Object>& culled)
     BuildArt(normal, face, {0, 0}, kCard, {0, 0}, kFullArt);
     BuildFoilSheen(normal, face);
     face.m_CardBorderImage = Picture(Whole(normal, "Border"));
+    BuildGlow(normal, face);
     culled.push_back(BuildTexts(normal, face, kFullArtInk).GetObject());
     BuildFoilOverlays(root, face);
     return face;
@@ -242,6 +280,7 @@ void BuildNormalGroup(ui::Node front, CardUI& face, RefList<Object>& culled)
     BuildArt(normal, face, kArtWindowCentre, kArtWindow, {0, 0}, kWindowArt);
     BuildFoilSheen(normal, face);
     face.m_CardBorderImage = Picture(Whole(normal, "Border"));
+    BuildGlow(normal, face);
     culled.push_back(BuildTexts(normal, face, kCardInk).GetObject());
 }
 
@@ -266,6 +305,23 @@ void BuildSpecialGroup(ui::Node front, CardUI& face)
 }
 
 } // namespace
+
+const std::array<MaterialPtr, 2>& CardGlowMaterials()
+{
+    struct Glow
+    {
+        std::array<MaterialPtr, 2> materials;
+    };
+    Glow& glow = PerRun<Glow>();
+    if (!glow.materials[0])
+    {
+        const TexturePtr band = GlowBand();
+        glow.materials = {Material::Additive(kGlowWhite, band), Material::Additive(kGlowGold, band)};
+        glow.materials[0]->m_TextureTiling = kGlowWhiteTiling;
+        glow.materials[1]->m_TextureTiling = kGlowGoldTiling;
+    }
+    return glow.materials;
+}
 
 CardUI& BuildCardFace(ui::Node parent)
 {

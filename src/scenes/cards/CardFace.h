@@ -1,7 +1,10 @@
 #pragma once
 
 #include "cards/ui/CardUI.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Node.h"
+
+#include <array>
 
 namespace foil
 {
@@ -14,6 +17,9 @@ namespace foil
 //     slot->SetSize({150, 210});
 //     entry.m_CardUI = BuildCardFace(slot);
 CardUI& BuildCardFace(ui::Node parent);
+
+// The two shared materials of the glow that cards of the finer borders wear. One panner for the whole run drifts them.
+const std::array<MaterialPtr, 2>& CardGlowMaterials();
 
 // Keeps a face, or anything authored at the card's size, as large as its parent allows.
 class CardFaceFit : public Component
