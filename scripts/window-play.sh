@@ -14,20 +14,26 @@ unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 build/foilhouse --data-dir "$scratch/data" --size 1280x720 2>"$scratch/log" &
 game=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Foilhouse' | head -1)
-xdotool windowfocus "$window"
+# The window may be remade as it starts, so the search is repeated until one takes the focus.
+window=
+for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --name 'Foilhouse' 2>/dev/null | tail -1) || true
+    [ -n "$window" ] && xdotool windowfocus "$window" 2>/dev/null && break
+    sleep 0.2
+done
+[ -n "$window" ] || { echo "no window: $(tail -20 "$scratch/log")"; exit 1; }
 sleep 5
-xdotool mousemove --window "$window" 640 360 click 1 # past the splash and the title's first button
+xdotool mousemove --window "$window" 640 360 click 1 || true # past the splash and the title's first button
 end=$((SECONDS + seconds))
 keys=(w a s d w w shift+w space e q r f Tab Escape Return c)
 while [ $SECONDS -lt $end ]; do
     kill -0 $game 2>/dev/null || { echo "the game ended by itself: $(tail -20 "$scratch/log")"; exit 1; }
     key=${keys[$((RANDOM % ${#keys[@]}))]}
-    xdotool keydown "$key"
+    xdotool keydown "$key" || true
     sleep "0.$((RANDOM % 9 + 1))"
-    xdotool keyup "$key"
-    xdotool mousemove --window "$window" $((RANDOM % 1280)) $((RANDOM % 720))
-    [ $((RANDOM % 3)) -ne 0 ] || xdotool click 1
+    xdotool keyup "$key" || true
+    xdotool mousemove --window "$window" $((RANDOM % 1280)) $((RANDOM % 720)) || true
+    [ $((RANDOM % 3)) -ne 0 ] || xdotool click 1 || true
 done
 kill -TERM $game
 wait $game || { echo "the game did not end cleanly: $(tail -20 "$scratch/log")"; exit 1; }
