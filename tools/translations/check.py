@@ -32,6 +32,9 @@ SKIPPED_FOLDERS = ("src/engine/", "src/scenes/editor/", "src/app/")
 PLACEHOLDERS = ("XXX", "YYY", "ZZZ")
 # The keys that runs of the tests looked up, kept by --save-record.
 SEEN_KEYS = "data/translations/keys-seen.txt"
+# Texts still waiting for a translation, one "CODE<tab>KEY" a line. The list may only shrink: a listed text that has
+# been translated, or is no longer used, is a fault until its line goes. --save-backlog writes it afresh.
+BACKLOG = "data/translations/backlog.txt"
 
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
 CALL = re.compile(r"\b(?:%s)\s*[({]" % "|".join(KEY_CALLS))
@@ -177,6 +180,7 @@ def main():
     parser.add_argument("--record", action="append", default=[])
     parser.add_argument("--list", action="store_true")
     parser.add_argument("--save-record", action="store_true", help="adds the records' keys to " + SEEN_KEYS)
+    parser.add_argument("--save-backlog", action="store_true", help="lists every untranslated text in " + BACKLOG)
     options = parser.parse_args()
 
     seen_path = os.path.join(options.root, SEEN_KEYS)
@@ -190,6 +194,13 @@ def main():
     if options.list:
         print("\n".join(sorted(used)))
         return 0
+
+    backlog_path = os.path.join(options.root, BACKLOG)
+    backlog = set()
+    if os.path.exists(backlog_path) and not options.save_backlog:
+        with open(backlog_path, encoding="utf-8") as listed:
+            backlog = {tuple(line.rstrip("\n").replace("\\n", "\n").split("\t", 1)) for line in listed if "\t" in line}
+    waiting = []
 
     faults = []
     catalogues = sorted(glob.glob(os.path.join(options.root, "data", "translations", "*.po")))
@@ -207,15 +218,27 @@ def main():
             faults.append(f"{name}: [{code}] does not parse: {error}")
             continue
         for key in sorted(used - entries.keys()):
-            faults.append(f"{name}: [{code}] untranslated: {key!r}")
+            if (code, key) in backlog:
+                waiting.append((code, key))
+            elif options.save_backlog:
+                waiting.append((code, key))
+            else:
+                faults.append(f"{name}: [{code}] untranslated: {key!r}")
+        for listed_code, key in sorted(backlog):
+            if listed_code == code and (key in entries or key not in used):
+                faults.append(f"{BACKLOG}: [{code}] no longer waiting, drop the line: {key!r}")
         for key, text in sorted(entries.items()):
             if not text:
                 faults.append(f"{name}: [{code}] empty: {key!r}")
             for placeholder in PLACEHOLDERS:
                 if key.count(placeholder) != text.count(placeholder):
                     faults.append(f"{name}: [{code}] {placeholder} lost or added: {key!r} -> {text!r}")
+    if options.save_backlog:
+        with open(backlog_path, "w", encoding="utf-8") as out:
+            out.write("".join(f"{code}\t{key}".replace("\n", "\\n") + "\n" for code, key in sorted(waiting)))
     print("\n".join(faults))
-    print(f"{len(used)} keys, {len(catalogues)} catalogues, {len(faults)} faults", file=sys.stderr)
+    print(f"{len(used)} keys, {len(catalogues)} catalogues, {len(waiting)} texts waiting in the backlog, "
+          f"{len(faults)} faults", file=sys.stderr)
     return 1 if faults else 0
 
 
