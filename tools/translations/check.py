@@ -20,11 +20,13 @@ import sys
 # Calls whose string literals are translation keys.
 KEY_CALLS = [
     r"kit::(?!AddScreen|Screen|ScreenCanvas|WorldCanvas|AddEntry|IconButton|Field\b|Slider\b)\w+", r"app::\w+", r"SetKey", r"Translate", r"WithNumber", r"ShowAlert", r"ButtonSpec", r"Setting",
-    r"AddPage", r"Choice", r"Captioned", r"AmountRow", r"Fact", r"ValuePlate", r"WideActionButton", r"PreviewLabel",
+    r"AddPage", r"Choice", r"Captioned", r"AmountRow", r"Fact", r"ValuePlate", r"WideActionButton",
     r"ShowKey", r"TextPrefix",
 ]
 # Members of the sources' objects that hold a key (a text set at design time).
 KEY_MEMBERS = r"m_\w*(?:String|Text|Key|Prefix|Title|Message|Name)\w*"
+# Enumerations whose value names are shown, translated (the roles with a name of their own are spelled out).
+ENUM_KEYS = ("ERarity", "EElementIndex", "EMonsterRole")
 # Table fields that hold a key.
 TABLE_FIELDS = {"name", "description", "Description", "m_CardExpansionNameList"}
 # Folders whose texts never reach a player of the game.
@@ -50,7 +52,7 @@ def unescape(text):
 
 def looks_like_text(text):
     """Leaves out object, field and asset names, which are written as identifiers."""
-    if len(re.findall(r"[A-Za-z]", text)) < 2 or "{}" in text:
+    if len(re.findall(r"[A-Za-z]", text)) < 2 or "{}" in text or text in PLACEHOLDERS:
         return False
     return " " in text.strip() or not re.search(r"[_0-9]|[a-z][A-Z]|^m_", text)
 
@@ -78,15 +80,38 @@ def literals_after(code, start):
     return found
 
 
-def game_sources(root):
+def game_sources(root, keep_comments=False):
     for path in sorted(glob.glob(os.path.join(root, "src", "**", "*.*"), recursive=True)):
         relative = os.path.relpath(path, root).replace(os.sep, "/")
         if not relative.startswith(SKIPPED_FOLDERS) and relative.endswith((".cpp", ".h")):
-            yield re.sub(r"(?<![:\"])//[^\n]*", "", open(path, encoding="utf-8").read())
+            code = open(path, encoding="utf-8").read()
+            yield code if keep_comments else re.sub(r"(?<![:\"])//[^\n]*", "", code)
+
+
+def commented_tables(code):
+    """The code of each table declared under a comment that calls its texts translation keys."""
+    for comment in re.finditer(r"//[^\n]*translation key[^\n]*\n", code, re.IGNORECASE):
+        end = re.search(r"\n\};?\n", code[comment.end() :])
+        end = comment.end() + end.start() if end else -1
+        yield re.sub(r"(?<![:\"])//[^\n]*", "", code[comment.end() : end if end >= 0 else len(code)])
+
+
+def enum_keys(code):
+    """The values of the enumerations whose names are their translation keys (see CardEnums.h)."""
+    keys = set()
+    for name in ENUM_KEYS:
+        for values in re.findall(r"FOIL_ENUM\(%s,([^;]*)\);" % name, code):
+            keys |= {value.split("=")[0].strip() for value in values.split(",")}
+    return keys - {"None", "MAX", "Max", "PhysicalAttacker", "MagicalAttacker", "AllRounder"}
 
 
 def source_keys(root):
     keys = set()
+    for path in glob.glob(os.path.join(root, "src", "**", "*.h"), recursive=True):
+        keys |= enum_keys(open(path, encoding="utf-8").read())
+    for code in game_sources(root, keep_comments=True):
+        for table in commented_tables(code):
+            keys |= {unescape(m.group(1)) for m in LITERAL.finditer(table) if looks_like_text(unescape(m.group(1)))}
     for code in game_sources(root):
         for pattern in (CALL, MEMBER):
             for match in pattern.finditer(code):
