@@ -54,7 +54,9 @@ Ref<Label> ShownLabel(const Placement& placement)
 bool Answers(const Object& object, std::string_view wanted)
 {
     const Ref<Label> label = object.Get<Label>();
-    return object.Name() == wanted || (label && label->IsEnabled() && label->ShownText() == wanted);
+    // A translated label also answers to its key, so a script finds it in every language.
+    return object.Name() == wanted || (label && label->IsEnabled() &&
+                                       (label->ShownText() == wanted || (label->ShowsKey() && label->Key() == wanted)));
 }
 
 bool Exists(std::string_view wanted)
@@ -101,8 +103,8 @@ std::vector<VisibleText> VisibleTexts()
             return;
         // The edge of the view cutting a sign in the world is no fault of the layout.
         const bool isCut = canvas.IsOnScreen() && rect->Intersection(Insets(-kEdgeSlack).Shrink(Screen())) != *rect;
-        texts.push_back(
-            {label->ShownText(), label->GetObject().Name(), *rect, isCut || label->Overflows(placement.rect)});
+        texts.push_back({label->ShownText(), label->GetObject().Name(), *rect,
+                         isCut || label->Overflows(placement.rect), label->ShowsKey() ? label->Key() : std::string()});
     });
     return texts;
 }
