@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Checks the catalogues in data/translations against the keys the game uses.
 
-A key is used when the sources pass it as a literal to one of the text helpers below, when a table names or describes
-something with it, or when it is in a record of keys looked up at run time (FOIL_KEY_RECORD, see Localization.h).
+A key is used when the sources pass it as a literal to one of the text helpers below, assign it to a member that holds
+a text, list it in a table under a comment that calls its texts translation keys, or name a value of an enumeration
+that is shown by name; when a data table names or describes something with it; or when it is in the record of keys
+that the tests looked up at run time (FOIL_KEY_RECORD, see Localization.h), kept in data/translations/keys-seen.txt.
 Every catalogue must parse, hold every used key, and keep the placeholders XXX, YYY and ZZZ of each key it translates.
 Prints one line a fault, naming the file, the language and the key; exits 1 when there is any.
 
@@ -19,9 +21,9 @@ import sys
 
 # Calls whose string literals are translation keys.
 KEY_CALLS = [
-    r"kit::(?!AddScreen|Screen|ScreenCanvas|WorldCanvas|AddEntry|IconButton|Field\b|Slider\b)\w+", r"app::\w+", r"SetKey", r"Translate", r"WithNumber", r"ShowAlert", r"ButtonSpec", r"Setting",
-    r"AddPage", r"Choice", r"Captioned", r"AmountRow", r"Fact", r"ValuePlate", r"WideActionButton",
-    r"ShowKey", r"TextPrefix",
+    r"kit::(?!AddScreen|Screen|ScreenCanvas|WorldCanvas|AddEntry|IconButton|Field\b|Slider\b)\w+",
+    r"app::\w+", r"SetKey", r"Translate", r"WithNumber", r"ShowAlert", r"ButtonSpec", r"Setting", r"AddPage",
+    r"Choice", r"Captioned", r"AmountRow", r"Fact", r"ValuePlate", r"WideActionButton", r"ShowKey", r"TextPrefix",
 ]
 # Members of the sources' objects that hold a key (a text set at design time).
 KEY_MEMBERS = r"m_\w*(?:String|Text|Key|Prefix|Title|Message|Name)\w*"
@@ -34,9 +36,6 @@ SKIPPED_FOLDERS = ("src/engine/", "src/scenes/editor/", "src/app/")
 PLACEHOLDERS = ("XXX", "YYY", "ZZZ")
 # The keys that runs of the tests looked up, kept by --save-record.
 SEEN_KEYS = "data/translations/keys-seen.txt"
-# Texts still waiting for a translation, one "CODE<tab>KEY" a line. The list may only shrink: a listed text that has
-# been translated, or is no longer used, is a fault until its line goes. --save-backlog writes it afresh.
-BACKLOG = "data/translations/backlog.txt"
 
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
 CALL = re.compile(r"\b(?:%s)\s*[({]" % "|".join(KEY_CALLS))
@@ -205,7 +204,6 @@ def main():
     parser.add_argument("--record", action="append", default=[])
     parser.add_argument("--list", action="store_true")
     parser.add_argument("--save-record", action="store_true", help="adds the records' keys to " + SEEN_KEYS)
-    parser.add_argument("--save-backlog", action="store_true", help="lists every untranslated text in " + BACKLOG)
     options = parser.parse_args()
 
     seen_path = os.path.join(options.root, SEEN_KEYS)
@@ -219,13 +217,6 @@ def main():
     if options.list:
         print("\n".join(sorted(used)))
         return 0
-
-    backlog_path = os.path.join(options.root, BACKLOG)
-    backlog = set()
-    if os.path.exists(backlog_path) and not options.save_backlog:
-        with open(backlog_path, encoding="utf-8") as listed:
-            backlog = {tuple(line.rstrip("\n").replace("\\n", "\n").split("\t", 1)) for line in listed if "\t" in line}
-    waiting = []
 
     faults = []
     catalogues = sorted(glob.glob(os.path.join(options.root, "data", "translations", "*.po")))
@@ -243,27 +234,15 @@ def main():
             faults.append(f"{name}: [{code}] does not parse: {error}")
             continue
         for key in sorted(used - entries.keys()):
-            if (code, key) in backlog:
-                waiting.append((code, key))
-            elif options.save_backlog:
-                waiting.append((code, key))
-            else:
-                faults.append(f"{name}: [{code}] untranslated: {key!r}")
-        for listed_code, key in sorted(backlog):
-            if listed_code == code and (key in entries or key not in used):
-                faults.append(f"{BACKLOG}: [{code}] no longer waiting, drop the line: {key!r}")
+            faults.append(f"{name}: [{code}] untranslated: {key!r}")
         for key, text in sorted(entries.items()):
             if not text:
                 faults.append(f"{name}: [{code}] empty: {key!r}")
             for placeholder in PLACEHOLDERS:
                 if key.count(placeholder) != text.count(placeholder):
                     faults.append(f"{name}: [{code}] {placeholder} lost or added: {key!r} -> {text!r}")
-    if options.save_backlog:
-        with open(backlog_path, "w", encoding="utf-8") as out:
-            out.write("".join(f"{code}\t{key}".replace("\n", "\\n") + "\n" for code, key in sorted(waiting)))
     print("\n".join(faults))
-    print(f"{len(used)} keys, {len(catalogues)} catalogues, {len(waiting)} texts waiting in the backlog, "
-          f"{len(faults)} faults", file=sys.stderr)
+    print(f"{len(used)} keys, {len(catalogues)} catalogues, {len(faults)} faults", file=sys.stderr)
     return 1 if faults else 0
 
 
