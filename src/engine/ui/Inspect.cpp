@@ -45,6 +45,12 @@ std::optional<Rect> ShownPart(const Canvas& canvas, const Placement& placement, 
     return pixels && !pixels->Intersection(Screen()).IsEmpty() ? pixels : std::nullopt;
 }
 
+bool IsPastCanvas(const Canvas& canvas, const Placement& placement, Label& label)
+{
+    const Rect text = placement.toCanvas * label.TextRect(placement.rect);
+    return text.Intersection(Insets(-kEdgeSlack).Shrink(canvas.GetBox().LocalRect())) != text;
+}
+
 Ref<Label> ShownLabel(const Placement& placement)
 {
     const Ref<Label> label = placement.box->GetObject().Get<Label>();
@@ -101,8 +107,9 @@ std::vector<VisibleText> VisibleTexts()
             label ? ShownPart(canvas, placement, label->TextRect(placement.rect)) : std::nullopt;
         if (!rect)
             return;
-        // The edge of the view cutting a sign in the world is no fault of the layout.
-        const bool isCut = canvas.IsOnScreen() && rect->Intersection(Insets(-kEdgeSlack).Shrink(Screen())) != *rect;
+        // The edge of the view cutting a sign in the world is no fault of the layout, but the edge of its canvas is.
+        const bool isCut = canvas.IsOnScreen() ? rect->Intersection(Insets(-kEdgeSlack).Shrink(Screen())) != *rect
+                                               : IsPastCanvas(canvas, placement, *label);
         texts.push_back({label->ShownText(), label->GetObject().Name(), *rect,
                          isCut || label->Overflows(placement.rect), label->ShowsKey() ? label->Key() : std::string()});
     });
