@@ -336,7 +336,8 @@ TEST_F(CardFaceTest, EveryCreatureLineFitsItsFaceInEveryLanguage)
     for (const std::string_view language : Localization::kLanguages)
     {
         Localization::SetLanguage(language);
-        for (const Expansion expansion : {Expansion::Brinzolt, Expansion::Ghost, Expansion::Mecha, Expansion::FantasyRPG, Expansion::WorkCats})
+        for (const Expansion expansion :
+             {Expansion::Brinzolt, Expansion::Ghost, Expansion::Mecha, Expansion::FantasyRPG, Expansion::WorkCats})
             for (const EMonsterType creature : InventoryBase::GetShownMonsterList(expansion))
             {
                 Show(Card(creature, Base, false, expansion));
