@@ -34,6 +34,8 @@ TABLE_FIELDS = {"name", "description", "Description", "m_CardExpansionNameList"}
 # Folders whose texts never reach a player of the game.
 SKIPPED_FOLDERS = ("src/engine/", "src/scenes/editor/", "src/app/")
 PLACEHOLDERS = ("XXX", "YYY", "ZZZ")
+# The keys are its texts; its catalogue only spells out the few keys written as identifiers.
+SOURCE_LANGUAGE = "en"
 # The keys that runs of the tests looked up, kept by --save-record.
 SEEN_KEYS = "data/translations/keys-seen.txt"
 
@@ -233,7 +235,7 @@ def main():
         except (ParseError, UnicodeDecodeError) as error:
             faults.append(f"{name}: [{code}] does not parse: {error}")
             continue
-        for key in sorted(used - entries.keys()):
+        for key in sorted(used - entries.keys() if code != SOURCE_LANGUAGE else set()):
             faults.append(f"{name}: [{code}] untranslated: {key!r}")
         for key, text in sorted(entries.items()):
             if not text:

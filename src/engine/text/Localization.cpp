@@ -60,7 +60,8 @@ struct State
 {
     State()
     {
-        Choose(StoredSettings::GetString(kLanguageSetting));
+        if (!Choose(StoredSettings::GetString(kLanguageSetting)))
+            catalogue = LoadCatalogue(language); // English's own few names written as identifiers
         if (const char* path = std::getenv(kKeyRecordVariable))
             keyRecord.open(path, std::ios::app);
     }
