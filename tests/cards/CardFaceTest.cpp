@@ -2,6 +2,7 @@
 #include "cards/ui/LegendCardGlowTexturePanner.h"
 #include "engine/core/Bitmap.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Inspect.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/tables/InventoryBase.h"
@@ -329,6 +330,23 @@ TEST_F(CardFaceTest, EveryKindOfFaceDrawsWithNoTextCut)
     for (const ui::VisibleText& label : ui::VisibleTexts())
         EXPECT_FALSE(label.isClipped) << label.name << ": " << label.text;
     Shoot("cards");
+}
+
+// A creature's line wraps and shrinks on its face in every script, and is never cut.
+TEST_F(CardFaceTest, EveryCreatureLineFitsItsFaceInEveryLanguage)
+{
+    for (const std::string_view language : Localization::kLanguages)
+    {
+        Localization::SetLanguage(language);
+        for (const Expansion expansion :
+             {Expansion::Brinzolt, Expansion::Ghost, Expansion::Mecha, Expansion::FantasyRPG, Expansion::WorkCats})
+            for (const EMonsterType creature : InventoryBase::GetShownMonsterList(expansion))
+            {
+                Show(Card(creature, Base, false, expansion));
+                for (const ui::VisibleText& label : ui::VisibleTexts())
+                    ASSERT_FALSE(label.isClipped) << language << " " << label.name << ": " << label.text;
+            }
+    }
 }
 
 } // namespace

@@ -116,7 +116,7 @@ void Driver::Press(std::string_view textOrName)
 bool Driver::IsShown(std::string_view text)
 {
     return std::ranges::any_of(ui::VisibleTexts(), [text](const ui::VisibleText& visible) {
-        return visible.text.find(text) != std::string::npos;
+        return visible.text.find(text) != std::string::npos || visible.key.find(text) != std::string::npos;
     });
 }
 

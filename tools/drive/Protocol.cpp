@@ -95,11 +95,13 @@ void UsePad(Call& call)
 void ListTexts(Call& call)
 {
     Reply& texts = call.reply["texts"] = Reply::array();
-    for (const auto& [text, name, rect, isClipped] : ui::VisibleTexts())
+    for (const auto& [text, name, rect, isClipped, key] : ui::VisibleTexts())
     {
         const Reply box = {RoundToInt(rect.min.x), RoundToInt(FlipY(rect.max.y)), RoundToInt(rect.Size().x),
                            RoundToInt(rect.Size().y)};
         texts.push_back({{"text", text}, {"name", name}, {"rect", box}, {"clipped", isClipped}});
+        if (!key.empty())
+            texts.back()["key"] = key;
     }
 }
 

@@ -33,6 +33,7 @@ struct SpeechBand
     std::vector<std::pair<std::string_view, char>> lines; // 'n' name, 'p' price, 0 neither
 };
 
+// The bands from the likeliest purchase down; every line is a translation key.
 const std::vector<SpeechBand>& ItemSpeech()
 {
     static const std::vector<SpeechBand> bands = {

@@ -5,7 +5,9 @@
 #include "engine/storage/StoredSettings.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
 
 namespace foil
@@ -15,6 +17,7 @@ namespace
 {
 
 constexpr std::string_view kLanguageSetting = "Language";
+constexpr const char* kKeyRecordVariable = "FOIL_KEY_RECORD";
 
 using Catalogue = std::map<std::string, std::string, std::less<>>;
 
@@ -55,7 +58,23 @@ Catalogue LoadCatalogue(std::string_view code)
 
 struct State
 {
-    State() { Choose(StoredSettings::GetString(kLanguageSetting)); }
+    State()
+    {
+        if (!Choose(StoredSettings::GetString(kLanguageSetting)))
+            catalogue = LoadCatalogue(language); // English's own few names written as identifiers
+        if (const char* path = std::getenv(kKeyRecordVariable))
+            keyRecord.open(path, std::ios::app);
+    }
+
+    // One line a key looked up, so that a check can compare the keys a run really uses with the catalogues.
+    void Record(std::string_view key)
+    {
+        if (!keyRecord.is_open() || key.empty())
+            return;
+        for (const char c : key)
+            keyRecord << (c == '\n' ? std::string_view("\\n") : std::string_view(&c, 1));
+        keyRecord << '\n' << std::flush;
+    }
 
     bool Choose(std::string_view code)
     {
@@ -72,13 +91,16 @@ struct State
     bool isRightToLeft = false;
     Catalogue catalogue;
     Signal<> changed;
+    std::ofstream keyRecord;
 };
 
 } // namespace
 
 std::string Localization::Translate(std::string_view key)
 {
-    const Catalogue& catalogue = PerRun<State>().catalogue;
+    State& state = PerRun<State>();
+    state.Record(key);
+    const Catalogue& catalogue = state.catalogue;
     const auto found = catalogue.find(key);
     return found == catalogue.end() ? std::string(key) : found->second;
 }

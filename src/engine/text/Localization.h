@@ -14,7 +14,8 @@ namespace foil::Localization
 inline constexpr std::array<std::string_view, 15> kLanguages{"en", "de", "fr",    "es",    "pt", "it", "nl", "ru",
                                                              "ja", "ko", "zh-CN", "zh-TW", "th", "hi", "ar"};
 
-// The key itself when the current language has no text for it.
+// The key itself when the current language has no text for it. With FOIL_KEY_RECORD set to a file, every key looked
+// up is appended to it, one a line.
 std::string Translate(std::string_view key);
 
 // One of kLanguages: English at first, and remembered from run to run. An unknown code changes nothing.

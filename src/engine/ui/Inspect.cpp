@@ -45,6 +45,12 @@ std::optional<Rect> ShownPart(const Canvas& canvas, const Placement& placement, 
     return pixels && !pixels->Intersection(Screen()).IsEmpty() ? pixels : std::nullopt;
 }
 
+bool IsPastCanvas(const Canvas& canvas, const Placement& placement, Label& label)
+{
+    const Rect text = placement.toCanvas * label.TextRect(placement.rect);
+    return text.Intersection(Insets(-kEdgeSlack).Shrink(canvas.GetBox().LocalRect())) != text;
+}
+
 Ref<Label> ShownLabel(const Placement& placement)
 {
     const Ref<Label> label = placement.box->GetObject().Get<Label>();
@@ -54,7 +60,9 @@ Ref<Label> ShownLabel(const Placement& placement)
 bool Answers(const Object& object, std::string_view wanted)
 {
     const Ref<Label> label = object.Get<Label>();
-    return object.Name() == wanted || (label && label->IsEnabled() && label->ShownText() == wanted);
+    // A translated label also answers to its key, so a script finds it in every language.
+    return object.Name() == wanted || (label && label->IsEnabled() &&
+                                       (label->ShownText() == wanted || (label->ShowsKey() && label->Key() == wanted)));
 }
 
 bool Exists(std::string_view wanted)
@@ -99,10 +107,11 @@ std::vector<VisibleText> VisibleTexts()
             label ? ShownPart(canvas, placement, label->TextRect(placement.rect)) : std::nullopt;
         if (!rect)
             return;
-        // The edge of the view cutting a sign in the world is no fault of the layout.
-        const bool isCut = canvas.IsOnScreen() && rect->Intersection(Insets(-kEdgeSlack).Shrink(Screen())) != *rect;
-        texts.push_back(
-            {label->ShownText(), label->GetObject().Name(), *rect, isCut || label->Overflows(placement.rect)});
+        // The edge of the view cutting a sign in the world is no fault of the layout, but the edge of its canvas is.
+        const bool isCut = canvas.IsOnScreen() ? rect->Intersection(Insets(-kEdgeSlack).Shrink(Screen())) != *rect
+                                               : IsPastCanvas(canvas, placement, *label);
+        texts.push_back({label->ShownText(), label->GetObject().Name(), *rect,
+                         isCut || label->Overflows(placement.rect), label->ShowsKey() ? label->Key() : std::string()});
     });
     return texts;
 }

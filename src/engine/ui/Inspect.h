@@ -15,7 +15,8 @@ struct VisibleText
     std::string text;
     std::string name;
     Rect rect;
-    bool isClipped; // it does not fit its box, or the screen's edge cuts it
+    bool isClipped;  // it does not fit its box, or the screen's edge cuts it
+    std::string key; // untranslated, when the text is a key's translation
 };
 
 // Every label on the screen, and every one in the world that is in view.

@@ -26,6 +26,7 @@ public:
     const std::string& Text() const { return m_Text; }
     // The last key, untranslated. It outlasts SetText, so that a rule can fill in an authored pattern again and again.
     const std::string& Key() const { return m_Key; }
+    bool ShowsKey() const { return m_IsTranslated; } // the text is the key's translation
     // What a player reads: the text without its tags.
     std::string ShownText() const;
 

@@ -132,6 +132,8 @@ ui::Button& AppButton(ui::Node parent, std::string_view key, TexturePtr picture,
     action.ListenTo(button.m_OnClick);
     ui::Image& face = Picture(node, Vec2(size), std::move(picture));
     ui::Label& caption = CenteredText(node, key, Type::Light).SetFontSize(kAppCaptionSize).SetWraps(false);
+    // A long name shrinks to the width of its cell rather than reaching into the next app or off the screen.
+    caption.GetBox().SetMaxSize({size + 2 * kSmallGap, kInfinity});
     caption.SetShadow(kNight.WithAlpha(0.6f), {0, -1.5f});
     button.SetLook([&face, &caption](State state) {
         constexpr float kDimmed = 0.45f;

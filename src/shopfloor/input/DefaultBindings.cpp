@@ -12,6 +12,7 @@ using Action = EGameAction;
 using Base = EGameBaseKey;
 using Pad = EGamepadControlBtn;
 
+// The actions with their names, which are translation keys, and default keys.
 constexpr GameActionBaseKeyData kActions[] = {
     // The primary use. An action that is only shown as a hint shares the key of the one that is really read.
     {"Use", Action::InteractLeft, Base::LeftMouseClick},

@@ -15,6 +15,7 @@ TEST_F(LocalizationTest, TranslatesFallsBackToTheKeyAndRemembersTheLanguage)
     Localization::Changed().Add(Object::Create("Label"),
                                 [&heard] { heard.push_back(Localization::Translate("Close")); });
     EXPECT_EQ(Localization::Translate("Close"), "Close");
+    EXPECT_EQ(Localization::Translate("SuperLegend"), "Super Legend"); // English spells out its identifier keys
 
     Localization::SetLanguage("de");
     Localization::SetLanguage("xx");
@@ -27,6 +28,8 @@ TEST_F(LocalizationTest, TranslatesFallsBackToTheKeyAndRemembersTheLanguage)
     EXPECT_FALSE(Localization::IsRightToLeft());
     Localization::SetLanguage("ar");
     EXPECT_TRUE(Localization::IsRightToLeft());
+    Localization::SetLanguage("en");
+    EXPECT_EQ(Localization::Translate("SuperLegend"), "Super Legend");
 }
 
 } // namespace

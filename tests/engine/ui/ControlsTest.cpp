@@ -1,4 +1,6 @@
 #include "engine/render/Camera.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Inspect.h"
 #include "scenes/kit/Kit.h"
 #include "support/UiTest.h"
 
@@ -7,7 +9,9 @@ namespace foil
 namespace
 {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -63,6 +67,20 @@ TEST_F(ControlsTest, WhatCannotBePressedSaysWhy)
 
     Click("Sell");
     EXPECT_THAT(m_Log, ElementsAre("Sell"));
+}
+
+TEST_F(ControlsTest, ATranslatedTextAnswersToItsKeyUntilARuleWritesOverIt)
+{
+    Localization::SetLanguage("de");
+    ui::Button& button = AddButton(m_Column, "Close");
+    button.GetObject().SetName("Door"); // so that only its caption can answer
+    ui::Label& label = kit::CaptionOf(button);
+    EXPECT_EQ(ui::FindPressPoint("Close"), ui::FindPressPoint("Schließen"));
+    EXPECT_THAT(ui::VisibleTexts(), Contains(Field(&ui::VisibleText::key, "Close")));
+
+    label.SetText("Schließen");
+    EXPECT_THAT([] { ui::FindPressPoint("Close"); }, ThrowsMessage<std::runtime_error>(HasSubstr("missing")));
+    EXPECT_THAT(ui::VisibleTexts(), Contains(Field(&ui::VisibleText::key, "")));
 }
 
 TEST_F(ControlsTest, APressEndsEvenIfItsButtonIsHiddenMeanwhile)

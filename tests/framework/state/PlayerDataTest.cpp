@@ -166,7 +166,7 @@ TEST_F(PlayerDataTest, FameAndTypeNameFollowBorderRarityExpansionAndFoil)
     };
     const Case cases[] = {
         {Expansion::Brinzolt, Border::Base, ERarity::Common, true, 15, "Basic Common Foil"},
-        {Expansion::Brinzolt, Border::Base, ERarity::SuperLegend, false, 1, "Basic SuperLegend"},
+        {Expansion::Brinzolt, Border::Base, ERarity::SuperLegend, false, 1, "Basic Super Legend"},
         {Expansion::Brinzolt, Border::FullArt, ERarity::Legendary, true, 1812, "Full Art Legendary Foil"},
         {Expansion::Destiny, Border::Gold, ERarity::Rare, false, 70, "Gold Edition Rare"},
         {Expansion::Ghost, Border::Base, ERarity::Epic, true, 2982, "Full Art Epic Foil"},

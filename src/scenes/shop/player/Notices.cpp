@@ -21,6 +21,7 @@ constexpr int kToastLines = 3;
 constexpr float kToastTop = 150;
 constexpr float kWidestToast = 640;
 
+// What each refusal tells the player, as translation keys.
 constexpr std::pair<Reason, const char*> kToastTexts[] = {
     {Reason::Money, "Not enough money"},
     {Reason::AlreadyPurchased, "You already own this"},
