@@ -2,7 +2,7 @@
 
 # Every Debian package that building, playing or testing needs.
 PACKAGES=(
-    g++ cmake ninja-build ccache mold pkg-config clang-format gettext ca-certificates
+    g++ cmake ninja-build ccache mold pkg-config clang-format gettext ca-certificates python3
     libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
     libglm-dev libbullet-dev librecast-dev libopenal-dev
     libpango1.0-dev libcairo2-dev librsvg2-dev
