@@ -301,6 +301,8 @@ void SetUpLateShop()
     game.m_CoinAmount = 250000;
     game.m_FamePoint = 12000;
     game.m_TotalFameAdd = 12000;
+    game.m_IsShopOpen = true; // the month goes on in the middle of a trading day
+    game.m_IsShopOnceOpen = true;
     UnlockEverything();
     AddHistory();
 

@@ -1,0 +1,240 @@
+#include "bench/LateShop.h"
+
+#include "customers/visit/CustomerManager.h"
+#include "drive/GameStart.h"
+#include "economy/report/EndOfDayReportScreen.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Engine.h"
+#include "framework/flow/CGameManager.h"
+#include "framework/save/CSaveLoad.h"
+#include "framework/state/CPlayerData.h"
+#include "shopfloor/daylight/LightManager.h"
+#include "shopfloor/objects/ShelfManager.h"
+#include "shopfloor/player/InteractionPlayerController.h"
+#include "shopfloor/shelves/Shelf.h"
+
+#include <fstream>
+#include <unistd.h>
+
+namespace foil::bench
+{
+
+namespace
+{
+
+constexpr float kFrameTime = 1.0f / 60;
+constexpr int kMeasuredFrames = 600;
+constexpr float kCrowdWalkIn = 20; // seconds for the crowd to spread through the shop
+constexpr int kRepeats = 5;
+
+// Lets customers in until the shop holds as many as it allows, then lets them walk to their shelves.
+void FillWithCustomers(Driver& driver)
+{
+    constexpr int kMostTries = 600;
+    CustomerManager& customers = *CustomerManager::Instance();
+    for (int tries = 0;
+         tries < kMostTries && customers.GetTotalCurrentCustomerCount() < customers.GetCustomerCountMax(); ++tries)
+    {
+        customers.CustomerEnterShop();
+        driver.Step();
+    }
+    driver.Wait(kCrowdWalkIn);
+}
+
+// Copies of every stocked shelf in a yard behind the building, stocked as their originals are.
+void AddStockBehind(int copies)
+{
+    constexpr float kYard = -12;
+    constexpr float kSpacing = 2.2f;
+    constexpr int kColumns = 20;
+    ShelfManager& registry = *ShelfManager::Instance();
+    const RefList<Shelf> originals = registry.m_ShelfList;
+    int placed = 0;
+    for (int copy = 0; copy < copies; ++copy)
+        for (const Ref<Shelf>& original : originals)
+        {
+            Shelf& shelf = dynamic_cast<Shelf&>(registry.SpawnInteractableObject(original->m_ObjectType));
+            shelf.GetObject().SetPose({kYard - kSpacing * static_cast<float>(placed / kColumns), 0,
+                                       kSpacing * static_cast<float>(placed % kColumns)},
+                                      kNoRotation);
+            shelf.Init();
+            ++placed;
+            for (size_t i = 0; i < shelf.m_ItemCompartmentList.size(); ++i)
+            {
+                const ShelfCompartment& from = *original->m_ItemCompartmentList[i];
+                shelf.m_ItemCompartmentList[i]->SpawnItem(from.GetItemType(), from.GetItemCount(), true);
+            }
+        }
+}
+
+int GoodsOnShelves()
+{
+    int count = 0;
+    for (const Ref<Shelf>& shelf : ShelfManager::Instance()->m_ShelfList)
+        for (const Ref<ShelfCompartment>& compartment : shelf->m_ItemCompartmentList)
+            count += compartment->GetItemCount();
+    return count;
+}
+
+void FailOnErrors(std::string_view what)
+{
+    if (Log::ErrorCount() > 0)
+        throw std::runtime_error(fmt::format("{} logged an error: {}", what, Log::Errors().front()));
+}
+
+double ResidentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Runs a trading day at a fast clock to its close, then goes on to the next morning from the day report, opening the
+// shop again as the player would.
+void PlayDay(Driver& driver)
+{
+    constexpr float kFastClock = 60; // game minutes a second: a day of thirteen hours in thirteen seconds
+    constexpr float kLongestDay = 60;
+    CGameData& game = CPlayerData::Data();
+    game.m_IsShopOpen = true;
+    game.m_IsShopOnceOpen = true;
+    LightManager::Instance()->m_TimerLerpSpeed = kFastClock;
+    driver.WaitUntil([] { return LightManager::GetHasDayEnded(); }, kLongestDay, "the close of the day");
+    InteractionPlayerController::Instance()->ShowGoNextDayScreen();
+    const RefList<Component> reports = Driver::FindByClass("EndOfDayReportScreen");
+    if (reports.empty())
+        throw std::runtime_error("the day report did not open");
+    dynamic_cast<EndOfDayReportScreen&>(*reports.front()).OnPressGoNextDay();
+    driver.WaitUntil([] { return !LightManager::GetHasDayEnded(); }, kLongestDay, "the next morning");
+    driver.Step(2);
+}
+
+void GoToTitleAndBack(Driver& driver)
+{
+    CGameManager::Instance()->LoadMainLevelAsync(CGameManager::kTitleScene, CGameManager::kNewGame);
+    WaitForLoadingScreen(driver);
+    driver.Press("Continue");
+    WaitForLoadingScreen(driver);
+}
+
+} // namespace
+
+std::vector<Figure> MeasureLateFrames(int stockFactor)
+{
+    const ScratchFolder folder;
+    Engine engine({.dataFolder = folder.Path()});
+    Driver driver(engine);
+    StartGame(driver, "late");
+    if (stockFactor > 1)
+        AddStockBehind(stockFactor - 1);
+    FillWithCustomers(driver);
+    FailOnErrors("the late shop");
+
+    Samples samples;
+    for (int frame = 0; frame < kMeasuredFrames; ++frame)
+    {
+        const Clock::time_point start = Clock::now();
+        engine.RunFrame(kFrameTime);
+        samples.milliseconds.push_back(MillisecondsSince(start));
+    }
+    std::vector<Figure> figures = FiguresOf(samples);
+    figures.push_back(
+        {"customers", static_cast<double>(CustomerManager::Instance()->GetTotalCurrentCustomerCount()), ""});
+    figures.push_back({"goods on shelves", static_cast<double>(GoodsOnShelves()), ""});
+    return figures;
+}
+
+std::vector<Figure> MeasureLateSave()
+{
+    const ScratchFolder folder;
+    Engine engine({.dataFolder = folder.Path()});
+    Driver driver(engine);
+    StartGame(driver, "late");
+    FillWithCustomers(driver);
+
+    Samples saving;
+    Samples reading;
+    for (int i = 0; i < kRepeats; ++i)
+    {
+        const Clock::time_point start = Clock::now();
+        ShelfManager::Instance()->SaveInteractableObjectData();
+        CGameData::SaveGameData(CSaveLoad::kAutoSlot);
+        saving.milliseconds.push_back(MillisecondsSince(start));
+
+        const Clock::time_point read = Clock::now();
+        if (!CSaveLoad::Load(CSaveLoad::kAutoSlot))
+            throw std::runtime_error("the late save does not read back");
+        reading.milliseconds.push_back(MillisecondsSince(read));
+    }
+    FailOnErrors("saving the late shop");
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+        if (entry.is_regular_file())
+            bytes += entry.file_size();
+    return {{"save", saving.Median(), "ms"},
+            {"read", reading.Median(), "ms"},
+            {"files on disk", static_cast<double>(bytes) / (1024.0 * 1024.0), "MB"}};
+}
+
+std::vector<Figure> MeasureLevelBuild()
+{
+    const ScratchFolder folder;
+    Engine engine({.dataFolder = folder.Path()});
+    Driver driver(engine);
+    StartGame(driver, "late");
+
+    Samples builds;
+    double longest = 0;
+    for (int i = 0; i < kRepeats; ++i)
+    {
+        CGameManager::Instance()->LoadMainLevelAsync(CGameManager::kTitleScene, CGameManager::kNewGame);
+        WaitForLoadingScreen(driver);
+        const Clock::time_point start = Clock::now();
+        driver.Press("Continue");
+        while (true)
+        {
+            const Clock::time_point frame = Clock::now();
+            driver.Step();
+            longest = std::max(longest, MillisecondsSince(frame));
+            if (Scene::CurrentName() == CGameManager::kShopScene && !Driver::IsShown("%"))
+                break;
+        }
+        WaitForLoadingScreen(driver);
+        builds.milliseconds.push_back(MillisecondsSince(start));
+    }
+    FailOnErrors("building the shop");
+    return {{"median", builds.Median(), "ms"}, {"longest frame", longest, "ms"}};
+}
+
+std::vector<Figure> MeasureLateMemory(int days, int trips)
+{
+    const ScratchFolder folder;
+    Engine engine({.dataFolder = folder.Path()});
+    Driver driver(engine);
+    StartGame(driver, "late");
+    FillWithCustomers(driver);
+    const double atStart = ResidentMegabytes();
+    double highest = atStart;
+
+    for (int day = 0; day < days; ++day)
+    {
+        PlayDay(driver);
+        highest = std::max(highest, ResidentMegabytes());
+    }
+    const double afterDays = ResidentMegabytes();
+    for (int trip = 0; trip < trips; ++trip)
+    {
+        GoToTitleAndBack(driver);
+        highest = std::max(highest, ResidentMegabytes());
+    }
+    const double afterTrips = ResidentMegabytes();
+    FailOnErrors("the long late game");
+    return {{"at start", atStart, "MB"},
+            {fmt::format("after {} days", days), afterDays, "MB"},
+            {fmt::format("after {} trips to the title", trips), afterTrips, "MB"},
+            {"highest", highest, "MB"}};
+}
+
+} // namespace foil::bench
