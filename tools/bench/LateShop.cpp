@@ -8,9 +8,9 @@
 #include "framework/flow/CGameManager.h"
 #include "framework/save/CSaveLoad.h"
 #include "framework/state/CPlayerData.h"
+#include "mobile/adverts/AdConstants.h"
 #include "shopfloor/daylight/LightManager.h"
 #include "shopfloor/objects/ShelfManager.h"
-#include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/shelves/Shelf.h"
 
 #include <fstream>
@@ -95,20 +95,32 @@ double ResidentMegabytes()
 // shop again as the player would.
 void PlayDay(Driver& driver)
 {
-    constexpr float kFastClock = 60; // game minutes a second: a day of thirteen hours in thirteen seconds
-    constexpr float kLongestDay = 60;
+    constexpr float kFastClock = 13; // game minutes a second: a day of thirteen hours in a minute
+    constexpr float kLongestDay = 90;
+    constexpr float kReportClosing = 2; // the morning's own reactions, and the save after them
     CGameData& game = CPlayerData::Data();
     game.m_IsShopOpen = true;
     game.m_IsShopOnceOpen = true;
     LightManager::Instance()->m_TimerLerpSpeed = kFastClock;
     driver.WaitUntil([] { return LightManager::GetHasDayEnded(); }, kLongestDay, "the close of the day");
-    InteractionPlayerController::Instance()->ShowGoNextDayScreen();
-    const RefList<Component> reports = Driver::FindByClass("EndOfDayReportScreen");
-    if (reports.empty())
-        throw std::runtime_error("the day report did not open");
-    dynamic_cast<EndOfDayReportScreen&>(*reports.front()).OnPressGoNextDay();
-    driver.WaitUntil([] { return !LightManager::GetHasDayEnded(); }, kLongestDay, "the next morning");
-    driver.Step(2);
+    const int today = game.m_CurrentDay;
+    driver.Tap(Key::Return);
+    if (Driver::IsShown("End Day")) // customers still wait at a counter
+        driver.Press("End Day");
+    driver.WaitForText("Next Day", kLongestDay);
+    driver.Tap(Key::Return);
+    driver.WaitUntil([] { return !EndOfDayReportScreen::Existing()->IsLoadingNextDay(); }, kLongestDay, "the morning");
+    driver.Wait(kReportClosing);
+    if (game.m_CurrentDay != today + 1)
+        throw std::runtime_error("the day report did not lead to the next day");
+}
+
+// As for a player who has switched adverts off and rated the game: nothing stops the day report or the title.
+void StartLateShop(Driver& driver)
+{
+    AdConstants::disableAds();
+    AdConstants::userHasRatedApp();
+    StartGame(driver, "late");
 }
 
 void GoToTitleAndBack(Driver& driver)
@@ -126,7 +138,7 @@ std::vector<Figure> MeasureLateFrames(int stockFactor)
     const ScratchFolder folder;
     Engine engine({.dataFolder = folder.Path()});
     Driver driver(engine);
-    StartGame(driver, "late");
+    StartLateShop(driver);
     if (stockFactor > 1)
         AddStockBehind(stockFactor - 1);
     FillWithCustomers(driver);
@@ -151,7 +163,7 @@ std::vector<Figure> MeasureLateSave()
     const ScratchFolder folder;
     Engine engine({.dataFolder = folder.Path()});
     Driver driver(engine);
-    StartGame(driver, "late");
+    StartLateShop(driver);
     FillWithCustomers(driver);
 
     Samples saving;
@@ -183,7 +195,7 @@ std::vector<Figure> MeasureLevelBuild()
     const ScratchFolder folder;
     Engine engine({.dataFolder = folder.Path()});
     Driver driver(engine);
-    StartGame(driver, "late");
+    StartLateShop(driver);
 
     Samples builds;
     double longest = 0;
@@ -213,7 +225,7 @@ std::vector<Figure> MeasureLateMemory(int days, int trips)
     const ScratchFolder folder;
     Engine engine({.dataFolder = folder.Path()});
     Driver driver(engine);
-    StartGame(driver, "late");
+    StartLateShop(driver);
     FillWithCustomers(driver);
     const double atStart = ResidentMegabytes();
     double highest = atStart;
