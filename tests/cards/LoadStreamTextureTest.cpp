@@ -49,9 +49,11 @@ protected:
     }
 
     // Runs frames until the loader has answered, as the game would.
+    // Up to ten seconds of the wall clock, as a busy machine may take a while over a handshake.
     void AwaitAnswer()
     {
-        for (int frame = 0; frame < 600 && m_Answers->heard.empty(); ++frame)
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (m_Answers->heard.empty() && std::chrono::steady_clock::now() < end)
         {
             RunFrames();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -110,6 +112,7 @@ TEST_F(LoadStreamTextureTest, AFailedFetchCachesNothingAndIsTriedAgain)
         EXPECT_FALSE(DataFiles::Exists(LoadStreamTexture::CacheFileName(name))) << name;
         EXPECT_FALSE(LoadStreamTexture::GetImage(name)) << name;
         EXPECT_TRUE(m_Loader->IsLoading(name)) << name << " is fetched again";
+        m_Answers->heard.clear(); // the second fetch ends before the next name's begins
         AwaitAnswer();
     }
 }

@@ -282,7 +282,7 @@ TEST_F(ShippedContentTest, EveryPictureThatATableNamesIsBaked)
         ExpectPictures({worker.icon});
     // TODO(cards): expect the icons of the card shelves and play tables too, once they have their models
     const auto isCardFurniture = [](EObjectType kind) {
-        return kind == EObjectType::CardShelf || kind == EObjectType::PlayTable ||
+        return kind == EObjectType::CardShelf ||
                (kind >= EObjectType::VintageCardTable && kind <= EObjectType::DisplayCardShelfB);
     };
     for (const FurniturePurchaseData& row : m_Tables.m_ObjectData_SO.m_FurniturePurchaseDataList)

@@ -54,3 +54,12 @@ until_logged "threw" click 1
 kill -TERM $room
 wait $room || fail "did not end cleanly: $(cat log)"
 grep -q "left" log || fail "no quit notification"
+
+# Installed away from the source tree, the game finds its assets and opens its window.
+cmake --install "$build" --prefix "$scratch/installed" >/dev/null
+"$scratch/installed/bin/foilhouse" --data-dir installed-data --size 640x360 2>installed-log &
+game=$!
+timeout 60 xdotool search --sync --onlyvisible --name 'Foilhouse' >/dev/null ||
+    fail "the installed game showed no window: $(cat installed-log)"
+kill -TERM $game
+wait $game || fail "the installed game did not end cleanly: $(cat installed-log)"

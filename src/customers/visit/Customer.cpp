@@ -1,5 +1,6 @@
 #include "customers/visit/Customer.h"
 
+#include "cards/play/InteractablePlayTable.h"
 #include "cards/world/InteractableCard3d.h"
 #include "characters/looks/CharacterCustomization.h"
 #include "customers/checkout/InteractableCashierCounter.h"
@@ -82,6 +83,10 @@ void Customer::ActivateCustomer()
     m_CurrentCardShelf = {};
     m_CurrentCardCompartment = {};
     m_CurrentQueueCashierCounter = {};
+    m_CurrentPlayTable = {};
+    m_CurrentPlayTableSeatIndex = -1;
+    m_HasSeatBooking = false;
+    m_HasTableQueuePlace = false;
     m_IsCheckScanItemOutOfBound = false;
     m_CounterQueueDistanceReducer = 0;
     m_ExtraSpeedMultiplier = 1;
@@ -111,7 +116,11 @@ void Customer::HideCarried()
     m_CleanFX->SetActive(false);
     m_Anim->SetBool(people::kHoldingBag, false);
     m_Anim->SetBool(people::kHandingOverCash, false);
-    // TODO(cards): hide m_GameCardFanOut and m_GameCardSingle
+    m_GameCardFanOut->SetActive(false);
+    m_GameCardSingle->SetActive(false);
+    m_Anim->SetBool(people::kIsSitting, false);
+    m_Anim->SetBool(people::kIsPlaying, false);
+    m_Anim->SetFloat(people::kRandomPlayIndex, 0);
 }
 
 void Customer::RollSmell()
@@ -183,6 +192,7 @@ void Customer::DeactivateCustomer()
     }
     m_CurrentQueueCashierCounter = {};
     m_IsAtPayingPosition = false;
+    ReleaseTable();
 
     if (!m_HasUpdatedCustomerCount)
         CustomerManager::Instance()->UpdateCustomerCount(-1);
@@ -306,6 +316,22 @@ bool Customer::StepState()
             return false;
         }
         return !m_IsAtPayingPosition;
+    case ECustomerState::WantToPlayGame:
+        if (m_UnableToFindQueue && EverySeconds(kRetryTime))
+            AttemptFindPlayTable();
+        return true;
+    case ECustomerState::WalkToPlayTable:
+        StepWalkToPlayTable();
+        return m_CurrentState == ECustomerState::WalkToPlayTable || m_CurrentState == ECustomerState::WantToPlayGame;
+    case ECustomerState::PlayingAtTable:
+        StepPlayingAtTable();
+        return false;
+    case ECustomerState::EndingPlayTableGame:
+        StepEndingPlayTableGame();
+        return false;
+    case ECustomerState::QueueingPlayTable:
+        StepQueueingPlayTable();
+        return false;
     case ECustomerState::WantToBuyCard:
         if (m_UnableToFindQueue && EverySeconds(kRetryTime))
             AttemptFindCardShelf();
@@ -319,13 +345,6 @@ bool Customer::StepState()
             TakeCardFromShelf();
         }
         return true;
-    case ECustomerState::WantToPlayGame:
-    case ECustomerState::WalkToPlayTable:
-    case ECustomerState::PlayingAtTable:
-    case ECustomerState::EndingPlayTableGame:
-    case ECustomerState::QueueingPlayTable:
-        // TODO(cards): the play table states
-        return false;
     default: // QueuingToPay, ExitingShop, ShopNotOpen, WalkToCardShelf, None
         return true;
     }
@@ -425,8 +444,9 @@ void Customer::OnCustomerReachInsideShop()
     ++CPlayerData::Data().m_GameReportDataCollect.customerVisited;
     ++CPlayerData::Data().m_GameReportDataCollectPermanent.customerVisited;
     StenchLeaveCheck();
-    // TODO(cards): WalkToPlayTable: release the booked seat and search a table again
-    if (m_CurrentState == ECustomerState::WalkToShelf)
+    if (m_CurrentState == ECustomerState::WalkToPlayTable)
+        AttemptFindPlayTable(); // which gives the booked seat back first
+    else if (m_CurrentState == ECustomerState::WalkToShelf)
         AttemptFindShelf(); // chosen anew from inside
 }
 
@@ -457,7 +477,9 @@ void Customer::OnReachedPathEnd()
         m_HasTookItemFromShelf = false;
         m_CurrentState = ECustomerState::Idle;
         return;
-    default: // TODO(cards): arrivals at a play table and a table's queue place
+    case ECustomerState::WalkToPlayTable:
+        return OnReachedPlayTable();
+    default:
         return;
     }
 }
@@ -475,7 +497,8 @@ void Customer::DetermineShopAction()
         return ExitShop();
     if (StenchLeaveCheck())
         return;
-    // TODO(cards): a play table first (r <= 32 with the time of day)
+    if (WantsToPlayAtTable())
+        return ThinkWantToPlayTable();
     if (!m_HasCheckedOut && ShelfManager::Instance()->GetCardShelfToBuyCard())
     {
         int roll = Random::Int(0, 100);
@@ -489,6 +512,27 @@ void Customer::DetermineShopAction()
     ThinkWantToBuyItem();
 }
 
+// Mostly in the morning and when someone waits for an opponent; never twice a visit, with goods to pay for, or angry.
+bool Customer::WantsToPlayAtTable() const
+{
+    constexpr int kPlayChanceBound = 32;
+    const ShelfManager& registry = *ShelfManager::Instance();
+    const bool isOffered = static_cast<bool>(registry.GetPlayTableToPlay(false));
+    const bool isWaiting = registry.HasPlayTableWithPlayerWaiting();
+    if (!(isOffered || isWaiting) || m_HasPlayedGame || !HasNoItemOrCheckedOut() || m_IsAngry)
+        return false;
+    int roll = Random::Int(0, 100);
+    if (LightManager::IsMorning())
+        roll += 15;
+    else if (LightManager::IsEvening())
+        roll -= 30;
+    else if (LightManager::IsNight())
+        roll -= 40;
+    if (isWaiting)
+        roll -= 25;
+    return roll <= kPlayChanceBound;
+}
+
 void Customer::ThinkWantToBuyItem()
 {
     if (Random::Int(1, 5) < m_FailFindItemAttemptCount)
@@ -499,6 +543,7 @@ void Customer::ThinkWantToBuyItem()
 
 void Customer::GoShopNotOpenState()
 {
+    ReleaseTable();
     if (!m_HasCheckedOut && HasGoods())
         return ThinkWantToPay();
     m_ReachedEndOfPath = false;
@@ -512,6 +557,7 @@ void Customer::GoShopNotOpenState()
 
 void Customer::ExitShop()
 {
+    ReleaseTable();
     m_TargetTransform = CustomerManager::GetRandomExitPoint();
     m_ReachedEndOfPath = false;
     RequestPath();

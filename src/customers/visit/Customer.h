@@ -23,6 +23,7 @@ class InteractableCard3d;
 class InteractableCardCompartment;
 class InteractableCashierCounter;
 class InteractableCustomerCash;
+class InteractablePlayTable;
 class Item;
 class Shelf;
 class ShelfCompartment;
@@ -66,8 +67,24 @@ public:
     // The cash tendered for a total, in dollars: the total itself, or a round sum above it.
     float GetRandomPayAmount(float limit);
 
+    // Play tables. A customer books a seat, judges the fee at the table, sits and waits for the others, plays, and
+    // pays for the time played; a full table may have it wait in the seat's queue place for a while.
+    void ThinkWantToPlayTable();
+    void AttemptFindPlayTable();
+    bool SitDownAndStartPlay();
+    void PlayTableGameStarted();
+    // Seconds played, and the fee for an hour of game time (60 seconds of play) agreed at sitting down.
+    void PlayTableGameEnded(float totalPlayTime, float playTableFee);
+    // A seat restored by its table after a load, on a customer fresh from the pool.
+    void InstantSnapToPlayTable(InteractablePlayTable& playTable, int seatIndex, bool isGameStarted);
+    float GetCurrentPlayTableFee() const { return m_CurrentPlayTableFee; }
+    void SetPlayTableFee(float fee) { m_CurrentPlayTableFee = fee; }
+    Ref<InteractablePlayTable> GetCurrentPlayTable() const { return m_CurrentPlayTable; }
+    int GetCurrentPlayTableSeatIndex() const { return m_CurrentPlayTableSeatIndex; }
+
     // Smell. The spray and the cleansers call the spray check on every pooled customer.
     void SetSmelly();
+    void SetClean(); // at once, as a restored player whose seat was not smelly
     void DeodorantSprayCheck(Vec3 sprayPos, float range, int potency);
     bool StenchLeaveCheck();
 
@@ -108,7 +125,8 @@ public:
     Required<InteractableCustomerCash> m_CustomerCash{*this, "m_CustomerCash"};
     Required<Object> m_SmellyFX{*this, "m_SmellyFX"};
     Required<Object> m_CleanFX{*this, "m_CleanFX"};
-    // TODO(cards): m_GameCardFanOut and m_GameCardSingle, the card props held while playing at a table
+    Required<Object> m_GameCardFanOut{*this, "m_GameCardFanOut"}; // the hand of cards held while playing
+    Required<Object> m_GameCardSingle{*this, "m_GameCardSingle"}; // the card about to be played
 
     bool m_IsFemale = false;
     float m_Speed = 1;                   // metres a second, before the visit's own bit extra
@@ -131,6 +149,8 @@ private:
     void OnReachedPathEnd();
     void WaypointEndUpdate();
     bool EverySeconds(float seconds);
+
+    bool WantsToPlayAtTable() const;
 
     // Activation.
     void RollSmell();
@@ -157,6 +177,22 @@ private:
     void OnReachedCardShelf();
     void TakeCardFromShelf();
     bool BuyCardSpeechPopup(int randomBuyItemChance, float cardPrice, bool hasEnoughMoney);
+    // Play tables.
+    void StepWalkToPlayTable();
+    void StepPlayingAtTable();
+    void StepEndingPlayTableGame();
+    void StepQueueingPlayTable();
+    void GlideTowardsSeat();
+    void OnReachedPlayTable();
+    void OnPlayTableGone();
+    bool JudgePlayTableFee();
+    void WaitInTableQueue();
+    void RecheckTableQueue();
+    void GiveUpTableQueue();
+    void ShowGameCards(bool isShown);
+    void SwitchSeat(int seatIndex);
+    void ReleaseTable(); // gives back the booked seat and the queue place, and forgets the table
+    bool IsPlayTableUsable() const;
 
     // Paying.
     void ReachPayingPosition();
@@ -188,7 +224,10 @@ private:
     Ref<InteractableCashierCounter> m_CurrentQueueCashierCounter;
     Ref<CardShelf> m_CurrentCardShelf;
     Ref<InteractableCardCompartment> m_CurrentCardCompartment;
-    // TODO(cards): the play table and its booked seat
+    Ref<InteractablePlayTable> m_CurrentPlayTable;
+    int m_CurrentPlayTableSeatIndex = -1;
+    bool m_HasSeatBooking = false;     // the seat above is booked by this customer
+    bool m_HasTableQueuePlace = false; // and its queue place taken
 
     Path m_Path;
     bool m_HasPath = false;
@@ -230,6 +269,11 @@ private:
     float m_CurrentPlayTableFee = 0;
 
     float m_Timer = 0;
+    float m_TimerMax = 0;
+    float m_SecondaryTimer = 0;
+    float m_SecondaryTimerMax = 0;
+    Vec3 m_LerpStartPos{0};
+    Vec3 m_TargetLerpPos{0};
     float m_TotalScannedItemCost = 0;
     float m_CurrentCostTotal = 0;
     float m_MaxMoney = 0;

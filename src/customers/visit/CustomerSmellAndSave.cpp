@@ -51,8 +51,9 @@ ECustomerState ResumableState(ECustomerState state)
     case ECustomerState::WantToBuyItem:
     case ECustomerState::WantToPay:
     case ECustomerState::WantToBuyCard:
+    case ECustomerState::WantToPlayGame:
         return state;
-    default: // TODO(cards): WantToPlayGame, with its search
+    default:
         return ECustomerState::Idle;
     }
 }
@@ -72,6 +73,13 @@ void Customer::SetSmelly()
     m_SmellyMeter = kFreshStench;
     CustomerManager::Instance()->AddToSmellyCustomerList(*this);
     m_SmellyFX->SetActive(true);
+}
+
+void Customer::SetClean()
+{
+    m_SmellyMeter = 0;
+    m_SmellyFX->SetActive(false);
+    StopBeingSmelly();
 }
 
 void Customer::StopBeingSmelly()
@@ -117,6 +125,7 @@ bool Customer::StenchLeaveCheck()
     for (const std::string_view line : kStenchComplaints)
         lines.push_back(Localization::Translate(line));
     PopupText(lines, 100);
+    ReleaseTable();
     if (!m_HasCheckedOut && HasGoods())
         ThinkWantToPay();
     else
@@ -205,6 +214,8 @@ void Customer::LoadCustomerSaveData(const CustomerSaveData& data)
         AttemptFindShelf();
     else if (m_CurrentState == ECustomerState::WantToBuyCard)
         AttemptFindCardShelf();
+    else if (m_CurrentState == ECustomerState::WantToPlayGame)
+        AttemptFindPlayTable();
 }
 
 // Goods come back hidden in the bag. A kind this game does not know, or one without a price, is left out.

@@ -9,6 +9,7 @@
 #include "scenes/cards/Card3d.h"
 #include "scenes/cards/CardPickers.h"
 #include "scenes/cards/PackOpening.h"
+#include "scenes/cards/PlayCards.h"
 #include "scenes/cards/WorkbenchScreen.h"
 #include "scenes/menus/SaveSlots.h"
 #include "scenes/menus/Settings.h"
@@ -47,6 +48,7 @@ void BuildShopScene()
     const PlayerParts player = BuildPlayer(plan::kPlayerSpawn.position);
     BuildCustomers(Object::Create("Customers"));
     BuildPackOpening(*InteractionPlayerController::Existing());
+    BuildPlayCardPool(Object::Create("CardPlay"));
     BuildCollectionBinder(*InteractionPlayerController::Existing());
     TutorialManager& tasks = BuildTaskList(Object::Create("Tutorial"));
     BuildShopNaming(Object::Create("ShopNaming"), sign, tasks);

@@ -1,5 +1,6 @@
 #include "shopfloor/objects/ShelfManager.h"
 
+#include "cards/play/InteractablePlayTable.h"
 #include "cards/shelves/CardShelf.h"
 #include "customers/checkout/InteractableCashierCounter.h"
 #include "engine/core/Random.h"
@@ -124,11 +125,6 @@ Ref<CardShelf> ShelfManager::GetCardShelfToBuyCard() const
     return PickPreferring(showing, candidates, kPreferredPercent);
 }
 
-void ShelfManager::OnPressGoNextDay()
-{
-    // TODO(cards): end the running game of every play table, and pay it out
-}
-
 void ShelfManager::InitCashierCounter(InteractableCashierCounter& counter)
 {
     m_CashierCounterList.emplace_back(counter);
@@ -137,6 +133,24 @@ void ShelfManager::InitCashierCounter(InteractableCashierCounter& counter)
 void ShelfManager::RemoveCashierCounter(const InteractableCashierCounter& counter)
 {
     std::erase(m_CashierCounterList, &counter);
+}
+
+void ShelfManager::InitPlayTable(InteractablePlayTable& table)
+{
+    m_PlayTableList.emplace_back(table);
+    RenumberPlayTables();
+}
+
+void ShelfManager::RemovePlayTable(const InteractablePlayTable& table)
+{
+    std::erase(m_PlayTableList, &table);
+    RenumberPlayTables();
+}
+
+void ShelfManager::RenumberPlayTables() const
+{
+    for (int index = 0; index < Count(m_PlayTableList); ++index)
+        m_PlayTableList[index]->SetIndex(index);
 }
 
 void ShelfManager::AddDashedLine(DashedLine& line)
@@ -195,6 +209,37 @@ bool ShelfManager::HasCustomerInCashCounterQueue() const
     });
 }
 
+Ref<InteractablePlayTable> ShelfManager::GetPlayTableToPlay(bool findTableWithPlayerWaiting) const
+{
+    const RefList<InteractablePlayTable> placed =
+        Where(m_PlayTableList, [](const InteractablePlayTable& table) { return table.IsValidObject(); });
+    const RefList<InteractablePlayTable> waiting = Where(placed, [&](const InteractablePlayTable& table) {
+        return table.IsLookingForPlayer(findTableWithPlayerWaiting);
+    });
+    RefList<InteractablePlayTable> fallback;
+    if (!findTableWithPlayerWaiting)
+        fallback = Where(placed, [&](const InteractablePlayTable& table) {
+            return (table.HasEmptySeatBooking() && table.HasEmptyQueue()) ||
+                   table.IsLookingForPlayer(findTableWithPlayerWaiting);
+        });
+    return PickPreferring(waiting, fallback, kPreferredPercent);
+}
+
+bool ShelfManager::HasPlayTableWithPlayerWaiting() const
+{
+    return std::ranges::any_of(m_PlayTableList, [](const Ref<InteractablePlayTable>& table) {
+        return table && table->IsValidObject() && table->IsLookingForPlayer(true);
+    });
+}
+
+void ShelfManager::OnPressGoNextDay()
+{
+    for (const Ref<InteractablePlayTable>& table :
+         RefList<InteractablePlayTable>(m_PlayTableList) | std::views::reverse)
+        if (table)
+            table->OnPressGoNextDay();
+}
+
 RefList<Shelf> ShelfManager::GetShelfListToRestockItem(EItemType itemType, bool ignoreNoneType) const
 {
     return Where(m_ShelfList, [&](const Shelf& shelf) {
@@ -250,7 +295,7 @@ void ShelfManager::DestroyAllObject()
     DestroyEach(m_InteractableObjectList);
     DestroyEach(m_ShelfList);
     DestroyEach(m_WarehouseShelfList);
-    // TODO(cards): DestroyEach of the play tables
+    DestroyEach(m_PlayTableList);
     DestroyEach(m_AutoCleanserList);
     DestroyEach(m_WorkbenchList);
     DestroyEach(m_CardShelfList);

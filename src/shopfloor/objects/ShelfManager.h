@@ -12,6 +12,7 @@ class DashedLine;
 class InteractableCashierCounter;
 class InteractableAutoCleanser;
 class InteractableWorkbench;
+class InteractablePlayTable;
 class Shelf;
 class ShopRestore;
 class WarehouseShelf;
@@ -37,6 +38,8 @@ public:
     void RemoveWorkbench(const InteractableWorkbench& bench);
     void InitCardShelf(CardShelf& cardShelf); // card shelves are renumbered as they come and go
     void RemoveCardShelf(const CardShelf& cardShelf);
+    void InitPlayTable(InteractablePlayTable& table);
+    void RemovePlayTable(const InteractablePlayTable& table);
     void AddDashedLine(DashedLine& line);
 
     RefList<InteractableObject> m_InteractableObjectList; // generic objects, cash counters among them
@@ -52,8 +55,12 @@ public:
     RefList<CardShelf> m_CardShelfList;
     // For a customer who wants a card: mostly one showing a card, else any placed shelf that sells.
     Ref<CardShelf> GetCardShelfToBuyCard() const;
-    // TODO(cards): the list of play tables and its queries
-    // Before the day report opens.
+    RefList<InteractablePlayTable> m_PlayTableList; // numbered in this order
+    // For a customer who wants to play: mostly a table where someone waits for an opponent, else one with a free seat
+    // and queue place. With `findTableWithPlayerWaiting`, only the first kind.
+    Ref<InteractablePlayTable> GetPlayTableToPlay(bool findTableWithPlayerWaiting) const;
+    bool HasPlayTableWithPlayerWaiting() const;
+    // The day report is opening: every game ends and is paid for, the last table first.
     void OnPressGoNextDay();
 
     // Queries. With `ignoreNoneType`, only compartments that already have the kind count.
@@ -96,6 +103,7 @@ private:
     void OnFrame() override;
     void RenumberRacks() const;
     void RenumberCardShelves() const;
+    void RenumberPlayTables() const;
     void SetAllDashedLineVisibility(bool isVisible);
     Sequence DelayLoad(ShopRestore restore);
     Sequence WatchLoad();

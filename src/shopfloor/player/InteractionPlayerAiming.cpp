@@ -1,5 +1,6 @@
 #include "shopfloor/player/InteractionPlayerController.h"
 
+#include "cards/play/InteractablePlayTable.h"
 #include "cards/shelves/InteractableCardCompartment.h"
 #include "customers/workers/WorkerCollider.h"
 #include "economy/phone/PhoneManager.h"
@@ -135,6 +136,7 @@ void InteractionPlayerController::DropTargets()
     m_CurrentCardCompartment = {};
     RememberMachine(m_CurrentAutoCleanser, std::nullopt);
     RememberMachine(m_CurrentWorkbench, std::nullopt);
+    m_CurrentPlayTable = {};
 }
 
 std::vector<InteractionPlayerController::AimHint> InteractionPlayerController::WantedAimHints() const
@@ -163,7 +165,8 @@ void InteractionPlayerController::AddEmptyHandedHints(std::vector<AimHint>& hint
     if (m_CurrentCardCompartment)
         hints.push_back(
             {m_CurrentCardCompartment->m_StoredCardList.empty() ? EGameAction::PutCard : EGameAction::TakeCard});
-    // TODO(cards): ManageEvent for an aimed play table
+    if (m_CurrentPlayTable)
+        hints.push_back({EGameAction::ManageEvent});
     if (m_HitWorkerCollider)
         hints.push_back({EGameAction::InteractLeft});
 }
@@ -233,8 +236,8 @@ void InteractionPlayerController::AimEmptyHanded()
     RememberMachine(m_CurrentAutoCleanser, container);
     RememberMachine(m_CurrentWorkbench, container);
     m_CurrentCardCompartment = Struck<InteractableCardCompartment>(container);
-    // TODO(cards): m_CurrentPlayTable, likewise; DropTargets forgets it
     m_HitWorkerCollider = Struck<WorkerCollider>(container);
+    m_CurrentPlayTable = Struck<InteractablePlayTable>(container);
 
     // Before the aimed object adds its hints, some of which are the same.
     RefreshAimHints();
@@ -259,7 +262,12 @@ bool InteractionPlayerController::HandleDefaultLeftClick()
         }
         return true;
     }
-    // TODO(cards): an aimed play table: PhoneManager::Instance()->Run(DelayOpenManageEventScreen())
+    if (m_CurrentPlayTable)
+    {
+        PhoneManager& phone = *PhoneManager::Instance();
+        phone.Run(phone.DelayOpenManageEventScreen());
+        return true;
+    }
     if (m_HitWorkerCollider)
     {
         m_HitWorkerCollider->OnMousePress();

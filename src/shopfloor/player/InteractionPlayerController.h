@@ -30,6 +30,7 @@ class InteractablePackagingBox_Shelf;
 class InteractableStorageCompartment;
 class InteractableTrashBin;
 class InteractableWorkbench;
+class InteractablePlayTable;
 class Item;
 class LookCameraController;
 class MeshRenderer;
@@ -321,6 +322,7 @@ private:
     Ref<InteractableAutoCleanser> m_CurrentAutoCleanser;
     Ref<InteractableWorkbench> m_CurrentWorkbench;
     Ref<WorkerCollider> m_HitWorkerCollider;
+    Ref<InteractablePlayTable> m_CurrentPlayTable;
     std::vector<AimHint> m_AimHints;
 
     // Held, or stood at.

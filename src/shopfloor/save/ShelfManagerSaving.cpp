@@ -1,3 +1,5 @@
+#include "cards/play/InteractablePlayTable.h"
+#include "customers/visit/CustomerManager.h"
 #include "shopfloor/objects/ShelfManager.h"
 
 #include "cards/shelves/CardShelf.h"
@@ -80,7 +82,7 @@ void ShelfManager::SaveInteractableObjectData(bool ignoreFinishLoadingCheck)
     WriteAll(m_ShelfList, data.m_ShelfSaveDataList);
     WriteAll(m_WarehouseShelfList, data.m_WarehouseShelfSaveDataList);
     WriteAll(m_CardShelfList, data.m_CardShelfSaveDataList);
-    // TODO(cards): WriteAll of the play tables
+    WriteAll(m_PlayTableList, data.m_PlayTableSaveDataList);
     WriteAll(m_AutoCleanserList, data.m_AutoCleanserSaveDataList);
     WriteAll(m_WorkbenchList, data.m_WorkbenchSaveDataList);
 

@@ -1,5 +1,6 @@
 #include "shopfloor/save/ShopRestore.h"
 
+#include "cards/play/InteractablePlayTable.h"
 #include "cards/shelves/CardShelf.h"
 #include "economy/restock/RestockManager.h"
 #include "framework/save/CGameData.h"
@@ -53,7 +54,8 @@ ShopRestore::ShopRestore(const CGameData& saved)
     const auto racks = SpawnAll<WarehouseShelf, WarehouseShelfSaveData>(saved.m_WarehouseShelfSaveDataList, nullptr,
                                                                         &WarehouseShelf::LoadData);
     SpawnAll<CardShelf, CardShelfSaveData>(saved.m_CardShelfSaveDataList, &CardShelf::LoadContents, nullptr);
-    // TODO(cards): SpawnAll of the play tables (state, unless boxed)
+    SpawnAll<InteractablePlayTable, PlayTableSaveData>(saved.m_PlayTableSaveDataList, nullptr,
+                                                       &InteractablePlayTable::LoadData);
     SpawnAll<InteractableAutoCleanser, AutoCleanserSaveData>(saved.m_AutoCleanserSaveDataList, nullptr,
                                                              &InteractableAutoCleanser::LoadData);
     SpawnAll<InteractableWorkbench, WorkbenchSaveData>(saved.m_WorkbenchSaveDataList, nullptr,

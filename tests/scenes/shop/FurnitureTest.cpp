@@ -52,9 +52,6 @@ TEST_F(FurnitureTest, EveryPieceForSaleHasATemplate)
 {
     for (const FurniturePurchaseData& row : DataTables::Get().m_ObjectData_SO.m_FurniturePurchaseDataList)
     {
-        // The play tables come with the card games.
-        if (row.objectType == EObjectType::PlayTable)
-            continue;
         EXPECT_TRUE(InventoryBase::GetSpawnInteractableObjectTemplate(row.objectType))
             << fmt::format("{}", row.objectType);
     }

@@ -8,6 +8,7 @@
 #include "engine/render/Models.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/tables/InventoryBase.h"
+#include "scenes/cards/PlayCards.h"
 #include "scenes/people/People.h"
 #include "scenes/shop/furniture/FurnitureKit.h"
 #include "scenes/shop/place/FloorPlan.h"
@@ -97,6 +98,25 @@ void AddPayment(Customer& customer, Object& hand)
     customer.m_CustomerCash = cash;
 }
 
+// At a table: a hand of cards held up between the hands of the playing pose, its faces towards the eyes, and the
+// card about to be played in the right hand.
+void AddGameCards(Customer& customer, Object& body)
+{
+    constexpr Vec3 kHeldCards{0, 0.8f, 0.36f}; // seated, from the point below the seat
+    Object& fan = AddCardFan(body).GetObject();
+    fan.SetLocalPosition(kHeldCards);
+    fan.SetLocalRotation(Euler(30, 0, 0));
+    fan.SetLocalScale(Vec3(1.25f)); // a little larger than life, to be seen across the shop
+    fan.SetActive(false);
+    customer.m_GameCardFanOut = fan;
+
+    Object& single =
+        body.FindDescendant(people::kRightWrist)->AddChild("PlayCard", {0, -0.07f, 0.03f}, Euler(-70, 0, 0));
+    single.Add<MeshRenderer>(PlayCardMesh(), PlayCardMaterials().front());
+    single.SetActive(false);
+    customer.m_GameCardSingle = single;
+}
+
 Customer& BuildCustomer(Object& root, bool isFemale)
 {
     static const MeshPtr bagMesh = BuildShoppingBag();
@@ -120,6 +140,8 @@ Customer& BuildCustomer(Object& root, bool isFemale)
     bag.SetActive(false);
     customer.m_ShoppingBagModel = bag;
     AddPayment(customer, *body.FindDescendant(people::kCashPoint));
+
+    AddGameCards(customer, body);
 
     customer.m_SmellyFX =
         root.AddChild("Stench", kUp * 1.15f, Euler(-90, 0, 0)).Add<ParticleSystem>(Stench()).GetObject();

@@ -16,7 +16,7 @@ furniture::Catalogue BuildCatalogue()
     furniture::AddShelves(catalogue);
     furniture::AddRacks(catalogue);
     furniture::AddCardShelves(catalogue);
-    // TODO(cards): the play tables
+    furniture::AddPlayTables(catalogue);
     furniture::AddWorkbench(catalogue);
     furniture::AddCleansers(catalogue);
     return catalogue;

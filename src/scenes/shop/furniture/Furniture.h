@@ -36,6 +36,7 @@ void AddCounter(Catalogue& catalogue);
 void AddCleansers(Catalogue& catalogue);
 void AddWorkbench(Catalogue& catalogue);
 void AddCardShelves(Catalogue& catalogue);
+void AddPlayTables(Catalogue& catalogue);
 
 // What makes the screens over each cash counter.
 void BuildCounterScreens(Object& root);
