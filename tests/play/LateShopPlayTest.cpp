@@ -1,4 +1,5 @@
 #include "cards/binder/BinderBook.h"
+#include "cards/play/InteractablePlayTable.h"
 #include "cards/shelves/CardShelf.h"
 #include "cards/shelves/InteractableCardCompartment.h"
 #include "customers/checkout/InteractableCashierCounter.h"
@@ -37,6 +38,7 @@ struct LateShopTest : PlayTest
         AddEach(Registry().m_WarehouseShelfList, all);
         AddEach(Registry().m_CardShelfList, all);
         AddEach(Registry().m_CashierCounterList, all);
+        AddEach(Registry().m_PlayTableList, all);
         return all;
     }
 
@@ -70,6 +72,7 @@ TEST_F(LateShopTest, HoldsAMonthOfTrade)
     EXPECT_GE(game.m_ItemPricePercentPastChangeList.at(0).floatDataList.size(), size_t{CGameData::kHistoryDays});
     EXPECT_EQ(WorkerManager::Instance()->GetActiveWorkerCount(), WorkerManager::GetWorkerDataCount());
     EXPECT_EQ(Registry().GetCashierCounterCount(), 4);
+    EXPECT_EQ(Registry().m_PlayTableList.size(), 8u);
 
     EXPECT_GE(Registry().m_ShelfList.size(), 60u);
     int goods = 0;
@@ -101,6 +104,10 @@ TEST_F(LateShopTest, HoldsAMonthOfTrade)
 
 TEST_F(LateShopTest, EveryPieceStandsInItsRoomsClearOfTheOthers)
 {
+    for (const Ref<InteractablePlayTable>& table : Registry().m_PlayTableList)
+        for (int seat = 0; seat < table->GetMaxSeatCount(); ++seat)
+            EXPECT_TRUE(table->GetStandLoc(seat, true)) << table->GetObject().Name() << " seat " << seat;
+
     const std::vector<const InteractableObject*> pieces = EveryPiece();
     for (size_t i = 0; i < pieces.size(); ++i)
     {

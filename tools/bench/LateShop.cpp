@@ -14,6 +14,8 @@
 #include "shopfloor/shelves/Shelf.h"
 
 #include <fstream>
+#include <sstream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace foil::bench
@@ -220,7 +222,10 @@ std::vector<Figure> MeasureLevelBuild()
     return {{"median", builds.Median(), "ms"}, {"longest frame", longest, "ms"}};
 }
 
-std::vector<Figure> MeasureLateMemory(int days, int trips)
+namespace
+{
+
+std::vector<Figure> MeasureLateMemoryHere(int days, int trips)
 {
     const ScratchFolder folder;
     Engine engine({.dataFolder = folder.Path()});
@@ -247,6 +252,59 @@ std::vector<Figure> MeasureLateMemory(int days, int trips)
             {fmt::format("after {} days", days), afterDays, "MB"},
             {fmt::format("after {} trips to the title", trips), afterTrips, "MB"},
             {"highest", highest, "MB"}};
+}
+
+} // namespace
+
+// In a process of its own, so that what the other measurements left on the heap does not count.
+std::vector<Figure> MeasureLateMemory(int days, int trips)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        throw std::runtime_error("cannot make a pipe");
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("cannot fork");
+    if (child == 0)
+    {
+        close(pipeEnds[0]);
+        std::string answer;
+        try
+        {
+            for (const Figure& figure : MeasureLateMemoryHere(days, trips))
+                answer += fmt::format("{}\t{}\t{}\n", figure.name, figure.value, figure.unit);
+        }
+        catch (const std::exception& failure)
+        {
+            answer = fmt::format("!{}\n", failure.what());
+        }
+        const bool isWritten = write(pipeEnds[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size());
+        _exit(isWritten ? 0 : 1);
+    }
+
+    close(pipeEnds[1]);
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, static_cast<size_t>(got));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (answer.starts_with('!'))
+        throw std::runtime_error(answer.substr(1, answer.size() - 2));
+
+    std::vector<Figure> figures;
+    std::istringstream lines(answer);
+    for (std::string line; std::getline(lines, line);)
+    {
+        const size_t tab = line.find('\t');
+        const size_t second = line.find('\t', tab + 1);
+        figures.push_back(
+            {line.substr(0, tab), std::stod(line.substr(tab + 1, second - tab - 1)), line.substr(second + 1)});
+    }
+    if (figures.empty())
+        throw std::runtime_error("the memory measurement ended without an answer");
+    return figures;
 }
 
 } // namespace foil::bench

@@ -18,7 +18,7 @@ std::vector<Figure> MeasureLateSave();
 std::vector<Figure> MeasureLevelBuild();
 
 // Resident memory in the late shop: at the start, after `days` whole trading days (on a fast clock, each closed with
-// its day report), and after `trips` trips to the title and back.
+// its day report), and after `trips` trips to the title and back. It runs in a process of its own.
 std::vector<Figure> MeasureLateMemory(int days, int trips);
 
 } // namespace foil::bench

@@ -19,7 +19,8 @@
 #include <span>
 
 // A shop a month into the game, laid out as a player would: shelves along the walls and in double rows with aisles
-// between them, counters near the glass doors, card showcases along the far wall, and racks round the storerooms.
+// between them, counters near the glass doors, play tables in a corner of their own and in the starting shop, card
+// showcases along the far wall, and racks round the storerooms.
 namespace foil
 {
 
@@ -32,6 +33,9 @@ constexpr float kWallFace = kWallThickness / 2;
 constexpr float kGap = 0.06f; // between neighbours in a run
 constexpr int kDays = 30;
 constexpr int kFullCompartment = 1000; // more than any compartment holds
+// The middle lines of the two double rows of the wing.
+constexpr float kFirstRow = -0.9f;
+constexpr float kSecondRow = 2.1f;
 
 // A straight line of pieces, packed from `from` to `to` along x or z, each with its back on `backLine` and facing
 // `yaw`. The two halves of a double row share their back line.
@@ -144,33 +148,46 @@ void PlaceShelves()
 {
     using enum EObjectType;
     constexpr EObjectType kWallShelves[] = {HugeShelfA, Shelf, FancyShelfB, Shelf, RusticShelfA, CabinetA};
-    constexpr EObjectType kRowShelves[] = {Shelf, FancyShelfA, ShelfSmallB, ShelfSmall, Shelf, FancyShelfA};
+    constexpr EObjectType kRowShelves[] = {Shelf, ShelfSmall, FancyShelfA, ShelfSmall, ShelfSmallB, ShelfSmall, Shelf};
     constexpr EObjectType kStartingWall[] = {Shelf, ShelfSmallB, FancyShelfA};
     const float back = kBuilding.min.x + kWallFace;
     const float sideWall = kWarehouse.max.y + kWallFace;
-    const float firstRow = -0.9f;
-    const float secondRow = 2.1f;
-    // The double rows break for an aisle across the middle.
+    // The double rows break for an aisle across the middle; the second stops there, before the play corner.
     const std::pair<float, float> rowParts[] = {{12.6f, 18.2f}, {19.6f, 24.6f}};
 
     FillRun({true, kStartingShop.min.x + kWallFace, 1.5f, kStartingShelf.position.z - 0.55f, -90}, kStartingWall);
     FillRun({true, kStartingShop.min.x + kWallFace, kStartingShelf.position.z + 0.55f, 8.3f, -90}, kStartingWall);
     FillRun({true, back, sideWall + 0.6f, 25.4f, -90}, kWallShelves);
     FillRun({false, sideWall, back + 0.65f, kStartingShop.min.x - 0.1f, 180}, kRowShelves);
-    for (const float row : {firstRow, secondRow})
-        for (const auto& [from, to] : rowParts)
-            for (const float yaw : {90.0f, -90.0f})
-                FillRun({true, row, from, to, yaw}, kRowShelves);
+    for (const auto& [from, to] : rowParts)
+        for (const float yaw : {90.0f, -90.0f})
+            FillRun({true, kFirstRow, from, to, yaw}, kRowShelves);
+    for (const float yaw : {90.0f, -90.0f})
+        FillRun({true, kSecondRow, rowParts[0].first, rowParts[0].second, yaw}, kRowShelves);
 }
 
+// By the glass doors of the wing, each with its queue towards the street.
 void PlaceCounters()
 {
     constexpr float kCounterLine = 5;
-    for (const float z : {14.0f, 17.2f, 20.4f})
+    for (const float z : {12.3f, 15.3f, 18.3f})
     {
         InteractableObject& counter = ShelfManager::Instance()->SpawnInteractableObject(EObjectType::CashCounter);
         counter.GetObject().SetPose({kCounterLine, 0, z}, Euler(0, -90, 0));
         counter.Init();
+    }
+}
+
+// Six in the corner of the wing beyond the second row, two in the starting shop; the seats face along z.
+void PlacePlayTables()
+{
+    const Vec3 places[] = {{1.3f, 0, 21.1f}, {3.6f, 0, 21.1f}, {5.9f, 0, 21.1f}, {1.3f, 0, 24.2f},
+                           {3.6f, 0, 24.2f}, {5.9f, 0, 24.2f}, {4.1f, 0, 8.7f},  {6.4f, 0, 8.7f}};
+    for (const Vec3 place : places)
+    {
+        InteractableObject& table = ShelfManager::Instance()->SpawnInteractableObject(EObjectType::PlayTable);
+        table.GetObject().SetPose(place, kNoRotation);
+        table.Init();
     }
 }
 
@@ -179,26 +196,23 @@ void PlaceRacks()
     using enum EObjectType;
     constexpr EObjectType kRacks[] = {WarehouseShelfC, WarehouseShelfB, WarehouseShelfA, WarehouseShelf};
     const float back = kBuilding.min.x + kWallFace;
+    constexpr float kIsland = -1.9f;
     // The storeroom behind the shop, then the long one beside it.
     FillRun({true, back, kWarehouse.min.y + 0.1f, kWarehouse.max.y - 0.1f, -90}, kRacks);
     FillRun({false, kWarehouse.max.y - kWallFace, back + 1.4f, kWarehouse.max.x - 0.3f, 0}, kRacks);
     FillRun({true, back, kBuilding.min.y + 0.1f, kWarehouse.min.y - 0.2f, -90}, kRacks);
     FillRun({false, kBuilding.min.y + kWallFace, back + 1.4f, kFront - 0.1f, 180}, kRacks);
     FillRun({true, kFront - kWallFace, kBuilding.min.y + 1.4f, kStartingShop.min.y - 0.1f, 90}, kRacks);
-    constexpr float kIsland = -1.9f;
     FillRun({false, kIsland, back + 2.4f, 5.5f, 0}, kRacks);
     FillRun({false, kIsland, back + 2.4f, 5.5f, 180}, kRacks);
 }
 
-// Showcases along the far wall and card tables by the windows, every slot holding a card of the binder.
+// Showcases along the far wall of the wing, every slot holding a card of the binder.
 void PlaceCardShelves()
 {
     using enum EObjectType;
     constexpr EObjectType kShowcases[] = {DisplayCardShelfB, DisplayCardShelfA, DisplayCardShelfB};
-    constexpr EObjectType kTables[] = {DisplayCardTableA, VintageCardTable};
-    const float farWall = kBuilding.max.y - kWallFace;
-    FillRun({false, farWall, kBuilding.min.x + 0.7f, kFront - 0.9f, 0}, kShowcases);
-    FillRun({true, kFront - 0.7f, 7.4f, kStartingShop.max.y - 0.2f, 90}, kTables);
+    FillRun({false, kBuilding.max.y - kWallFace, kBuilding.min.x + 0.7f, kFront - 0.9f, 0}, kShowcases);
 }
 
 void ShelveCards()
@@ -310,7 +324,7 @@ void SetUpLateShop()
     PlaceCounters();
     PlaceRacks();
     PlaceCardShelves();
-    // TODO(cards): eight play tables
+    PlacePlayTables();
     OwnWholeBinder();
     StockShelves(GoodsOnSale());
     FillRacks();
