@@ -13,9 +13,10 @@
 #include "shopfloor/objects/ShelfManager.h"
 #include "shopfloor/shelves/Shelf.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace foil::bench
@@ -256,42 +257,31 @@ std::vector<Figure> MeasureLateMemoryHere(int days, int trips)
 
 } // namespace
 
-// In a process of its own, so that what the other measurements left on the heap does not count.
+// In a fresh process of its own, the bench itself again, so that what other measurements left on the heap does not
+// count. The child answers with a line for each figure.
 std::vector<Figure> MeasureLateMemory(int days, int trips)
 {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        throw std::runtime_error("cannot make a pipe");
-    const pid_t child = fork();
-    if (child < 0)
-        throw std::runtime_error("cannot fork");
-    if (child == 0)
+    constexpr const char* kChildVariable = "FOILHOUSE_BENCH_MEMORY_CHILD";
+    if (std::getenv(kChildVariable))
     {
-        close(pipeEnds[0]);
-        std::string answer;
-        try
-        {
-            for (const Figure& figure : MeasureLateMemoryHere(days, trips))
-                answer += fmt::format("{}\t{}\t{}\n", figure.name, figure.value, figure.unit);
-        }
-        catch (const std::exception& failure)
-        {
-            answer = fmt::format("!{}\n", failure.what());
-        }
-        const bool isWritten = write(pipeEnds[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size());
-        _exit(isWritten ? 0 : 1);
+        for (const Figure& figure : MeasureLateMemoryHere(days, trips))
+            fmt::print("{}\t{}\t{}\n", figure.name, figure.value, figure.unit);
+        std::fflush(stdout);
+        std::_Exit(0);
     }
 
-    close(pipeEnds[1]);
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    setenv(kChildVariable, "1", 1);
+    FILE* child = popen(fmt::format("'{}' late-memory", self).c_str(), "r");
+    unsetenv(kChildVariable);
+    if (!child)
+        throw std::runtime_error("cannot start the bench again");
     std::string answer;
     char buffer[4096];
-    for (ssize_t got = 0; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        answer.append(buffer, static_cast<size_t>(got));
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (answer.starts_with('!'))
-        throw std::runtime_error(answer.substr(1, answer.size() - 2));
+    while (const size_t got = std::fread(buffer, 1, sizeof buffer, child))
+        answer.append(buffer, got);
+    if (pclose(child) != 0)
+        throw std::runtime_error("the memory measurement failed");
 
     std::vector<Figure> figures;
     std::istringstream lines(answer);
@@ -299,6 +289,8 @@ std::vector<Figure> MeasureLateMemory(int days, int trips)
     {
         const size_t tab = line.find('\t');
         const size_t second = line.find('\t', tab + 1);
+        if (tab == std::string::npos || second == std::string::npos)
+            continue; // the table's own heading
         figures.push_back(
             {line.substr(0, tab), std::stod(line.substr(tab + 1, second - tab - 1)), line.substr(second + 1)});
     }
