@@ -44,24 +44,18 @@ void FillWithCustomers(Driver& driver)
     driver.Wait(kCrowdWalkIn);
 }
 
-// Copies of every stocked shelf in a yard behind the building, stocked as their originals are.
-void AddStockBehind(int copies)
+// Copies of every stocked shelf, standing where it stands and stocked as it is, so that customers shop at them alike.
+// The frame without drawing is what this measures; drawn, they would fight for the same pixels.
+void AddCopiesOfStock(int copies)
 {
-    constexpr float kYard = -12;
-    constexpr float kSpacing = 2.2f;
-    constexpr int kColumns = 20;
     ShelfManager& registry = *ShelfManager::Instance();
     const RefList<Shelf> originals = registry.m_ShelfList;
-    int placed = 0;
     for (int copy = 0; copy < copies; ++copy)
         for (const Ref<Shelf>& original : originals)
         {
             Shelf& shelf = dynamic_cast<Shelf&>(registry.SpawnInteractableObject(original->m_ObjectType));
-            shelf.GetObject().SetPose({kYard - kSpacing * static_cast<float>(placed / kColumns), 0,
-                                       kSpacing * static_cast<float>(placed % kColumns)},
-                                      kNoRotation);
+            shelf.GetObject().MatchPose(original->GetObject());
             shelf.Init();
-            ++placed;
             for (size_t i = 0; i < shelf.m_ItemCompartmentList.size(); ++i)
             {
                 const ShelfCompartment& from = *original->m_ItemCompartmentList[i];
@@ -143,7 +137,7 @@ std::vector<Figure> MeasureLateFrames(int stockFactor)
     Driver driver(engine);
     StartLateShop(driver);
     if (stockFactor > 1)
-        AddStockBehind(stockFactor - 1);
+        AddCopiesOfStock(stockFactor - 1);
     FillWithCustomers(driver);
     FailOnErrors("the late shop");
 

@@ -6,7 +6,7 @@ namespace foil::bench
 {
 
 // The late shop that the driver starts, with as many customers as it lets in at once, walking, shopping and paying.
-// Frames without drawing; with `stockFactor` above 1, as many more stocked shelves again stand behind the building.
+// Frames without drawing; with `stockFactor` above 1, each stocked shelf stands that many times over, alike.
 std::vector<Figure> MeasureLateFrames(int stockFactor);
 
 // The first stage of a save (the placed shop written into the game), the binary file, the JSON copy and the backup;
