@@ -54,8 +54,11 @@ std::vector<Figure> MeasureShopDrawn(std::string_view startPoint)
         if (std::getenv("FOILHOUSE_BENCH_VIEWS"))
             fmt::print(stderr, "view {}: {:.1f} ms, {} calls, {} triangles\n", &view - kViews, figures[0].value,
                        figures[2].value, figures[3].value);
-        if (worst.empty() || figures.front().value > worst.front().value)
-            worst = std::move(figures);
+        // Each figure is the worst of any view: the slowest is not always the one with most triangles.
+        if (worst.empty())
+            worst = figures;
+        for (size_t i = 0; i < figures.size(); ++i)
+            worst[i].value = std::max(worst[i].value, figures[i].value);
     }
     return worst;
 }
