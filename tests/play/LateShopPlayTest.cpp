@@ -4,6 +4,7 @@
 #include "cards/shelves/InteractableCardCompartment.h"
 #include "customers/checkout/InteractableCashierCounter.h"
 #include "customers/workers/WorkerManager.h"
+#include "engine/nav/PathFinder.h"
 #include "engine/physics/OrientedBox.h"
 #include "framework/state/CPlayerData.h"
 #include "scenes/shop/place/FloorPlan.h"
@@ -121,6 +122,29 @@ TEST_F(LateShopTest, EveryPieceStandsInItsRoomsClearOfTheOthers)
             EXPECT_FALSE(Overlap(floor, FloorOf(*pieces[j])))
                 << piece.GetObject().Name() << " and " << pieces[j]->GetObject().Name();
     }
+}
+
+// A customer who comes in at the door can walk up to every compartment of every shelf and showcase, and to every seat
+// of the play tables; the racks are reached from the storeroom door.
+TEST_F(LateShopTest, CustomersReachEveryShelfAndSeatFromTheDoor)
+{
+    constexpr float kCloseEnough = 0.3f;
+    const Vec3 door = plan::kEntrance - Vec3(1, 0, 0);
+    const auto expectReached = [&](Vec3 from, const Ref<Object>& spot, const std::string& what) {
+        ASSERT_TRUE(spot) << what;
+        const Path path = FindPath(from, spot->Position());
+        ASSERT_FALSE(path.empty()) << what;
+        EXPECT_LT(Distance(path.back() * Vec3(1, 0, 1), spot->Position() * Vec3(1, 0, 1)), kCloseEnough) << what;
+    };
+    for (const Ref<Shelf>& shelf : Registry().m_ShelfList)
+        for (const Ref<ShelfCompartment>& compartment : shelf->m_ItemCompartmentList)
+            expectReached(door, compartment->m_CustomerStandLoc, shelf->GetObject().Name());
+    for (const Ref<CardShelf>& shelf : Registry().m_CardShelfList)
+        for (const Ref<InteractableCardCompartment>& slot : shelf->GetCardCompartmentList())
+            expectReached(door, slot->m_CustomerStandLoc, shelf->GetObject().Name());
+    for (const Ref<InteractablePlayTable>& table : Registry().m_PlayTableList)
+        for (int seat = 0; seat < table->GetMaxSeatCount(); ++seat)
+            expectReached(door, table->GetStandLoc(seat, true), table->GetObject().Name());
 }
 
 } // namespace
