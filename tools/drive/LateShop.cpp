@@ -59,13 +59,12 @@ Vec3 SizeOf(const InteractableObject& piece)
     return piece.m_MoveStateValidArea ? piece.m_MoveStateValidArea->WorldScale() : Vec3(1);
 }
 
-// Spawns pieces of the kinds in turn along the run while they fit, and returns them.
-std::vector<InteractableObject*> FillRun(const Run& run, std::span<const EObjectType> kinds, int most = 1000)
+// Spawns pieces of the kinds in turn along the run while they fit.
+void FillRun(const Run& run, std::span<const EObjectType> kinds)
 {
     ShelfManager& registry = *ShelfManager::Instance();
-    std::vector<InteractableObject*> placed;
     float at = run.from;
-    for (int i = 0; Count(placed) < most; ++i)
+    for (size_t i = 0;; ++i)
     {
         InteractableObject& piece = registry.SpawnInteractableObject(kinds[i % kinds.size()]);
         const Vec3 size = SizeOf(piece);
@@ -79,10 +78,8 @@ std::vector<InteractableObject*> FillRun(const Run& run, std::span<const EObject
         const Vec3 position = run.isAlongZ ? Vec3(across, 0, middle) : Vec3(middle, 0, across);
         piece.GetObject().SetPose(position, Euler(0, run.yaw, 0));
         piece.Init();
-        placed.push_back(&piece);
         at += size.x + kGap;
     }
-    return placed;
 }
 
 // Goods a late shop sells: every kind that the catalogue delivers.
