@@ -1,4 +1,5 @@
 #include "bench/Crowd.h"
+#include "bench/LateShop.h"
 #include "bench/RestingObjects.h"
 #include "bench/ShopViews.h"
 
@@ -16,10 +17,27 @@ using foil::bench::Measurement;
 constexpr int kResting = 5000;
 constexpr int kCrowd = 48; // the customers of a busy late shop, and its workers
 
-// The budgets measured so far. That of the late shop follows the same pattern once the driver can start one.
+constexpr int kDays = 30;
+constexpr int kTrips = 20;
+
+// Every budget, measured in the game itself, and then the parts of them that are measured alone.
 const std::vector<Measurement>& Measurements()
 {
     static const std::vector<Measurement> measurements{
+        {"late", "a frame without drawing, late shop at full crowd", "median 0.5 ms, 99th percentile 2 ms",
+         [] { return foil::bench::MeasureLateFrames(1); }},
+        {"late-4x", "the same with four times the stock on shelves", "at most 1.3 times that",
+         [] { return foil::bench::MeasureLateFrames(4); }},
+        {"starting-shop", "drawing the starting shop, from its worst view", "33 ms",
+         [] { return foil::bench::MeasureShopDrawn("early"); }},
+        {"late-drawn", "drawing the late shop, from its worst view", "75 ms, 200 draw calls, 150,000 triangles",
+         [] { return foil::bench::MeasureShopDrawn("late"); }},
+        {"late-save", "a whole late save, three files; reading it back", "100 ms; 100 ms",
+         [] { return foil::bench::MeasureLateSave(); }},
+        {"level-build", "building the shop level, beyond its scripted waits", "1 s",
+         [] { return foil::bench::MeasureLevelBuild(); }},
+        {"late-memory", "memory in the late shop, over 30 days and 20 trips to the title", "400 MB, flat",
+         [] { return foil::bench::MeasureLateMemory(kDays, kTrips); }},
         {"resting", "a frame without drawing, 5,000 resting objects", "median 0.5 ms, 99th percentile 2 ms",
          [] { return foil::bench::MeasureRestingFrames(kResting); }},
         {"resting-4x", "the same with four times as many", "at most 1.3 times that",
@@ -32,8 +50,6 @@ const std::vector<Measurement>& Measurements()
          "part of median 0.5 ms, 99th percentile 2 ms", [] { return foil::bench::MeasureCrowdFrames(kCrowd); }},
         {"crowd-drawn", "drawing those 48 people at 1280x720, all in view", "part of 75 ms and 150,000 triangles",
          [] { return foil::bench::MeasureCrowdDrawn(kCrowd); }},
-        {"starting-shop", "drawing the starting shop, from its worst view", "33 ms",
-         [] { return foil::bench::MeasureShopDrawn("early"); }},
     };
     return measurements;
 }

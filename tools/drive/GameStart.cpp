@@ -44,12 +44,14 @@ void StartContinue(Driver& driver)
     WaitForLoadingScreen(driver);
 }
 
-// Prepares a new game, saves it as going to the background does, and continues it from the title.
-template <void (*SetUp)()>
+// Prepares a new game, lets it run for a moment if asked to, saves it as going to the background does, and continues it
+// from the title.
+template <void (*SetUp)(), int kSettlingFrames = 0>
 void StartPrepared(Driver& driver)
 {
     StartNew(driver);
     SetUp();
+    driver.Step(kSettlingFrames);
     driver.GetEngine().SetInBackground(true);
     driver.GetEngine().SetInBackground(false);
     CGameManager::Instance()->LoadMainLevelAsync(CGameManager::kTitleScene, CGameManager::kNewGame);
@@ -64,6 +66,7 @@ constexpr std::pair<std::string_view, void (*)(Driver&)> kStarts[] = {
     {"new", StartNew},
     {"continue", StartContinue},
     {"early", StartPrepared<SetUpEarlyShop>},
+    {"late", StartPrepared<SetUpLateShop, 60>}, // what was placed starts, and stored boxes come to rest
 };
 
 } // namespace

@@ -126,6 +126,12 @@ MeshBuilder& MeshBuilder::Sides(int count)
     return *this;
 }
 
+MeshBuilder& MeshBuilder::Bevelled(bool isBevelled)
+{
+    m_Brush.isBevelled = isBevelled;
+    return *this;
+}
+
 MeshBuilder& MeshBuilder::Part(int index)
 {
     m_Brush.part = index;

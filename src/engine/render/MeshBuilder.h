@@ -49,6 +49,7 @@ public:
     MeshBuilder& Tint(TintSlot slot);
     MeshBuilder& Faceted(bool isFaceted = true); // flat faces in place of smooth shading
     MeshBuilder& Sides(int count);               // of round shapes; 12 at first
+    MeshBuilder& Bevelled(bool isBevelled);      // false leaves every bevel off, as for a far mesh
     MeshBuilder& Part(int index);                // which of the renderer's materials paints it
 
     // How the material's texture lies on the shapes that follow. It multiplies the paint.
@@ -124,6 +125,7 @@ private:
         TintSlot tint = TintSlot::Main;
         bool isFaceted = false;
         int sides = 12;
+        bool isBevelled = true;
         int part = 0;
         Mapping mapping = Mapping::Plain;
         Rect region = kWholeTexture;

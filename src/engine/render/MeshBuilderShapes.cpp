@@ -221,7 +221,7 @@ Outline StarOutline(int points, float outerRadius, float innerRadius)
 MeshBuilder& MeshBuilder::Box(Vec3 center, Vec3 size, float bevel, const BoxPrints& prints)
 {
     const Vec3 half = glm::abs(size) / 2.0f;
-    bevel = std::min({bevel, half.x, half.y, half.z});
+    bevel = m_Brush.isBevelled ? std::min({bevel, half.x, half.y, half.z}) : 0;
     const Bounds whole{center - half, center + half};
     Geometry body{BoxCorners(center, half, bevel)};
 
@@ -255,7 +255,7 @@ MeshBuilder& MeshBuilder::BoxBetween(Vec3 corner, Vec3 oppositeCorner, float bev
 MeshBuilder& MeshBuilder::Cylinder(Vec3 from, Vec3 to, float radius, float bevel)
 {
     const float length = Distance(from, to);
-    bevel = std::min({bevel, radius / 2, length / 3});
+    bevel = m_Brush.isBevelled ? std::min({bevel, radius / 2, length / 3}) : 0;
     if (bevel <= 0)
         return Cone(from, to, radius, radius);
     const float cap = radius - bevel;
@@ -348,6 +348,8 @@ MeshBuilder& MeshBuilder::Lathe(Vec3 base, const std::vector<Vec2>& profile)
 
 MeshBuilder& MeshBuilder::Extrude(Vec3 center, Outline outline, float depth, float bevel)
 {
+    if (!m_Brush.isBevelled)
+        bevel = 0;
     const auto isSame = [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 1e-5f; };
     outline.erase(std::unique(outline.begin(), outline.end(), isSame), outline.end());
     if (outline.size() > 1 && isSame(outline.front(), outline.back()))

@@ -24,7 +24,6 @@ namespace
 
 constexpr int kPreferredPercent = 80;
 constexpr float kThinningDistance = 6;
-constexpr float kThinningAlignment = 0.7f;
 constexpr float kPreviewGrowth = 0.001f;
 
 bool IsOpenForSale(const Shelf& shelf)
@@ -334,18 +333,17 @@ void ShelfManager::SetAllDashedLineVisibility(bool isVisible)
         line->GetObject().SetActive(isVisible);
 }
 
-// From afar and head-on, the rows of a full shelf hide each other, so half of them need not be drawn.
+// From afar, the rows of a full shelf hide each other: head-on the front row covers those behind, at a slant they are
+// covered more, and from the side the shelf's own side does it. So half of them need not be drawn.
 void ShelfManager::OnFrame()
 {
     const Ref<InteractionPlayerController> player = InteractionPlayerController::Existing();
     if (!player)
         return;
-    const Vec3 view = player->m_Cam->GetObject().Forward();
     const Vec3 body = player->m_WalkerCtrl->GetObject().Position();
     for (const Ref<Shelf>& shelf : m_ShelfList)
         if (shelf)
-            shelf->SetThinned(Distance(shelf->GetObject().Position(), body) > kThinningDistance &&
-                              std::abs(glm::dot(view, shelf->GetObject().Forward())) > kThinningAlignment);
+            shelf->SetThinned(Distance(shelf->GetObject().Position(), body) > kThinningDistance);
 }
 
 } // namespace foil

@@ -199,13 +199,18 @@ void AddShowcase(MeshBuilder& model, const CardShelfLayout& layout)
     }
 }
 
-MeshPtr BuildModel(const CardShelfLayout& layout)
+MeshPtr BuildModel(const CardShelfLayout& layout, bool isBevelled = true)
 {
+    // A showcase this small on screen, a few metres off, shows no bevel, so it is drawn without.
+    constexpr float kFarBelow = 0.35f;
     MeshBuilder model;
+    model.Bevelled(isBevelled);
     if (layout.design.form == Form::Table)
         AddTable(model, layout);
     else
         AddShowcase(model, layout);
+    if (isBevelled)
+        model.Far(BuildModel(layout, false), kFarBelow);
     return model.Build();
 }
 

@@ -51,10 +51,13 @@ float BayMiddle(const Vec3& size, int column)
     return -size.x / 2 + kUpright + kBayWidth / 2 + static_cast<float>(column) * (kBayWidth + kUpright);
 }
 
-MeshPtr BuildModel(const RackDesign& design)
+MeshPtr BuildModel(const RackDesign& design, bool isBevelled = true)
 {
+    // A rack this small on screen, a few metres off, shows no bevel, so it is drawn without.
+    constexpr float kFarBelow = 0.35f;
     const Vec3 size = SizeOf(design);
     MeshBuilder model;
+    model.Bevelled(isBevelled);
     // Uprights, front and back, braced across.
     model.Gloss(0.4f).Paint(design.uprights);
     for (int column = 0; column <= design.columns; ++column)
@@ -85,6 +88,8 @@ MeshPtr BuildModel(const RackDesign& design)
     }
     // A top beam ties the uprights.
     model.Paint(design.beams).Box({0, size.y - kBeam / 2, 0}, {size.x, kBeam, 0.05f}, 0.005f);
+    if (isBevelled)
+        model.Far(BuildModel(design, false), kFarBelow);
     return model.Build();
 }
 

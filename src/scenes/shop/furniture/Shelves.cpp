@@ -19,6 +19,8 @@ constexpr float kLip = 0.03f;     // from the front of the frame to the front of
 constexpr float kPitch = 0.33f;   // from board to board
 constexpr float kHeadroom = 0.3f; // above the top board's goods
 constexpr float kBevel = 0.008f;
+// A shelf this small on screen, a few metres off, shows no bevel, so it is drawn without.
+constexpr float kFarBelow = 0.35f;
 
 enum class Finish
 {
@@ -247,13 +249,16 @@ void AddCrown(MeshBuilder& model, const ShelfLayout& layout, const Palette& pale
     }
 }
 
-MeshPtr BuildModel(const ShelfLayout& layout)
+MeshPtr BuildModel(const ShelfLayout& layout, bool isBevelled = true)
 {
     const Palette palette = PaletteOf(layout.design.finish);
     MeshBuilder model;
+    model.Bevelled(isBevelled);
     AddFrame(model, layout, palette);
     AddBoards(model, layout, palette);
     AddCrown(model, layout, palette);
+    if (isBevelled)
+        model.Far(BuildModel(layout, false), kFarBelow);
     return model.Build();
 }
 

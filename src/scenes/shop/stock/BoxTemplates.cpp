@@ -114,6 +114,18 @@ private:
         mesh.Paint(kTape).Gloss(0.5f).Box({0, (size.y - kTapeDrop) / 2 + 0.001f, 0},
                                           {kTapeWidth, kTapeDrop, size.z + 0.002f});
         AddMarkings(mesh.Gloss(0), band);
+        return mesh.Far(BuildClosedFar(kTapeWidth)).Build();
+    }
+
+    // Racks hold boxes by the hundred: from afar, a plain carton and its tape are fourteen triangles.
+    MeshPtr BuildClosedFar(float tapeWidth) const
+    {
+        MeshBuilder mesh;
+        mesh.Gradient(kCardboardShade, kCardboard).Box({}, size);
+        const float top = size.y / 2 + 0.001f;
+        const Vec2 tape{tapeWidth / 2, size.z / 2};
+        mesh.Paint(kTape).Quad({-tape.x, top, -tape.y}, {-tape.x, top, tape.y}, {tape.x, top, tape.y},
+                               {tape.x, top, -tape.y});
         return mesh.Build();
     }
 };

@@ -1,0 +1,296 @@
+#include "bench/LateShop.h"
+
+#include "customers/visit/CustomerManager.h"
+#include "drive/GameStart.h"
+#include "economy/report/EndOfDayReportScreen.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Engine.h"
+#include "framework/flow/CGameManager.h"
+#include "framework/save/CSaveLoad.h"
+#include "framework/state/CPlayerData.h"
+#include "mobile/adverts/AdConstants.h"
+#include "shopfloor/daylight/LightManager.h"
+#include "shopfloor/objects/ShelfManager.h"
+#include "shopfloor/shelves/Shelf.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace foil::bench
+{
+
+namespace
+{
+
+constexpr float kFrameTime = 1.0f / 60;
+constexpr int kMeasuredFrames = 600;
+constexpr float kCrowdWalkIn = 20; // seconds for the crowd to spread through the shop
+constexpr int kRepeats = 5;
+
+// Lets customers in until the shop holds as many as it allows, then lets them walk to their shelves.
+void FillWithCustomers(Driver& driver)
+{
+    constexpr int kMostTries = 600;
+    CustomerManager& customers = *CustomerManager::Instance();
+    for (int tries = 0;
+         tries < kMostTries && customers.GetTotalCurrentCustomerCount() < customers.GetCustomerCountMax(); ++tries)
+    {
+        customers.CustomerEnterShop();
+        driver.Step();
+    }
+    driver.Wait(kCrowdWalkIn);
+}
+
+// Copies of every stocked shelf, standing where it stands and stocked as it is, so that customers shop at them alike.
+// The frame without drawing is what this measures; drawn, they would fight for the same pixels.
+void AddCopiesOfStock(int copies)
+{
+    ShelfManager& registry = *ShelfManager::Instance();
+    const RefList<Shelf> originals = registry.m_ShelfList;
+    for (int copy = 0; copy < copies; ++copy)
+        for (const Ref<Shelf>& original : originals)
+        {
+            Shelf& shelf = dynamic_cast<Shelf&>(registry.SpawnInteractableObject(original->m_ObjectType));
+            shelf.GetObject().MatchPose(original->GetObject());
+            shelf.Init();
+            for (size_t i = 0; i < shelf.m_ItemCompartmentList.size(); ++i)
+            {
+                const ShelfCompartment& from = *original->m_ItemCompartmentList[i];
+                shelf.m_ItemCompartmentList[i]->SpawnItem(from.GetItemType(), from.GetItemCount(), true);
+            }
+        }
+}
+
+int GoodsOnShelves()
+{
+    int count = 0;
+    for (const Ref<Shelf>& shelf : ShelfManager::Instance()->m_ShelfList)
+        for (const Ref<ShelfCompartment>& compartment : shelf->m_ItemCompartmentList)
+            count += compartment->GetItemCount();
+    return count;
+}
+
+void FailOnErrors(std::string_view what)
+{
+    if (Log::ErrorCount() > 0)
+        throw std::runtime_error(fmt::format("{} logged an error: {}", what, Log::Errors().front()));
+}
+
+double ResidentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Runs a trading day at a fast clock to its close, then goes on to the next morning from the day report, opening the
+// shop again as the player would.
+void PlayDay(Driver& driver)
+{
+    constexpr float kFastClock = 13; // game minutes a second: a day of thirteen hours in a minute
+    constexpr float kLongestDay = 90;
+    constexpr float kReportClosing = 2; // the morning's own reactions, and the save after them
+    CGameData& game = CPlayerData::Data();
+    game.m_IsShopOpen = true;
+    game.m_IsShopOnceOpen = true;
+    LightManager::Instance()->m_TimerLerpSpeed = kFastClock;
+    driver.WaitUntil([] { return LightManager::GetHasDayEnded(); }, kLongestDay, "the close of the day");
+    const int today = game.m_CurrentDay;
+    driver.Tap(Key::Return);
+    if (Driver::IsShown("End Day")) // customers still wait at a counter
+        driver.Press("End Day");
+    driver.WaitForText("Next Day", kLongestDay);
+    driver.Tap(Key::Return);
+    driver.WaitUntil([] { return !EndOfDayReportScreen::Existing()->IsLoadingNextDay(); }, kLongestDay, "the morning");
+    driver.Wait(kReportClosing);
+    if (game.m_CurrentDay != today + 1)
+        throw std::runtime_error("the day report did not lead to the next day");
+}
+
+// As for a player who has switched adverts off and rated the game: nothing stops the day report or the title.
+void StartLateShop(Driver& driver)
+{
+    AdConstants::disableAds();
+    AdConstants::userHasRatedApp();
+    StartGame(driver, "late");
+}
+
+void GoToTitleAndBack(Driver& driver)
+{
+    CGameManager::Instance()->LoadMainLevelAsync(CGameManager::kTitleScene, CGameManager::kNewGame);
+    WaitForLoadingScreen(driver);
+    driver.Press("Continue");
+    WaitForLoadingScreen(driver);
+}
+
+} // namespace
+
+std::vector<Figure> MeasureLateFrames(int stockFactor)
+{
+    const ScratchFolder folder;
+    Engine engine({.dataFolder = folder.Path()});
+    Driver driver(engine);
+    StartLateShop(driver);
+    if (stockFactor > 1)
+        AddCopiesOfStock(stockFactor - 1);
+    FillWithCustomers(driver);
+    FailOnErrors("the late shop");
+
+    Samples samples;
+    for (int frame = 0; frame < kMeasuredFrames; ++frame)
+    {
+        const Clock::time_point start = Clock::now();
+        engine.RunFrame(kFrameTime);
+        samples.milliseconds.push_back(MillisecondsSince(start));
+    }
+    std::vector<Figure> figures = FiguresOf(samples);
+    figures.push_back(
+        {"customers", static_cast<double>(CustomerManager::Instance()->GetTotalCurrentCustomerCount()), ""});
+    figures.push_back({"goods on shelves", static_cast<double>(GoodsOnShelves()), ""});
+    return figures;
+}
+
+std::vector<Figure> MeasureLateSave()
+{
+    const ScratchFolder folder;
+    Engine engine({.dataFolder = folder.Path()});
+    Driver driver(engine);
+    StartLateShop(driver);
+    FillWithCustomers(driver);
+
+    Samples saving;
+    Samples reading;
+    for (int i = 0; i < kRepeats; ++i)
+    {
+        const Clock::time_point start = Clock::now();
+        ShelfManager::Instance()->SaveInteractableObjectData();
+        CGameData::SaveGameData(CSaveLoad::kAutoSlot);
+        saving.milliseconds.push_back(MillisecondsSince(start));
+
+        const Clock::time_point read = Clock::now();
+        if (!CSaveLoad::Load(CSaveLoad::kAutoSlot))
+            throw std::runtime_error("the late save does not read back");
+        reading.milliseconds.push_back(MillisecondsSince(read));
+    }
+    FailOnErrors("saving the late shop");
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+        if (entry.is_regular_file())
+            bytes += entry.file_size();
+    return {{"save", saving.Median(), "ms"},
+            {"read", reading.Median(), "ms"},
+            {"files on disk", static_cast<double>(bytes) / (1024.0 * 1024.0), "MB"}};
+}
+
+std::vector<Figure> MeasureLevelBuild()
+{
+    const ScratchFolder folder;
+    Engine engine({.dataFolder = folder.Path()});
+    Driver driver(engine);
+    StartLateShop(driver);
+
+    Samples builds;
+    double longest = 0;
+    for (int i = 0; i < kRepeats; ++i)
+    {
+        CGameManager::Instance()->LoadMainLevelAsync(CGameManager::kTitleScene, CGameManager::kNewGame);
+        WaitForLoadingScreen(driver);
+        const Clock::time_point start = Clock::now();
+        driver.Press("Continue");
+        while (true)
+        {
+            const Clock::time_point frame = Clock::now();
+            driver.Step();
+            longest = std::max(longest, MillisecondsSince(frame));
+            if (Scene::CurrentName() == CGameManager::kShopScene && !Driver::IsShown("%"))
+                break;
+        }
+        WaitForLoadingScreen(driver);
+        builds.milliseconds.push_back(MillisecondsSince(start));
+    }
+    FailOnErrors("building the shop");
+    return {{"median", builds.Median(), "ms"}, {"longest frame", longest, "ms"}};
+}
+
+namespace
+{
+
+std::vector<Figure> MeasureLateMemoryHere(int days, int trips)
+{
+    const ScratchFolder folder;
+    Engine engine({.dataFolder = folder.Path()});
+    Driver driver(engine);
+    StartLateShop(driver);
+    FillWithCustomers(driver);
+    const double atStart = ResidentMegabytes();
+    double highest = atStart;
+
+    for (int day = 0; day < days; ++day)
+    {
+        PlayDay(driver);
+        highest = std::max(highest, ResidentMegabytes());
+    }
+    const double afterDays = ResidentMegabytes();
+    for (int trip = 0; trip < trips; ++trip)
+    {
+        GoToTitleAndBack(driver);
+        highest = std::max(highest, ResidentMegabytes());
+    }
+    const double afterTrips = ResidentMegabytes();
+    FailOnErrors("the long late game");
+    return {{"at start", atStart, "MB"},
+            {fmt::format("after {} days", days), afterDays, "MB"},
+            {fmt::format("after {} trips to the title", trips), afterTrips, "MB"},
+            {"highest", highest, "MB"}};
+}
+
+} // namespace
+
+// In a fresh process of its own, the bench itself again, so that what other measurements left on the heap does not
+// count. The child answers with a line for each figure.
+std::vector<Figure> MeasureLateMemory(int days, int trips)
+{
+    constexpr const char* kChildVariable = "FOILHOUSE_BENCH_MEMORY_CHILD";
+    if (std::getenv(kChildVariable))
+    {
+        for (const Figure& figure : MeasureLateMemoryHere(days, trips))
+            fmt::print("{}\t{}\t{}\n", figure.name, figure.value, figure.unit);
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    setenv(kChildVariable, "1", 1);
+    FILE* child = popen(fmt::format("'{}' late-memory", self).c_str(), "r");
+    unsetenv(kChildVariable);
+    if (!child)
+        throw std::runtime_error("cannot start the bench again");
+    std::string answer;
+    char buffer[4096];
+    while (const size_t got = std::fread(buffer, 1, sizeof buffer, child))
+        answer.append(buffer, got);
+    if (pclose(child) != 0)
+        throw std::runtime_error("the memory measurement failed");
+
+    std::vector<Figure> figures;
+    std::istringstream lines(answer);
+    for (std::string line; std::getline(lines, line);)
+    {
+        const size_t tab = line.find('\t');
+        const size_t second = line.find('\t', tab + 1);
+        if (tab == std::string::npos || second == std::string::npos)
+            continue; // the table's own heading
+        figures.push_back(
+            {line.substr(0, tab), std::stod(line.substr(tab + 1, second - tab - 1)), line.substr(second + 1)});
+    }
+    if (figures.empty())
+        throw std::runtime_error("the memory measurement ended without an answer");
+    return figures;
+}
+
+} // namespace foil::bench

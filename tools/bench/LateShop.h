@@ -1,0 +1,24 @@
+#pragma once
+
+#include "bench/Measurement.h"
+
+namespace foil::bench
+{
+
+// The late shop that the driver starts, with as many customers as it lets in at once, walking, shopping and paying.
+// Frames without drawing; with `stockFactor` above 1, each stocked shelf stands that many times over, alike.
+std::vector<Figure> MeasureLateFrames(int stockFactor);
+
+// The first stage of a save (the placed shop written into the game), the binary file, the JSON copy and the backup;
+// then reading the slot back. Medians of several.
+std::vector<Figure> MeasureLateSave();
+
+// From pressing Continue on the title to the late shop standing, in wall time: the loading screen's waits are game
+// time, which the driver does not wait for, so what remains is the work. Also the longest frame of it.
+std::vector<Figure> MeasureLevelBuild();
+
+// Resident memory in the late shop: at the start, after `days` whole trading days (on a fast clock, each closed with
+// its day report), and after `trips` trips to the title and back. It runs in a process of its own.
+std::vector<Figure> MeasureLateMemory(int days, int trips);
+
+} // namespace foil::bench
