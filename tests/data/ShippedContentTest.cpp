@@ -280,14 +280,8 @@ TEST_F(ShippedContentTest, EveryPictureThatATableNamesIsBaked)
     EXPECT_EQ(m_Tables.m_WorkerData_SO.m_WorkerDataList.size(), 8u);
     for (const WorkerData& worker : m_Tables.m_WorkerData_SO.m_WorkerDataList)
         ExpectPictures({worker.icon});
-    // TODO(cards): expect the icons of the card shelves and play tables too, once they have their models
-    const auto isCardFurniture = [](EObjectType kind) {
-        return kind == EObjectType::CardShelf ||
-               (kind >= EObjectType::VintageCardTable && kind <= EObjectType::DisplayCardShelfB);
-    };
     for (const FurniturePurchaseData& row : m_Tables.m_ObjectData_SO.m_FurniturePurchaseDataList)
-        if (!isCardFurniture(row.objectType))
-            ExpectPictures({row.icon});
+        ExpectPictures({row.icon});
 }
 
 TEST_F(ShippedContentTest, EveryClipThatTheCodeNamesIsBaked)
