@@ -1,4 +1,6 @@
+#include "engine/core/Log.h"
 #include "framework/state/CPlayerData.h"
+#include "play/bots/ChaosBot.h"
 #include "play/bots/PlayerBot.h"
 #include "support/PlayTest.h"
 
@@ -10,8 +12,8 @@ namespace foil
 namespace
 {
 
-// How long to play: a little in the everyday tests, and the long runs of scripts/long-runs.sh with, for example,
-// FOILHOUSE_DAYS=30.
+// How long to play: a little in the everyday tests, and the long runs of scripts/long-runs.sh with FOILHOUSE_DAYS,
+// FOILHOUSE_SEEDS and FOILHOUSE_CHAOS_SECONDS.
 int FromEnvironment(const char* name, int fallback)
 {
     const char* value = std::getenv(name);
@@ -20,10 +22,10 @@ int FromEnvironment(const char* name, int fallback)
 
 std::string Describe(const PlayerBot::DayRecord& record)
 {
-    return fmt::format("day {:2}: {:9.2f} coins, level {:2}, {:4} goods in stock, {:4} sold in {:3} checkouts, {} "
-                       "stumbles",
+    return fmt::format("day {:2}: {:9.2f} coins, level {:2}, {:4} goods in stock, {:4} sold in {:3} checkouts, "
+                       "{} shelves, {} rooms, {} workers, {} stumbles",
                        record.day, record.coins, record.level, record.stock, record.sold, record.checkouts,
-                       record.stumbles);
+                       record.shelves, record.rooms, record.workers, record.stumbles);
 }
 
 class PlayerBotTest : public PlayTest
@@ -63,6 +65,35 @@ TEST_F(PlayerBotTest, ABotRunsTheShopDayAfterDayAndStaysSolventAndKeepsLevelling
     }
     EXPECT_GT(records.back().sold, 0);
     EXPECT_LE(stumbles, days) << testing::PrintToString(bot.Stumbles());
+}
+
+// For each seed, half an hour of anything at all on all three devices, with saves, quits and continues between.
+// Nothing is logged as an error, and afterwards the pause menu opens and closes and the player walks.
+class ChaosBotTest : public PlayTest
+{
+};
+
+TEST_F(ChaosBotTest, RandomInputOnEveryDeviceNeverLeavesTheGameBrokenOrStuck)
+{
+    const int seeds = FromEnvironment("FOILHOUSE_SEEDS", 2);
+    const auto seconds = static_cast<float>(FromEnvironment("FOILHOUSE_CHAOS_SECONDS", 60));
+    for (int seed = 1; seed <= seeds; ++seed)
+    {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        if (seed > 1)
+            Restart(static_cast<std::uint64_t>(seed));
+        Start("early");
+        ChaosBot bot(Play(), static_cast<std::uint32_t>(seed), [this] { QuitAndContinue(); });
+        bot.Play(seconds);
+        const std::string stuck = bot.ReachPauseAndPlay();
+        std::cout << fmt::format("seed {:2}: {} s played, {} restarts, {} errors{}", seed, seconds, bot.Restarts(),
+                                 Log::ErrorCount(), stuck.empty() ? "" : ", stuck: " + stuck)
+                  << std::endl;
+        EXPECT_EQ(stuck, "");
+        if (const char* folder = std::getenv("FOILHOUSE_BOT_SHOTS"); folder && !stuck.empty())
+            Play().Shot(fmt::format("{}/stuck-{}.png", folder, seed));
+        ASSERT_EQ(Log::ErrorCount(), 0) << testing::PrintToString(Log::Errors());
+    }
 }
 
 } // namespace

@@ -18,7 +18,9 @@
 #include "engine/ui/Inspect.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/tables/InventoryBase.h"
+#include "scenes/shop/place/FloorPlan.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Item.h"
+#include "shopfloor/boxes/InteractablePackagingBox_Shelf.h"
 #include "shopfloor/boxes/InteractableTrashBin.h"
 #include "shopfloor/daylight/LightManager.h"
 #include "shopfloor/items/Item.h"
@@ -46,6 +48,11 @@ constexpr float kRestockCheck = 120;  // seconds at the counter between looks at
 constexpr int kRestockWhenBelow = 40; // goods on the shelves
 constexpr float kPatience = 0.25f;    // seconds between looks at a quiet counter
 constexpr int kCashierLevel = 5;      // as shown: the first worker's
+constexpr float kShelfPrice = 120;    // the small shelf's
+constexpr int kSoldOutBelow = 30;     // goods left at closing that say the shelves were too few
+constexpr int kFullEnough = 32;       // free places, fewer than a box holds
+constexpr float kShelfFromWall = 0.55f;
+constexpr float kStandBack = 2.2f; // from where a shelf is set down
 constexpr float kAimHeights[] = {0.0f, 0.02f, 0.04f, 0.06f, -0.02f};
 
 CGameData& Game()
@@ -149,8 +156,11 @@ PlayerBot::DayRecord PlayerBot::PlayDay()
     const int checkoutsBefore = Game().m_GameReportDataCollect.checkoutCount;
     Try("paying the bills", [this] { PayBills(); });
     Try("hiring a cashier", [this] { HireCashier(); });
+    Try("unlocking a room", [this] { UnlockRoom(); });
+    Try("buying a shelf", [this] { BuyShelf(); });
     Try("ordering stock", [this] { OrderStock(); });
     Try("shelving the deliveries", [this] { ShelveDeliveries(); });
+    m_WereShelvesFull = FreeSpaceFor(kGoods) < kFullEnough;
     Try("setting prices", [this] { SetPrices(); });
     Try("opening a pack", [this] { OpenAPack(); });
     Try("opening the shop", [this] { OpenShop(); });
@@ -162,6 +172,10 @@ PlayerBot::DayRecord PlayerBot::PlayDay()
     record.level = ShownLevel();
     record.stock = Stock();
     record.sold = SoldToday();
+    record.shelves = Count(ShelfManager::Instance()->m_ShelfList);
+    record.rooms = Game().m_UnlockRoomCount;
+    record.workers = m_HasCashier ? 1 : 0;
+    m_LeftAtClosing = OnShelves();
     record.checkouts = Game().m_GameReportDataCollect.checkoutCount - checkoutsBefore;
     Try("going to the next day", [this] { GoToNextDay(); });
     record.stumbles = m_StumblesToday;
@@ -244,7 +258,7 @@ void PlayerBot::PressInRow(std::string_view rowText, std::string_view button)
 // Customers stand in the way now and then: the player waits for them to move on.
 void PlayerBot::WalkTo(const Object& target)
 {
-    constexpr int kAttempts = 3;
+    constexpr int kAttempts = 5;
     for (int attempt = 1;; ++attempt)
         try
         {
@@ -254,8 +268,11 @@ void PlayerBot::WalkTo(const Object& target)
         {
             if (attempt == kAttempts)
                 throw;
-            m_Play.Look(60 * static_cast<float>(attempt), 0);
-            m_Play.Wait(2);
+            // A step back and a moment's wait.
+            m_Play.Send(KeyEvent{Key::S, true});
+            m_Play.Wait(0.4f);
+            m_Play.Send(KeyEvent{Key::S, false});
+            m_Play.Wait(3);
         }
 }
 
@@ -316,6 +333,104 @@ void PlayerBot::HireCashier()
 }
 
 // Boxes enough to fill the shelves, keeping a reserve back.
+// The next room, once the level allows and the money is there twice over.
+void PlayerBot::UnlockRoom()
+{
+    const int next = Game().m_UnlockRoomCount;
+    if (next >= plan::kShopRooms || 2 * CPlayerData::GetUnlockShopRoomCost(next) + kReserve > Game().m_CoinAmount)
+        return;
+    OpenApp("Expansion");
+    const std::string room = fmt::format("Shop Expansion {}", next + 1);
+    m_Play.WaitUntil([&room] { return CanPress(room); }, 3, "the rooms");
+    m_Play.Press(room); // a room that needs a higher level stays locked
+
+    m_Play.Wait(0.5f);
+    ClosePhone();
+    m_Play.Wait(3); // the wall comes down
+}
+
+// Another shelf when yesterday's goods sold out, set against a wall where one fits.
+void PlayerBot::BuyShelf()
+{
+    if (!m_WereShelvesFull || m_LeftAtClosing >= kSoldOutBelow || kShelfPrice + 4 * kReserve > Game().m_CoinAmount)
+        return;
+    const std::vector<Vec3> spots = ShelfSpots();
+    if (spots.empty())
+        return;
+    OpenApp("Furniture");
+    m_Play.Press("Small Shelf");
+    m_Play.WaitUntil([] { return CanPress("Buy"); }, 3, "the purchase");
+    m_Play.Press("Buy");
+    m_Play.Wait(0.5f);
+    ClosePhone();
+    m_Play.WaitUntil([] { return !Scene::FindAll<InteractablePackagingBox_Shelf>().empty(); }, 30, "the shelf's box");
+    m_Play.Wait(1);
+    const Ref<InteractablePackagingBox_Shelf> box = Scene::FindAll<InteractablePackagingBox_Shelf>().front();
+    const auto placed = [] {
+        return std::ranges::count_if(ShelfManager::Instance()->m_ShelfList,
+                                     [](const Ref<Shelf>& shelf) { return shelf->IsValidObject(); });
+    };
+    const auto before = placed();
+    WalkTo(box->GetObject());
+    Use();
+    if (!IsHoldingBox())
+        throw std::runtime_error("the shelf's box was not picked up");
+    for (const Vec3& spot : spots)
+    {
+        // Facing the wall, so that the shelf faces the room.
+        const Vec3 outward = Normalized(spot - WallBehind(spot)) * kStandBack;
+        m_Play.WalkTo(spot + outward, 0.4f);
+        if (IsHoldingBox())
+        {
+            m_Play.Tap(Key::E);
+            m_Play.Wait(1);
+        }
+        m_Play.Aim(spot);
+        m_Play.Wait(0.3f);
+        Use();
+        m_Play.Wait(0.3f);
+        if (placed() > before)
+        {
+            ++m_ShelvesBought;
+            return;
+        }
+    }
+    m_Play.Tap(Key::F); // boxed up again, and set down for another day
+    m_Play.Wait(0.5f);
+    m_Play.Tap(Key::F);
+    throw std::runtime_error("the shelf fitted nowhere");
+}
+
+// Along the back wall of the starting shop, then in the middle of each room bought since, away from the doors.
+std::vector<Vec3> PlayerBot::ShelfSpots() const
+{
+    std::vector<Vec3> spots;
+    const float back = plan::kStartingShop.min.x + kShelfFromWall;
+    for (const float z : {4.3f, 7.5f, 2.8f, 10.0f})
+        spots.push_back({back, 0, z});
+    for (int room = 0; room < Game().m_UnlockRoomCount; ++room)
+    {
+        const Vec3 center = plan::ShopRoom(room).Center();
+        for (const float along : {-0.8f, 0.8f})
+            spots.push_back(center + Vec3(0, 0, along));
+    }
+    std::erase_if(spots, [](const Vec3& spot) {
+        for (const Ref<Shelf>& shelf : ShelfManager::Instance()->m_ShelfList)
+            if (Distance(shelf->GetObject().Position(), spot) < 1.2f)
+                return true;
+        return false;
+    });
+    return spots;
+}
+
+Vec3 PlayerBot::WallBehind(Vec3 spot)
+{
+    // A spot in the starting shop has the back wall behind it; one in a room is set down facing the street.
+    if (spot.z < plan::kStartingShop.max.y)
+        return {plan::kStartingShop.min.x, 0, spot.z};
+    return spot - Vec3(1, 0, 0);
+}
+
 void PlayerBot::OrderStock()
 {
     const RestockData& offer = InventoryBase::GetRestockData(InventoryBase::GetRestockDataIndex(kGoods));

@@ -30,6 +30,9 @@ public:
         int stock = 0; // goods on the shelves and in boxes
         int sold = 0;  // that day
         int checkouts = 0;
+        int shelves = 0;
+        int rooms = 0; // bought beyond the starting shop
+        int workers = 0;
         int stumbles = 0; // actions that did not work out and were given up
     };
 
@@ -46,6 +49,9 @@ private:
     void PayBills();
     void HireCashier();
     void UnlockRoom();
+    void BuyShelf();
+    std::vector<Vec3> ShelfSpots() const;
+    static Vec3 WallBehind(Vec3 spot);
     void OrderStock();
     void ShelveDeliveries();
     void SetPrices();
@@ -77,6 +83,9 @@ private:
     std::vector<std::string> m_Stumbles;
     int m_StumblesToday = 0;
     bool m_HasCashier = false;
+    int m_LeftAtClosing = 0;
+    bool m_WereShelvesFull = false;
+    int m_ShelvesBought = 0;
 };
 
 } // namespace foil
