@@ -40,19 +40,22 @@ namespace
 {
 
 constexpr EItemType kGoods = EItemType::BasicCardPack;
-constexpr float kReserve = 250;       // kept back for the bills and the wages
-constexpr int kMostBoxesADay = 6;     // as many as one morning's shelving takes
-constexpr float kLongestFill = 20;    // seconds of holding the button over one compartment
-constexpr float kLongestServe = 90;   // seconds for one customer at the counter
-constexpr float kRestockCheck = 120;  // seconds at the counter between looks at the shelves
-constexpr int kRestockWhenBelow = 40; // goods on the shelves
-constexpr float kPatience = 0.25f;    // seconds between looks at a quiet counter
-constexpr int kCashierLevel = 5;      // as shown: the first worker's
-constexpr float kShelfPrice = 120;    // the small shelf's
-constexpr int kSoldOutBelow = 30;     // goods left at closing that say the shelves were too few
-constexpr int kFullEnough = 32;       // free places, fewer than a box holds
+constexpr float kReserve = 250;   // kept back for the bills and the wages
+constexpr int kMostBoxesADay = 6; // as many as one morning's shelving takes
+constexpr int kFillAttempts = 4;
+constexpr float kFirstItemTime = 0.6f; // seconds of holding for the first item to go
+constexpr float kStall = 2;            // seconds without an item going onto the shelf
+constexpr float kLongestServe = 90;    // seconds for one customer at the counter
+constexpr float kRestockCheck = 120;   // seconds at the counter between looks at the shelves
+constexpr int kRestockWhenBelow = 40;  // goods on the shelves
+constexpr float kPatience = 0.25f;     // seconds between looks at a quiet counter
+constexpr int kCashierLevel = 5;       // as shown: the first worker's
+constexpr float kShelfPrice = 120;     // the small shelf's
+constexpr int kSoldOutBelow = 30;      // goods left at closing that say the shelves were too few
+constexpr int kFirstShelves = 2;
 constexpr float kShelfFromWall = 0.55f;
 constexpr float kStandBack = 2.2f; // from where a shelf is set down
+constexpr float kSlotAimHeights[] = {0.03f, 0.08f, 0.0f};
 constexpr float kAimHeights[] = {0.0f, 0.02f, 0.04f, 0.06f, -0.02f};
 
 CGameData& Game()
@@ -160,7 +163,6 @@ PlayerBot::DayRecord PlayerBot::PlayDay()
     Try("buying a shelf", [this] { BuyShelf(); });
     Try("ordering stock", [this] { OrderStock(); });
     Try("shelving the deliveries", [this] { ShelveDeliveries(); });
-    m_WereShelvesFull = FreeSpaceFor(kGoods) < kFullEnough;
     Try("setting prices", [this] { SetPrices(); });
     Try("opening a pack", [this] { OpenAPack(); });
     Try("opening the shop", [this] { OpenShop(); });
@@ -341,7 +343,14 @@ void PlayerBot::UnlockRoom()
         return;
     OpenApp("Expansion");
     const std::string room = fmt::format("Shop Expansion {}", next + 1);
-    m_Play.WaitUntil([&room] { return CanPress(room); }, 3, "the rooms");
+    m_Play.WaitUntil([] { return CanPress("Shop Expansion 1"); }, 3, "the rooms");
+    constexpr int kMostScrolls = 8;
+    for (int scroll = 0; scroll < kMostScrolls && !CanPress(room); ++scroll)
+    {
+        m_Play.MovePointer(ui::FindPressPoint("Shop Expansion 1") + Vec2(0, 0));
+        m_Play.Send(WheelEvent{-2});
+        m_Play.Wait(0.3f);
+    }
     m_Play.Press(room); // a room that needs a higher level stays locked
 
     m_Play.Wait(0.5f);
@@ -352,7 +361,9 @@ void PlayerBot::UnlockRoom()
 // Another shelf when yesterday's goods sold out, set against a wall where one fits.
 void PlayerBot::BuyShelf()
 {
-    if (!m_WereShelvesFull || m_LeftAtClosing >= kSoldOutBelow || kShelfPrice + 4 * kReserve > Game().m_CoinAmount)
+    const int enoughShelves = kFirstShelves + ShownLevel() / 2; // as many as one player keeps filled
+    if (m_LeftAtClosing >= kSoldOutBelow || Count(ShelfManager::Instance()->m_ShelfList) >= enoughShelves ||
+        kShelfPrice + 4 * kReserve > Game().m_CoinAmount)
         return;
     const std::vector<Vec3> spots = ShelfSpots();
     if (spots.empty())
@@ -497,18 +508,34 @@ bool PlayerBot::ShelveBox(InteractablePackagingBox_Item& aimedAt)
     {
         WalkTo(compartment->GetObject());
         const int before = compartment->GetItemCount();
+        // A customer's head may come between: the player waits for a clear view.
+        for (int attempt = 0; attempt < kFillAttempts && compartment->GetItemCount() == before; ++attempt)
+        {
+            if (attempt > 0) // at the empty place itself, past the edge of the one above or below
+            {
+                m_Play.Wait(1);
+                m_Play.Aim(compartment->GetEmptySlotTransform().Position() + kUp * kSlotAimHeights[attempt - 1]);
+            }
+            m_Play.Send(KeyEvent{Key::Mouse0, true});
+            const Release release{m_Play, Key::Mouse0};
+            m_Play.Wait(kFirstItemTime);
+        }
+        if (compartment->GetItemCount() == before)
+            throw std::runtime_error(fmt::format("nothing went onto the shelf, which holds {} of {}", before,
+                                                 compartment->GetMaxItemCount()));
+        // Held until the box is empty or the compartment full; a stall is taken up again from the top.
         m_Play.Send(KeyEvent{Key::Mouse0, true});
         const Release release{m_Play, Key::Mouse0};
-        m_Play.WaitUntil(
-            [&box, compartment] {
-                return box.m_ItemCompartment->GetItemCount() == 0 || !compartment->HasEnoughSlot() ||
-                       (compartment->GetItemType() != box.GetItemType() &&
-                        compartment->GetItemType() != EItemType::None);
-            },
-            kLongestFill, "the compartment to fill");
-        m_Play.Wait(0.3f);
-        if (compartment->GetItemCount() == before)
-            throw std::runtime_error("nothing went onto the shelf");
+        const auto isDone = [&box, compartment] {
+            return box.m_ItemCompartment->GetItemCount() == 0 || !compartment->HasEnoughSlot();
+        };
+        for (float stalled = 0; !isDone() && stalled < kStall; stalled += Driver::kFrameTime)
+        {
+            const int count = compartment->GetItemCount();
+            m_Play.Step();
+            if (compartment->GetItemCount() != count)
+                stalled = 0;
+        }
     }
 
     if (box.m_ItemCompartment->GetItemCount() == 0)
