@@ -23,9 +23,9 @@ int FromEnvironment(const char* name, int fallback)
 std::string Describe(const PlayerBot::DayRecord& record)
 {
     return fmt::format("day {:2}: {:9.2f} coins, level {:2}, {:4} goods in stock, {:4} sold in {:3} checkouts, "
-                       "{} shelves, {} rooms, {} workers, {} stumbles",
+                       "{} shelves, {} rooms, {} workers, {:.2f} paid and {:.2f} owed in bills, {} stumbles",
                        record.day, record.coins, record.level, record.stock, record.sold, record.checkouts,
-                       record.shelves, record.rooms, record.workers, record.stumbles);
+                       record.shelves, record.rooms, record.workers, record.paid, record.owed, record.stumbles);
 }
 
 class PlayerBotTest : public PlayTest

@@ -177,6 +177,9 @@ PlayerBot::DayRecord PlayerBot::PlayDay()
     record.shelves = Count(ShelfManager::Instance()->m_ShelfList);
     record.rooms = Game().m_UnlockRoomCount;
     record.workers = m_HasCashier ? 1 : 0;
+    for (const BillData& bill : Game().m_BillList)
+        record.owed += bill.amountToPay;
+    record.paid = m_PaidToday;
     m_LeftAtClosing = OnShelves();
     record.checkouts = Game().m_GameReportDataCollect.checkoutCount - checkoutsBefore;
     Try("going to the next day", [this] { GoToNextDay(); });
@@ -286,9 +289,13 @@ void PlayerBot::Use()
 
 void PlayerBot::PayBills()
 {
+    m_PaidToday = 0;
     OpenApp("Bills");
+    const float before = Game().m_CoinAmount;
     if (CanPress("Pay All") && Game().m_CoinAmount > 0)
         m_Play.Press("Pay All");
+    m_Play.Step(3);
+    m_PaidToday = before - Game().m_CoinAmount;
     m_Play.Wait(0.5f);
     ClosePhone();
 }

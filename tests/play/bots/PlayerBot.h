@@ -33,6 +33,8 @@ public:
         int shelves = 0;
         int rooms = 0; // bought beyond the starting shop
         int workers = 0;
+        float paid = 0;   // in bills that morning
+        float owed = 0;   // at closing
         int stumbles = 0; // actions that did not work out and were given up
     };
 
@@ -84,6 +86,7 @@ private:
     int m_StumblesToday = 0;
     bool m_HasCashier = false;
     int m_LeftAtClosing = 0;
+    float m_PaidToday = 0;
     bool m_WereShelvesFull = false;
     int m_ShelvesBought = 0;
 };
