@@ -239,6 +239,18 @@ void ChaosBot::ComeBackFromTheTitle()
     WaitForLoadingScreen(m_Play);
 }
 
+void ChaosBot::NameTheShop()
+{
+    m_Play.Press("ShopNameInput");
+    m_Play.Send(TextEvent{"Chaos Cards"});
+    m_Play.Step(2);
+    m_Play.Press("Set Name");
+    m_Play.Wait(0.5f);
+    if (CanPress("Confirm"))
+        m_Play.Press("Confirm");
+    m_Play.Wait(1);
+}
+
 std::string ChaosBot::ReachPauseAndPlay()
 {
     constexpr int kMostEscapes = 10;
@@ -272,6 +284,12 @@ std::string ChaosBot::ReachPauseAndPlay()
     {
         for (int escape = 0; escape < kMostEscapes && !isPaused(); ++escape)
         {
+            // The guided first day waits for a name, which cannot be put off.
+            if (CanPress("Set Name"))
+            {
+                NameTheShop();
+                continue;
+            }
             // A question is answered the way back to the game, a window closed with its own button.
             const auto answer = std::ranges::find_if(kWaysBack, CanPress);
             if (answer != std::end(kWaysBack) && escape % 2 == 0)
