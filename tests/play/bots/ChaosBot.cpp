@@ -94,7 +94,7 @@ void ChaosBot::Play(float seconds)
         if (Application::IsQuitRequested()) // the Quit button
         {
             ++m_Restarts;
-            m_QuitAndContinue();
+            Restart();
         }
         const std::int64_t after = Time::FrameCount();
         played += FramesAsSeconds(after >= before ? after - before : after) + Driver::kFrameTime;
@@ -197,7 +197,20 @@ void ChaosBot::SaveQuitOrContinue()
     }
     LetGoOfEverything();
     ++m_Restarts;
-    m_QuitAndContinue();
+    Restart();
+}
+
+// A title that a dialog covers, or that has no game to continue, is played from as it is.
+void ChaosBot::Restart()
+{
+    try
+    {
+        m_QuitAndContinue();
+    }
+    catch (const std::runtime_error&)
+    {
+        WaitForLoadingScreen(m_Play);
+    }
 }
 
 void ChaosBot::LetGoOfEverything()
@@ -225,10 +238,10 @@ void ChaosBot::ComeBackFromTheTitle()
         }
         catch (const std::runtime_error&) // covered by a dialog, or no save to continue
         {
-            if (attempt == 3)
+            if (attempt == 3 && CanPress("New Game"))
             {
                 m_Play.Press("New Game");
-                if (Driver::IsShown("Start a new shop?"))
+                if (CanPress("Start"))
                     m_Play.Press("Start");
                 break;
             }
@@ -259,7 +272,7 @@ std::string ChaosBot::ReachPauseAndPlay()
     constexpr float kMoved = 0.3f;
     LetGoOfEverything();
     if (Application::IsQuitRequested())
-        m_QuitAndContinue();
+        Restart();
     WaitForLoadingScreen(m_Play);
     ComeBackFromTheTitle();
     if (Scene::CurrentName() == CGameManager::kTitleScene)

@@ -44,6 +44,7 @@ private:
     void Touch();
     void SaveQuitOrContinue();
 
+    void Restart();
     void LetGoOfEverything();
     void ComeBackFromTheTitle();
     void NameTheShop();
