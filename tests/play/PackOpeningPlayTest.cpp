@@ -1,4 +1,5 @@
 #include "cards/opening/CardOpeningSequence.h"
+#include "cards/world/Card3dUIGroup.h"
 #include "engine/ui/Graphic.h"
 #include "framework/state/CPlayerData.h"
 #include "shopfloor/items/Item.h"
@@ -139,6 +140,9 @@ TEST_F(PackOpeningTest, HoldingTheKeyOpensPackAfterPackAndTheWorldComesBackAfter
     ASSERT_FALSE(Opening().IsActive());
     ASSERT_EQ(player.GetHoldItemCount(), 1);
     EXPECT_TRUE(player.m_HoldItemList.front()->GetObject().IsActive()) << "the snack is in view again";
+    EXPECT_TRUE(std::ranges::none_of(Opening().m_Card3dUIList, [](const Ref<Card3dUIGroup>& card) {
+        return card->GetObject().IsActive();
+    })) << "a card of the spread stays in front of the camera";
     Play().Wait(1);
     EXPECT_FLOAT_EQ(player.m_BlackBGWorldUIFade->m_Image->GetColor().a, 0);
 }

@@ -307,6 +307,9 @@ void CardOpeningSequence::EndOpening()
             m_Card3dUIList[i]->m_NewCardIndicator->SetActive(false);
         m_CardAnimList[i]->Restart("OpenCardDefaultPos");
     }
+    // The spread stands in front of the camera: without this the last pack's cards would hang there.
+    for (const Ref<Card3dUIGroup>& card : m_Card3dUIList)
+        card->SetVisibility(false);
 
     if (const Ref<InteractionPlayerController> player = Player())
         player->EvaluateOpenCardPack();

@@ -73,12 +73,14 @@ void PauseScreen::Close()
         return SaveLoadGameSlotSelectScreen::CloseScreen();
     if (SettingScreen::IsOpen())
         return SettingScreen::CloseScreen();
+    // The question keeps the pad's selection while it is up: closed with the menu, it would hold the player still.
+    if (quitPanel->IsActive())
+        return QuitButtonNoClicked();
     Time::SetScale(1);
     if (const Ref<AdCallingGamePlayMenu> adverts = AdCallingGamePlayMenu::instance())
         adverts->HideMrecPauseScreen();
     SoundManager::UnMuteAllSound();
     m_ScreenGrp->SetActive(false);
-    quitPanel->SetActive(false);
     PointerRule::Release(*this);
 
     if (m_CursorLockMode == CursorLockMode::Locked)

@@ -2,7 +2,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "framework/flow/CGameManager.h"
+#include "framework/screens/ControllerScreenUIExtManager.h"
+#include "framework/screens/ControllerScreenUIExtension.h"
 #include "framework/sound/SoundManager.h"
 #include "shopfloor/player/PointerRule.h"
 #include "support/PlayTest.h"
@@ -41,6 +44,30 @@ TEST_F(PauseScreenTest, TheSameKeyStopsAndStartsTheGameOnEveryDevice)
     Play().Press("Resume");
     RunFrames(2);
     EXPECT_FALSE(PauseScreen::IsOpen());
+}
+
+// Escape takes back the quit question first and then the menu, after which the player walks again.
+TEST_F(PauseScreenTest, EscapeClosesTheQuitQuestionAndThenTheMenu)
+{
+    Play().Tap(Key::Escape);
+    RunFrames(2);
+    Play().Press("Quit");
+    RunFrames(2);
+    ASSERT_TRUE(Driver::IsShown("Quit the game?"));
+    Play().Tap(Key::Escape);
+    RunFrames(2);
+    EXPECT_FALSE(Driver::IsShown("Quit the game?"));
+    EXPECT_TRUE(PauseScreen::IsOpen());
+
+    Play().Tap(Key::Escape);
+    RunFrames(2);
+    EXPECT_FALSE(PauseScreen::IsOpen());
+    EXPECT_FALSE(ControllerScreenUIExtManager::CurrentCtrlScreenUIExt());
+    const Vec3 start = Camera::Main()->GetObject().Position();
+    Play().Send(KeyEvent{Key::W, true});
+    RunSeconds(0.5f);
+    Play().Send(KeyEvent{Key::W, false});
+    EXPECT_GT(Distance(Camera::Main()->GetObject().Position(), start), 0.3f);
 }
 
 TEST_F(PauseScreenTest, TheTitleScreenGetsItsSoundBack)

@@ -1,0 +1,119 @@
+#include "engine/core/Log.h"
+#include "engine/ui/Inspect.h"
+#include "framework/state/CPlayerData.h"
+#include "play/bots/ChaosBot.h"
+#include "play/bots/PlayerBot.h"
+#include "support/PlayTest.h"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace foil
+{
+namespace
+{
+
+// How long to play: a little in the everyday tests, and the long runs of scripts/long-runs.sh with FOILHOUSE_DAYS,
+// FOILHOUSE_SEEDS and FOILHOUSE_CHAOS_SECONDS.
+int FromEnvironment(const char* name, int fallback)
+{
+    const char* value = std::getenv(name);
+    return value ? std::max(1, std::atoi(value)) : fallback;
+}
+
+std::string Describe(const PlayerBot::DayRecord& record)
+{
+    return fmt::format("day {:2}: {:9.2f} coins, level {:2}, {:4} goods in stock, {:4} sold in {:3} checkouts, "
+                       "{} shelves, {} rooms, {} workers, {:.2f} paid and {:.2f} owed in bills, {} stumbles",
+                       record.day, record.coins, record.level, record.stock, record.sold, record.checkouts,
+                       record.shelves, record.rooms, record.workers, record.paid, record.owed, record.stumbles);
+}
+
+class PlayerBotTest : public PlayTest
+{
+protected:
+    PlayerBotTest()
+    {
+        Start("early");
+        Play().PickUp(Device::KeyboardAndMouse);
+    }
+};
+
+// The shop is run as a player runs it, from the morning after the guided first day, for days on end. It never runs
+// out of money and its level keeps rising.
+TEST_F(PlayerBotTest, ABotRunsTheShopDayAfterDayAndStaysSolventAndKeepsLevelling)
+{
+    constexpr int kDaysToALevel = 5; // at the longest, once the first few days are past
+    const int days = FromEnvironment("FOILHOUSE_DAYS", 2);
+    PlayerBot bot(Play());
+    std::vector<PlayerBot::DayRecord> records;
+    int stumbles = 0;
+    for (int day = 0; day < days; ++day)
+    {
+        const PlayerBot::DayRecord record = bot.PlayDay();
+        std::cout << Describe(record) << std::endl;
+        for (auto line = bot.Stumbles().end() - record.stumbles; line != bot.Stumbles().end(); ++line)
+            std::cout << "    " << *line << std::endl;
+        records.push_back(record);
+        stumbles += record.stumbles;
+        ASSERT_GE(record.coins, 0) << "the shop went broke";
+        ASSERT_EQ(CPlayerData::Data().m_CurrentDay, day + 1) << "the next day did not come";
+        if (day >= kDaysToALevel * 2)
+        {
+            EXPECT_GT(record.level, records.at(day - kDaysToALevel).level)
+                << "no level in " << kDaysToALevel << " days";
+        }
+    }
+    EXPECT_GT(records.back().sold, 0);
+    EXPECT_LE(stumbles, 2 * days) << testing::PrintToString(bot.Stumbles()); // the bot's own clumsiness
+}
+
+// For each seed, half an hour of anything at all on all three devices, with saves, quits and continues between.
+// Nothing is logged as an error, and afterwards the pause menu opens and closes and the player walks.
+class ChaosBotTest : public PlayTest
+{
+};
+
+TEST_F(ChaosBotTest, RandomInputOnEveryDeviceNeverLeavesTheGameBrokenOrStuck)
+{
+    const int seeds = FromEnvironment("FOILHOUSE_SEEDS", 2);
+    const auto seconds = static_cast<float>(FromEnvironment("FOILHOUSE_CHAOS_SECONDS", 60));
+    for (int seed = 1; seed <= seeds; ++seed)
+    {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        if (seed > 1) // on a machine of its own: the last seed's saves and settings are gone
+        {
+            m_Engine->Quit();
+            for (const auto& entry : std::filesystem::directory_iterator(m_DataFolder.Path()))
+                std::filesystem::remove_all(entry.path());
+            Restart(static_cast<std::uint64_t>(seed));
+        }
+        try
+        {
+            Start("early");
+        }
+        catch (const std::runtime_error& failure)
+        {
+            std::string shown;
+            for (const ui::VisibleText& text : ui::VisibleTexts())
+                shown += " \"" + text.text + "\"";
+            ADD_FAILURE() << "the new game did not start: " << failure.what() << "; the screen shows" << shown;
+            if (const char* folder = std::getenv("FOILHOUSE_BOT_SHOTS"))
+                Play().Shot(fmt::format("{}/start-{}.png", folder, seed));
+            continue;
+        }
+        ChaosBot bot(Play(), static_cast<std::uint32_t>(seed), [this] { QuitAndContinue(); });
+        bot.Play(seconds);
+        const std::string stuck = bot.ReachPauseAndPlay();
+        std::cout << fmt::format("seed {:2}: {} s played, {} restarts, {} errors{}", seed, seconds, bot.Restarts(),
+                                 Log::ErrorCount(), stuck.empty() ? "" : ", stuck: " + stuck)
+                  << std::endl;
+        EXPECT_EQ(stuck, "");
+        if (const char* folder = std::getenv("FOILHOUSE_BOT_SHOTS"); folder && !stuck.empty())
+            Play().Shot(fmt::format("{}/stuck-{}.png", folder, seed));
+        ASSERT_EQ(Log::ErrorCount(), 0) << testing::PrintToString(Log::Errors());
+    }
+}
+
+} // namespace
+} // namespace foil
