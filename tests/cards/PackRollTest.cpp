@@ -1,6 +1,7 @@
 #include "cards/opening/CardOpeningSequence.h"
 #include "engine/core/Random.h"
 #include "framework/state/CPlayerData.h"
+#include "framework/tables/DataTables.h"
 #include "framework/tables/InventoryBase.h"
 #include "support/PlayTest.h"
 
@@ -71,6 +72,59 @@ TEST_F(PackRollTest, TheSeriesPacksHoldSevenCardsOfTheirOwnRarity)
             EXPECT_EQ(creatures.size(), 7u) << "no creature twice in a pack of " << EnumName(pack);
             EXPECT_EQ(Opening().m_CardValueList.size(), 7u);
         }
+}
+
+// Past the quotas, each card rolls its rarity: legendary below 10 in 10,000, epic below 200, rare below 1,000. A
+// Mecha pack stands in, drawing by rarity from a list of every rarity.
+TEST_F(PackRollTest, RarityRollsPastTheQuotasMatchTheirThresholds)
+{
+    MonsterDataAsset& tables = PerRun<DataTables>().m_MonsterData_SO;
+    tables.m_CardUISettingList.at(ToInt(ECardExpansionType::Mecha)).openPackCanUseRarity = true;
+    tables.m_CardUISettingList.at(ToInt(ECardExpansionType::Mecha)).openPackCanHaveDuplicate = true;
+    tables.m_ShownMechaList = tables.m_ShownMonsterList;
+    constexpr int kPacks = 8000;
+    std::map<ERarity, int> rolled;
+    for (int i = 0; i < kPacks; ++i)
+    {
+        const std::vector<CardData>& cards = Roll(Pack::MechaPack);
+        ASSERT_EQ(cards.size(), 7u);
+        EXPECT_EQ(RarityOf(cards.front()), ERarity::Common) << "the common quota comes first";
+        for (size_t card = 1; card < cards.size(); ++card)
+            ++rolled[RarityOf(cards[card])];
+    }
+    const int rolls = kPacks * 6;
+    ExpectRate(rolled[ERarity::Legendary], rolls, 0.001, "legendary");
+    ExpectRate(rolled[ERarity::Epic], rolls, 0.019, "epic");
+    ExpectRate(rolled[ERarity::Rare], rolls, 0.08, "rare");
+}
+
+// A legendary pack of an expansion with three legendaries: those three, then the one epic of the quota, then rolls
+// that can no longer give a legendary.
+TEST_F(PackRollTest, AQuotaThatCannotBeMetFallsToTheRolls)
+{
+    MonsterDataAsset& tables = PerRun<DataTables>().m_MonsterData_SO;
+    std::vector<EMonsterType> shown;
+    int legendaries = 0;
+    for (const EMonsterType creature : tables.m_ShownMonsterList)
+        if (RarityOf({ECardExpansionType::Brinzolt, creature}) != ERarity::Legendary || legendaries++ < 3)
+            shown.push_back(creature);
+    tables.m_ShownMonsterList = shown;
+
+    constexpr int kPacks = 4000;
+    std::map<ERarity, int> rolled;
+    for (int i = 0; i < kPacks; ++i)
+    {
+        const std::vector<CardData>& cards = Roll(Pack::LegendaryCardPack);
+        ASSERT_EQ(cards.size(), 7u);
+        for (int card = 0; card < 3; ++card)
+            EXPECT_EQ(RarityOf(cards[card]), ERarity::Legendary);
+        EXPECT_EQ(RarityOf(cards[3]), ERarity::Epic);
+        for (int card = 4; card < 7; ++card)
+            ++rolled[RarityOf(cards[card])];
+    }
+    EXPECT_EQ(rolled[ERarity::Legendary], 0);
+    ExpectRate(rolled[ERarity::Epic], kPacks * 3, 0.57, "epic below 5700");
+    ExpectRate(rolled[ERarity::Rare], kPacks * 3, 0.18, "rare below 7500");
 }
 
 // The rates of foil and of each border over many packs, with the borders tried from the rarest down.

@@ -73,6 +73,7 @@ void CardOpeningSequence::ReadyingCardPack(Item& item)
     m_CurrentItem = item;
     KeepPackInSavedHand(true);
 
+    m_CardPackAnimator->ShowAt("PackOpenAnim", 0); // whole again, before the start pose is taken
     Object& pack = m_CardPackMesh->GetObject();
     pack.SetLocalPosition(m_StartLerpTransform->LocalPosition());
     pack.SetLocalRotation(m_StartLerpTransform->LocalRotation());
@@ -82,7 +83,6 @@ void CardOpeningSequence::ReadyingCardPack(Item& item)
     pack.SetActive(true);
     item.GetObject().SetActive(false);
     m_CardOpeningUIGroup->SetActive(false);
-    m_CardPackAnimator->ShowAt("PackOpenAnim", 0);
 
     const Ref<InteractionPlayerController> player = Player();
     player->m_BlackBGWorldUIFade->SetFadeIn(kBackdropFadeSpeed, 0);

@@ -37,21 +37,23 @@ struct QuotaRow
     std::array<int, kRarities> below; // of the shared roll; the common entry is unused
 };
 
-// Basic, rare, epic and legendary packs; the Destiny packs share the rows, and every other pack takes the first.
-constexpr std::array<QuotaRow, 4> kQuotaRows{{
+// Basic, rare, epic and legendary packs; the Destiny packs share their rows.
+constexpr std::array<QuotaRow, 4> kSeriesQuotaRows{{
     {{7, 0, 0, 0}, {0, 1000, 200, 10}},
     {{0, 7, 0, 0}, {0, 5500, 400, 110}},
     {{0, 1, 7, 0}, {0, 7500, 4700, 310}},
     {{0, 0, 1, 7}, {0, 7500, 5700, 3510}},
 }};
+// Every other pack: one common card, then six rolled ones.
+constexpr QuotaRow kOtherQuotaRow{{1, 0, 0, 0}, {0, 1000, 200, 10}};
 
 const QuotaRow& QuotaRowOf(ECollectionPackType pack)
 {
     const int kind = ToInt(pack);
     if (kind >= ToInt(ECollectionPackType::BasicCardPack) &&
         kind <= ToInt(ECollectionPackType::DestinyLegendaryCardPack))
-        return kQuotaRows.at(kind % 4);
-    return kQuotaRows.front();
+        return kSeriesQuotaRows.at(kind % 4);
+    return kOtherQuotaRow;
 }
 
 int RarityListOf(ERarity rarity)

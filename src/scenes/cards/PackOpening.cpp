@@ -30,16 +30,15 @@ constexpr float kPackBelow = 0.088f; // its bottom, under the middle of the view
 constexpr Color kCrimp = Rgb(0xD8DEE8);
 constexpr float kMarkerFromTop = 112; // UI units: between the top of the screen and the card on show
 
-// The torn strip of the pack's top edge.
+// The torn strip of the pack's top edge, with its crimped teeth.
 MeshPtr CrimpMesh()
 {
+    constexpr int kTeeth = 12;
     MeshBuilder crimp;
     crimp.Paint(kCrimp).Gloss(0.9f).Box({0, 0, 0}, {kPackSize.x + 0.002f, 0.013f, 0.009f}, 0.002f);
-    crimp.Paint(kCrimp.Scaled(0.8f)).Gloss(0.9f).Around(1, [&] {
-        for (int i = 0; i < 12; ++i)
-            crimp.Box({-kPackSize.x / 2 + 0.004f + 0.0078f * static_cast<float>(i), 0.007f, 0},
-                      {0.004f, 0.003f, 0.01f});
-    });
+    crimp.Paint(kCrimp.Scaled(0.8f));
+    for (int i = 0; i < kTeeth; ++i)
+        crimp.Box({-kPackSize.x / 2 + 0.004f + 0.0078f * static_cast<float>(i), 0.007f, 0}, {0.004f, 0.003f, 0.01f});
     return crimp.Build();
 }
 
