@@ -7,16 +7,11 @@
 #include "cards/world/Card3dUIGroup.h"
 #include "cards/world/InteractableCard3d.h"
 #include "customers/CheckoutFixture.h"
-#include "customers/workers/HireWorkerScreen.h"
-#include "customers/workers/Worker.h"
-#include "customers/workers/WorkerInteractUIScreen.h"
-#include "customers/workers/WorkerManager.h"
-#include "economy/phone/PhoneManager.h"
 #include "economy/prices/SetItemPriceScreen.h"
-#include "framework/events/CEventManager.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Shelf.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "support/DevicePress.h"
+#include "support/Staff.h"
 
 namespace foil
 {
@@ -229,14 +224,7 @@ TEST_F(CardShelfTest, AWorkerAtTheCounterSellsAShelvedCard)
     Play().WaitUntil([&] { return !customer.GetCardInBagList().empty(); }, 20, "the customer to take the card");
 
     CPlayerData::Data().m_ShopLevel = 60;
-    HireWorkerScreen& hiring = *PhoneManager::Instance()->m_HireWorkerScreen;
-    hiring.OpenScreen();
-    hiring.CloseScreen();
-    hiring.m_HireWorkerPanelUIList.at(1)->OnPressHireButton();
-    RunFrames(2);
-    Worker& worker = *WorkerManager::Instance()->GetWorkerList().at(1);
-    worker.OnMousePress();
-    WorkerInteractUIScreen::Instance()->OnPressAssignTask(EWorkerTask::ManCounter);
+    staff::GiveTask(staff::Hire(Play(), 1), EWorkerTask::ManCounter);
     Play().WaitUntil([&] { return Counter().IsMannedByNPC(); }, 40, "the worker at the counter");
     if (customer.GetState() != ECustomerState::QueuingToPay)
         customer.ThinkWantToPay();

@@ -92,17 +92,7 @@ public: // the steps are listed by the tests
 
     static std::function<bool()> CanPress(std::string text)
     {
-        return [text] {
-            try
-            {
-                ui::FindPressPoint(text);
-                return true;
-            }
-            catch (const std::runtime_error&)
-            {
-                return false;
-            }
-        };
+        return [text] { return Driver::CanPress(text); };
     }
 
     static std::string ShownTexts()

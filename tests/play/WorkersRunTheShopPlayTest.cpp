@@ -18,6 +18,7 @@
 #include "shopfloor/shelves/Shelf.h"
 #include "support/DevicePress.h"
 #include "support/PlayTest.h"
+#include "support/Staff.h"
 
 namespace foil
 {
@@ -44,22 +45,12 @@ protected:
     }
 
     static CGameData& Game() { return CPlayerData::Data(); }
-    static Worker& Pooled(int index) { return *WorkerManager::Instance()->GetWorkerList().at(index); }
+    static Worker& Pooled(int index) { return staff::Pooled(index); }
     static InteractableCashierCounter& Counter() { return *ShelfManager::Instance()->m_CashierCounterList.at(0); }
 
     void HireAndInstruct(int index, EWorkerTask task)
     {
-        HireWorkerScreen& app = *PhoneManager::Instance()->m_HireWorkerScreen;
-        app.OpenScreen();
-        app.m_HireWorkerPanelUIList.at(index)->OnPressHireButton();
-        app.CloseScreen();
-        RunFrames(2);
-        Worker& worker = Pooled(index);
-        worker.OnMousePress();
-        WorkerInteractUIScreen& talk = *WorkerInteractUIScreen::Instance();
-        talk.OnPressAssignTask(task);
-        if (task == EWorkerTask::RestockShelf)
-            talk.m_WorkerOptionUIScreen->OnPressRestockShelfWithNoLabel(true);
+        staff::GiveTask(staff::Hire(Play(), index), task, true);
         RunFrames(2);
     }
 

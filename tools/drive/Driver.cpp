@@ -120,6 +120,19 @@ bool Driver::IsShown(std::string_view text)
     });
 }
 
+bool Driver::CanPress(std::string_view textOrName)
+{
+    try
+    {
+        ui::FindPressPoint(textOrName);
+        return true;
+    }
+    catch (const std::runtime_error&)
+    {
+        return false;
+    }
+}
+
 Object& Driver::FindNearest(std::string_view name)
 {
     const Vec3 eye = Camera::Main() ? Camera::Main()->GetObject().Position() : Vec3(0);

@@ -48,6 +48,8 @@ public:
 
     // What is there.
     static bool IsShown(std::string_view text);
+    // Whether `press` would find it shown and uncovered.
+    static bool CanPress(std::string_view textOrName);
     static Object& FindNearest(std::string_view name);
     static RefList<Component> FindByClass(std::string_view className);
     void Shot(const std::filesystem::path& file);

@@ -35,6 +35,16 @@ void FollowLook(bool isFollowing)
     }
 }
 
+// A panel over the binder holds the look still, and its hints are only those that close it.
+void ShowPanelHints()
+{
+    InteractionPlayerController::ClearToolTip();
+    InteractionPlayerController::AddToolTip(EGameAction::CloseCardAlbum);
+    InteractionPlayerController::AddToolTip(EGameAction::BackF);
+    FollowLook(false);
+    SoundManager::GenericMenuOpen();
+}
+
 } // namespace
 
 void CollectionBinderUI::OnCreate()
@@ -102,11 +112,7 @@ void CollectionBinderUI::OpenSortAlbumScreen(int sortingMethodIndex, int current
         CloseSortAlbumScreen();
         return;
     }
-    InteractionPlayerController::ClearToolTip();
-    InteractionPlayerController::AddToolTip(EGameAction::CloseCardAlbum);
-    InteractionPlayerController::AddToolTip(EGameAction::BackF);
-    FollowLook(false);
-    SoundManager::GenericMenuOpen();
+    ShowPanelHints();
     MoveMarker(*m_SortAlbumHighlightBtn, m_SortAlbumBtnList, sortingMethodIndex);
     MoveMarker(*m_ExpansionSelectHighlightBtn, m_ExpansionBtnList, currentExpansionIndex);
     m_SortAlbumScreen->SetActive(true);
@@ -129,11 +135,7 @@ void CollectionBinderUI::OpenExpansionSelectScreen(int currentExpansionIndex)
         CloseExpansionSelectScreen();
         return;
     }
-    InteractionPlayerController::ClearToolTip();
-    InteractionPlayerController::AddToolTip(EGameAction::CloseCardAlbum);
-    InteractionPlayerController::AddToolTip(EGameAction::BackF);
-    FollowLook(false);
-    SoundManager::GenericMenuOpen();
+    ShowPanelHints();
     MoveMarker(*m_ExpansionSelectHighlightBtn, m_ExpansionBtnList, currentExpansionIndex);
     m_ExpansionSelectScreen->SetActive(true);
 }

@@ -266,10 +266,7 @@ void CollectionBinderFlipAnimCtrl::EnterViewUpCloseState()
     if (!card)
     {
         face = Card3dUISpawner::GetCardUI();
-        card = ShelfManager::Instance()
-                   ->SpawnInteractableObject(EObjectType::Card3d)
-                   .GetObject()
-                   .Get<InteractableCard3d>();
+        card = InteractableCard3d::Spawn();
         m_CurrentSpawnedInteractableCard3d = card;
     }
     else
@@ -403,8 +400,7 @@ void CollectionBinderFlipAnimCtrl::TakeCopyIntoHand()
         return;
     const CardData cardData = pocket->m_CardUI->GetCardData();
     const Ref<Card3dUIGroup> face = Card3dUISpawner::GetCardUI();
-    auto& card =
-        *ShelfManager::Instance()->SpawnInteractableObject(EObjectType::Card3d).GetObject().Get<InteractableCard3d>();
+    auto& card = InteractableCard3d::Spawn();
     face->m_CardUI->SetCardUI(cardData);
     face->SetCardCountTextVisibility(false);
     const Object& from = aimed->GetObject();

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Group.h"
 #include "framework/screens/ControllerScreenUIExtManager.h"
+#include "framework/screens/UIScreenBase.h"
 #include "framework/sound/SoundManager.h"
 
 namespace foil
@@ -41,10 +42,7 @@ void CardPickerScreen::ShowPopup(bool isShown)
 {
     m_IsScreenOpen = isShown;
     SetWantsFrames(isShown);
-    if (const Ref<ui::Group> group = m_ScreenGrp->Get<ui::Group>())
-        group->SetShown(isShown);
-    else
-        m_ScreenGrp->SetActive(isShown);
+    ShowScreenGroup(*m_ScreenGrp, isShown);
 }
 
 } // namespace foil

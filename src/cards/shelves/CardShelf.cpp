@@ -124,10 +124,7 @@ void CardShelf::LoadCardCompartment(const std::vector<std::optional<CardData>>& 
         const Ref<Card3dUIGroup> face = Card3dUISpawner::GetCardUI();
         if (!face)
             return;
-        auto card = ShelfManager::Instance()
-                        ->SpawnInteractableObject(EObjectType::Card3d)
-                        .GetObject()
-                        .Get<InteractableCard3d>();
+        Ref<InteractableCard3d> card = InteractableCard3d::Spawn();
         face->m_IgnoreCulling = true;
         face->m_CardUI->SetFoilCullListVisibility(false);
         face->m_CardUI->ResetFarDistanceCull(); // a face from the pool may still be in its far look

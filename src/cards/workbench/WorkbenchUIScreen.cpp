@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "framework/events/CEventManager.h"
 #include "framework/screens/ControllerScreenUIExtManager.h"
+#include "framework/screens/UIScreenBase.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/state/GameInstance.h"
@@ -118,10 +119,7 @@ void WorkbenchUIScreen::ShowScreen(bool isShown)
 {
     m_IsScreenOpen = isShown;
     SetWantsFrames(isShown);
-    if (const Ref<ui::Group> group = m_ScreenGrp->Get<ui::Group>())
-        group->SetShown(isShown);
-    else
-        m_ScreenGrp->SetActive(isShown);
+    ShowScreenGroup(*m_ScreenGrp, isShown);
 }
 
 void WorkbenchUIScreen::OnSliderValueChanged_PriceLimit(float value)

@@ -1,5 +1,7 @@
 #include "cards/world/InteractableCard3d.h"
 
+#include "shopfloor/objects/ShelfManager.h"
+
 #include "cards/binder/CollectionBinderFlipAnimCtrl.h"
 #include "cards/world/Card3dUIGroup.h"
 #include "customers/visit/Customer.h"
@@ -16,6 +18,14 @@ namespace
 constexpr float kTurnSpeed = 5;
 
 } // namespace
+
+InteractableCard3d& InteractableCard3d::Spawn()
+{
+    return *ShelfManager::Instance()
+                ->SpawnInteractableObject(EObjectType::Card3d)
+                .GetObject()
+                .Get<InteractableCard3d>();
+}
 
 void InteractableCard3d::SetCardUIFollow(Ref<Card3dUIGroup> card3dUI)
 {

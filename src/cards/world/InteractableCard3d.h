@@ -18,6 +18,9 @@ class RigidBody;
 class InteractableCard3d : public InteractableObject
 {
 public:
+    // A new card of the shop's template, as the shop floor spawns it.
+    static InteractableCard3d& Spawn();
+
     // Attaches a face, which follows from now on; none detaches it. The face is not given back by detaching.
     void SetCardUIFollow(Ref<Card3dUIGroup> card3dUI);
     // Stands for a face that it does not move, as a binder pocket does.

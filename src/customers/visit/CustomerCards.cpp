@@ -242,10 +242,7 @@ void Customer::RestoreCards(const CustomerSaveData& data)
         const Ref<Card3dUIGroup> face = Card3dUISpawner::GetCardUI();
         if (!face)
             return;
-        auto card = ShelfManager::Instance()
-                        ->SpawnInteractableObject(EObjectType::Card3d)
-                        .GetObject()
-                        .Get<InteractableCard3d>();
+        Ref<InteractableCard3d> card = InteractableCard3d::Spawn();
         face->m_CardUI->SetCardUI(cards[i]);
         face->SetCardCountTextVisibility(false);
         card->SetCardUIFollow(face);

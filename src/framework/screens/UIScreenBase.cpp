@@ -47,14 +47,17 @@ void UIScreenBase::OnPressBack()
         CloseScreen();
 }
 
+void ShowScreenGroup(Object& screenGroup, bool isShown)
+{
+    if (const Ref<ui::Group> group = screenGroup.Get<ui::Group>())
+        group->SetShown(isShown);
+    else
+        screenGroup.SetActive(isShown);
+}
+
 void UIScreenBase::ToggleScreenGroupCanvas(bool toggle)
 {
-    if (!cnvs_grp)
-        cnvs_grp = m_ScreenGroup->Get<ui::Group>();
-    if (cnvs_grp)
-        cnvs_grp->SetShown(toggle);
-    else
-        m_ScreenGroup->SetActive(toggle);
+    ShowScreenGroup(*m_ScreenGroup, toggle);
 }
 
 void UIScreenBase::OnCreate()

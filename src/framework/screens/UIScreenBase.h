@@ -11,6 +11,9 @@ class Group;
 }
 class ControllerScreenUIExtension;
 
+// Shows or hides a screen's group: through its ui::Group if it has one, and else by switching it on or off.
+void ShowScreenGroup(Object& screenGroup, bool isShown);
+
 // The base of every menu screen: hidden until opened, initialised once the game data has loaded, and able to open
 // other screens over itself. Its own object stays active while it is closed, so that it hears events.
 class UIScreenBase : public Component
@@ -54,7 +57,6 @@ protected:
     virtual void OnGameDataFinishLoaded() { Init(); }
     virtual void OnFinishHideLoadingScreen();
 
-    Ref<ui::Group> cnvs_grp;
     Ref<ControllerScreenUIExtension> m_ControllerScreenUIExtension;
     Ref<UIScreenBase> m_ParentScreen;
     Ref<UIScreenBase> m_CurrentChildScreen;

@@ -151,14 +151,14 @@ ui::Label& CaptionOf(const ui::Button& button)
     return *button.GetObject().GetInChildren<ui::Label>(Search::Everything);
 }
 
-RefList<ui::Button> ButtonRow(ui::Node parent, const std::vector<ButtonSpec>& buttons)
+RefList<ui::Button> ButtonRow(ui::Node parent, const std::vector<ButtonChoice>& buttons)
 {
     const ui::Node row = Row(parent);
     row->SetHeight(kButtonHeight);
     RefList<ui::Button> made;
-    for (const ButtonSpec& spec : buttons)
+    for (const ButtonChoice& choice : buttons)
     {
-        made.push_back(Button(row, spec.key, spec.action, spec.style, spec.icon));
+        made.push_back(Button(row, choice.key, choice.action, choice.style, choice.icon));
         made.back()->GetBox().Grow();
     }
     return made;

@@ -38,10 +38,10 @@ ui::Button& AppButton(ui::Node parent, std::string_view key, TexturePtr picture,
 // The label of a button made with a key, for a rule that rewrites it.
 ui::Label& CaptionOf(const ui::Button& button);
 
-struct ButtonSpec
+struct ButtonChoice
 {
     template <class Owner, class Call>
-    ButtonSpec(std::string_view key, Owner& owner, Call call, Style style = Style::Plain, Icon icon = Icon::None)
+    ButtonChoice(std::string_view key, Owner& owner, Call call, Style style = Style::Plain, Icon icon = Icon::None)
         : key(key), action(owner, std::move(call)), style(style), icon(icon)
     {
     }
@@ -53,7 +53,7 @@ struct ButtonSpec
 };
 
 // Equally wide buttons side by side.
-RefList<ui::Button> ButtonRow(ui::Node parent, const std::vector<ButtonSpec>& buttons);
+RefList<ui::Button> ButtonRow(ui::Node parent, const std::vector<ButtonChoice>& buttons);
 
 // A strip of tabs. Each has a highlight that shows while it is the chosen one. A click moves the highlight, and a rule
 // that switches the highlights itself may do so too.

@@ -20,12 +20,12 @@ constexpr float kKeyboardWidth = 10 * kKeySize + 9 * kit::kSmallGap + 2 * kit::k
 constexpr float kOutputFontSize = 28;
 
 // Each row's keys, with the text the capital layer shows where it is not just the upper case.
-struct KeySpec
+struct KeyLabels
 {
     const char* string;
     const char* altString = "";
 };
-using KeyRow = std::vector<KeySpec>;
+using KeyRow = std::vector<KeyLabels>;
 
 const std::vector<KeyRow>& CharacterRows()
 {
@@ -84,11 +84,11 @@ VirtualKeyboardScreenUI& BuildVirtualKeyboard(Object& parent)
     for (const KeyRow& keys : CharacterRows())
     {
         const ui::Node row = KeyRowNode(dialog);
-        for (const KeySpec& spec : keys)
+        for (const KeyLabels& labels : keys)
         {
-            VirtualKeyboardBtnKey& key = AddKey(row, screen, spec.string, kKeySize);
-            key.m_String = spec.string;
-            key.m_AltString = spec.altString;
+            VirtualKeyboardBtnKey& key = AddKey(row, screen, labels.string, kKeySize);
+            key.m_String = labels.string;
+            key.m_AltString = labels.altString;
         }
     }
 

@@ -25,7 +25,7 @@ constexpr float kShadeWidth = 640;
 
 // A question that is hidden until it is asked. The first answer backs out.
 ui::Node BuildQuestion(ui::Node canvas, const char* title, const char* question,
-                       const std::vector<kit::ButtonSpec>& answers)
+                       const std::vector<kit::ButtonChoice>& answers)
 {
     ui::Node screen = kit::Screen(canvas, title);
     ui::Node dialog = kit::Dialog(screen, title);

@@ -123,10 +123,7 @@ void InteractionPlayerController::RestoreHeldCards()
     for (const CardData& cardData : saved)
     {
         const Ref<Card3dUIGroup> face = Card3dUISpawner::GetCardUI();
-        auto card = ShelfManager::Instance()
-                        ->SpawnInteractableObject(EObjectType::Card3d)
-                        .GetObject()
-                        .Get<InteractableCard3d>();
+        Ref<InteractableCard3d> card = InteractableCard3d::Spawn();
         if (!face || !card)
             continue;
         face->m_CardUI->SetCardUI(cardData);

@@ -17,6 +17,7 @@
 #include "shopfloor/shelves/Shelf.h"
 #include "shopfloor/shelves/WarehouseShelf.h"
 #include "support/PlayTest.h"
+#include "support/Staff.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
 
 namespace foil
@@ -40,29 +41,13 @@ protected:
 
     static CGameData& Game() { return CPlayerData::Data(); }
     static WorkerManager& Workers() { return *WorkerManager::Instance(); }
-    static Worker& Pooled(int index) { return *Workers().GetWorkerList().at(index); }
+    static Worker& Pooled(int index) { return staff::Pooled(index); }
     static HireWorkerScreen& HiringApp() { return *PhoneManager::Instance()->m_HireWorkerScreen; }
-    static HireWorkerPanelUI& Card(int index)
-    {
-        HiringApp().OpenScreen();
-        HiringApp().CloseScreen();
-        return *HiringApp().m_HireWorkerPanelUIList.at(index);
-    }
-
-    Worker& Hire(int index)
-    {
-        Card(index).OnPressHireButton();
-        RunFrames(2);
-        return Pooled(index);
-    }
-
-    // Talks to the worker as a click does, and answers the dialogs.
+    static HireWorkerPanelUI& Card(int index) { return staff::HiringCard(index); }
+    Worker& Hire(int index) { return staff::Hire(Play(), index); }
     static void GiveTask(Worker& worker, EWorkerTask task, bool fillAny = false)
     {
-        worker.OnMousePress();
-        WorkerInteractUIScreen::Instance()->OnPressAssignTask(task);
-        if (task == EWorkerTask::RestockShelf)
-            WorkerInteractUIScreen::Instance()->m_WorkerOptionUIScreen->OnPressRestockShelfWithNoLabel(fillAny);
+        staff::GiveTask(worker, task, fillAny);
     }
 
     static Shelf& StartingShelf() { return *ShelfManager::Instance()->m_ShelfList.at(0); }

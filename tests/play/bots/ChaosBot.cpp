@@ -30,19 +30,6 @@ constexpr Key kKeys[] = {
 };
 constexpr Key kHeldKeys[] = {Key::W, Key::A, Key::S, Key::D, Key::Mouse0, Key::Mouse1, Key::LeftShift, Key::E};
 
-bool CanPress(std::string_view text)
-{
-    try
-    {
-        ui::FindPressPoint(text);
-        return true;
-    }
-    catch (const std::runtime_error&)
-    {
-        return false;
-    }
-}
-
 constexpr std::string_view kWaysBack[] = {"Discard", "Later", "Close", "No", "Cancel"};
 
 float FramesAsSeconds(std::int64_t frames)
@@ -238,10 +225,10 @@ void ChaosBot::ComeBackFromTheTitle()
         }
         catch (const std::runtime_error&) // covered by a dialog, or no save to continue
         {
-            if (attempt == 3 && CanPress("New Game"))
+            if (attempt == 3 && Driver::CanPress("New Game"))
             {
                 m_Play.Press("New Game");
-                if (CanPress("Start"))
+                if (Driver::CanPress("Start"))
                     m_Play.Press("Start");
                 break;
             }
@@ -259,7 +246,7 @@ void ChaosBot::NameTheShop()
     m_Play.Step(2);
     m_Play.Press("Set Name");
     m_Play.Wait(0.5f);
-    if (CanPress("Confirm"))
+    if (Driver::CanPress("Confirm"))
         m_Play.Press("Confirm");
     m_Play.Wait(1);
 }
@@ -288,7 +275,7 @@ std::string ChaosBot::ReachPauseAndPlay()
     const Key forward = boundKey(EGameAction::MoveForward, Key::W);
     // Each Escape closes what is open, until the pause menu is up and nothing covers it. What was open under it, such
     // as the phone on its way up, may come back with Resume, and is closed in turn.
-    const auto isPaused = [] { return Driver::IsShown("Paused") && CanPress("Resume"); };
+    const auto isPaused = [] { return Driver::IsShown("Paused") && Driver::CanPress("Resume"); };
     const auto isInMenus = [] {
         const Ref<InteractionPlayerController> player = InteractionPlayerController::Instance();
         return !player || player->IsInUIMode() || PhoneManager::IsPhoneMode();
@@ -298,13 +285,13 @@ std::string ChaosBot::ReachPauseAndPlay()
         for (int escape = 0; escape < kMostEscapes && !isPaused(); ++escape)
         {
             // The guided first day waits for a name, which cannot be put off.
-            if (CanPress("Set Name"))
+            if (Driver::CanPress("Set Name"))
             {
                 NameTheShop();
                 continue;
             }
             // A question is answered the way back to the game, a window closed with its own button.
-            const auto answer = std::ranges::find_if(kWaysBack, CanPress);
+            const auto answer = std::ranges::find_if(kWaysBack, &Driver::CanPress);
             if (answer != std::end(kWaysBack) && escape % 2 == 0)
                 m_Play.Press(*answer);
             else

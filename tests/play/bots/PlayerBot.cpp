@@ -75,19 +75,6 @@ int ShownLevel()
     return Game().m_ShopLevel + 1;
 }
 
-bool CanPress(std::string_view text)
-{
-    try
-    {
-        ui::FindPressPoint(text);
-        return true;
-    }
-    catch (const std::runtime_error&)
-    {
-        return false;
-    }
-}
-
 bool IsHoldingBox()
 {
     return static_cast<bool>(Player().GetHeldBox());
@@ -214,7 +201,7 @@ void PlayerBot::OpenApp(std::string_view app)
 {
     if (!PhoneManager::IsPhoneMode())
         m_Play.Tap(Key::Tab);
-    m_Play.WaitUntil([app] { return CanPress(app); }, 3, "the phone");
+    m_Play.WaitUntil([app] { return Driver::CanPress(app); }, 3, "the phone");
     m_Play.Wait(0.3f); // it settles in the hand
     m_Play.Press(app);
     m_Play.Wait(0.5f);
@@ -292,7 +279,7 @@ void PlayerBot::PayBills()
     m_PaidToday = 0;
     OpenApp("Bills");
     const float before = Game().m_CoinAmount;
-    if (CanPress("Pay All") && Game().m_CoinAmount > 0)
+    if (Driver::CanPress("Pay All") && Game().m_CoinAmount > 0)
         m_Play.Press("Pay All");
     m_Play.Step(3);
     m_PaidToday = before - Game().m_CoinAmount;
@@ -350,9 +337,9 @@ void PlayerBot::UnlockRoom()
         return;
     OpenApp("Expansion");
     const std::string room = fmt::format("Shop Expansion {}", next + 1);
-    m_Play.WaitUntil([] { return CanPress("Shop Expansion 1"); }, 3, "the rooms");
+    m_Play.WaitUntil([] { return Driver::CanPress("Shop Expansion 1"); }, 3, "the rooms");
     constexpr int kMostScrolls = 8;
-    for (int scroll = 0; scroll < kMostScrolls && !CanPress(room); ++scroll)
+    for (int scroll = 0; scroll < kMostScrolls && !Driver::CanPress(room); ++scroll)
     {
         m_Play.MovePointer(ui::FindPressPoint("Shop Expansion 1") + Vec2(0, 0));
         m_Play.Send(WheelEvent{-2});
@@ -377,7 +364,7 @@ void PlayerBot::BuyShelf()
         return;
     OpenApp("Furniture");
     m_Play.Press("Small Shelf");
-    m_Play.WaitUntil([] { return CanPress("Buy"); }, 3, "the purchase");
+    m_Play.WaitUntil([] { return Driver::CanPress("Buy"); }, 3, "the purchase");
     m_Play.Press("Buy");
     m_Play.Wait(0.5f);
     ClosePhone();
@@ -463,11 +450,11 @@ void PlayerBot::OrderStock()
         return;
 
     OpenApp("Restock");
-    m_Play.WaitUntil([] { return CanPress("Cards"); }, 3, "the catalogue");
+    m_Play.WaitUntil([] { return Driver::CanPress("Cards"); }, 3, "the catalogue");
     m_Play.Press("Cards");
     m_Play.Wait(0.3f);
     PressInRow(offer.name.empty() ? "Basic Card Pack" : offer.name, "Add");
-    m_Play.WaitUntil([] { return CanPress("Add to Cart"); }, 3, "the quantity dialog");
+    m_Play.WaitUntil([] { return Driver::CanPress("Add to Cart"); }, 3, "the quantity dialog");
     for (int box = 1; box < boxes; ++box)
     {
         m_Play.Press("Plus");
@@ -602,7 +589,7 @@ void PlayerBot::SetPrices()
         priced.push_back(kind);
         WalkTo(compartment->m_InteractablePriceTagList.front()->GetObject());
         Use();
-        m_Play.WaitUntil([] { return CanPress("Market"); }, 2, "the price dialog");
+        m_Play.WaitUntil([] { return Driver::CanPress("Market"); }, 2, "the price dialog");
         m_Play.Press("Market");
         m_Play.Press("Confirm");
         m_Play.Wait(0.3f);
@@ -631,7 +618,7 @@ void PlayerBot::OpenAPack()
         m_Play.Tap(Key::Mouse0);
         m_Play.Wait(0.1f);
     }
-    m_Play.WaitUntil([] { return CanPress("Done"); }, 5, "the opened pack's total");
+    m_Play.WaitUntil([] { return Driver::CanPress("Done"); }, 5, "the opened pack's total");
     m_Play.Press("Done");
     m_Play.Wait(2);
     if (const char* folder = std::getenv("FOILHOUSE_BOT_SHOTS"))
@@ -779,7 +766,7 @@ void PlayerBot::GoToNextDay()
     m_Play.Step(2);
     if (Driver::IsShown("Customers are still waiting to pay"))
         m_Play.Press("End Day");
-    m_Play.WaitUntil([] { return CanPress("Next Day"); }, 10, "the report's last figure");
+    m_Play.WaitUntil([] { return Driver::CanPress("Next Day"); }, 10, "the report's last figure");
     m_Play.Press("Next Day");
     m_Play.WaitUntil([] { return !EndOfDayReportScreen::Existing()->IsLoadingNextDay(); }, 10, "the morning");
     m_Play.Wait(1);

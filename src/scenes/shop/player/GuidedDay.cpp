@@ -48,7 +48,7 @@ struct ControlNames
     const char* pad = "";
 };
 
-struct PromptSpec
+struct PromptLook
 {
     const char* name;
     const char* text;
@@ -77,31 +77,31 @@ Object& BuildHand(ui::Node target, Vec2 anchor = ui::kMiddleLeft, float turn = 0
 }
 
 // A dark strip with the control's badge and what to do. On a touch screen it is also the button that does it.
-TutorialPrompt& BuildPromptLine(ui::Node plate, const PromptSpec& spec)
+TutorialPrompt& BuildPromptLine(ui::Node plate, const PromptLook& look)
 {
-    plate.GetObject().SetName(spec.name);
+    plate.GetObject().SetName(look.name);
     auto& prompt = plate.Add<TutorialPrompt>();
-    prompt.m_Actions = spec.shows;
-    prompt.m_ControlNames = {spec.names.keys, spec.names.touch, spec.names.pad};
+    prompt.m_Actions = look.shows;
+    prompt.m_ControlNames = {look.names.keys, look.names.touch, look.names.pad};
     prompt.m_Badge = kit::Badge(plate, {}, kit::kGold);
-    kit::Grown(kit::Text(plate, spec.text, kit::Type::Light));
+    kit::Grown(kit::Text(plate, look.text, kit::Type::Light));
     return prompt;
 }
 
-Object& BuildPrompt(ui::Node parent, const PromptSpec& spec)
+Object& BuildPrompt(ui::Node parent, const PromptLook& look)
 {
     const ui::Node strip = kit::Plate(parent);
     strip->SetWidth(kPromptWidth);
-    Object& plate = BuildPromptLine(strip, spec).GetObject();
+    Object& plate = BuildPromptLine(strip, look).GetObject();
     auto& control = plate.Add<ui::Control>();
     control.m_IsOnScreenControl = true;
-    plate.Add<ButtonBinding>(control, spec.taps);
+    plate.Add<ButtonBinding>(control, look.taps);
     plate.SetActive(false);
     return plate;
 }
 
 // A card at the top of the screen with a title, a sentence and the control to use.
-Object& BuildGuide(ui::Node layer, std::string name, std::string_view title, Icon icon, const PromptSpec& control)
+Object& BuildGuide(ui::Node layer, std::string name, std::string_view title, Icon icon, const PromptLook& control)
 {
     const ui::Node guide = kit::Pin(kit::Plate(layer, ui::Flow::Column), ui::kTop);
     guide.GetObject().SetName(std::move(name));
@@ -139,7 +139,7 @@ void BuildPrompts(ui::Node canvas, TutorialHandler& handler)
 {
     const ui::Node layer = kit::Pin(kit::Column(canvas, kit::kGap, ui::Align::Center), ui::kTop);
     layer.GetObject().SetName("Prompts");
-    const auto add = [&layer](const PromptSpec& spec) -> Ref<Object> { return BuildPrompt(layer, spec); };
+    const auto add = [&layer](const PromptLook& look) -> Ref<Object> { return BuildPrompt(layer, look); };
     handler.phoneButtonsInteraction =
         add({"PhonePrompt", "Take out your phone and open the Restock app", {OpenPhone}, OpenPhone});
     handler.m_NamingPrompt = add({"NamingPrompt",

@@ -14,7 +14,7 @@ using enum ETutorialTaskCondition;
 constexpr float kTaskWidth = 300;
 constexpr float kTopOffset = 200; // below the wallet and its popups
 
-struct TaskSpec
+struct TaskRow
 {
     ETutorialTaskCondition condition;
     float target;
@@ -25,9 +25,9 @@ struct TaskSpec
 
 // In the order they are done. The guided first day counts on these places: the two control guides first, the order
 // at 3, the box at 4 and the counter before the first checkout.
-const std::vector<TaskSpec>& Tasks()
+const std::vector<TaskRow>& Tasks()
 {
-    static const std::vector<TaskSpec> tasks = {
+    static const std::vector<TaskRow> tasks = {
         {joystick, 1, "Walk around the shop", Icon::Walk, false},
         {touchPad, 1, "Look around", Icon::Eye, false},
         {RestockItem, 1, "Order a box of stock on your phone", Icon::Cellphone},
@@ -62,19 +62,19 @@ TutorialManager& BuildTaskList(Object& parent)
 
     const ui::Node column = kit::Pin(kit::Column(screen, 0, ui::Align::Start), ui::kTopLeft);
     column->SetOffset({kit::kMargin, -kTopOffset});
-    for (const TaskSpec& spec : Tasks())
+    for (const TaskRow& row : Tasks())
     {
         const ui::Node plate = kit::Plate(column);
         plate.GetObject().SetName("Task");
         plate->SetWidth(kTaskWidth);
         auto& task = plate.Add<TutorialSubGroup>();
         task.m_ScreenGrp = plate.GetObject();
-        task.m_TutorialData.tutorialTaskCondition = spec.condition;
-        task.m_MaxValue = spec.target;
+        task.m_TutorialData.tutorialTaskCondition = row.condition;
+        task.m_MaxValue = row.target;
         task.m_IsInt = true;
-        task.m_ShowValue = spec.showsValue;
-        kit::Symbol(plate, spec.icon, kit::kGold);
-        kit::Grown(kit::Text(plate, spec.text, kit::Type::Light));
+        task.m_ShowValue = row.showsValue;
+        kit::Symbol(plate, row.icon, kit::kGold);
+        kit::Grown(kit::Text(plate, row.text, kit::Type::Light));
         task.m_NumberText = kit::Text(plate, {}, kit::Type::Strong).SetWraps(false);
         task.m_NumberText->SetColor(kit::kGold);
         manager.m_TutorialSubGroupList.push_back(task);
