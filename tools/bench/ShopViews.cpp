@@ -4,6 +4,7 @@
 #include "engine/platform/Engine.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <span>
 
 namespace foil::bench
@@ -51,6 +52,8 @@ std::vector<Figure> MeasureShopDrawn(std::string_view startPoint)
         driver.Wait(0.5f);
         TimeDrawnFrames(engine, kWarmUpFrames); // the first sight of a view fills the caches
         std::vector<Figure> figures = TimeDrawnFrames(engine, kFramesDrawn);
+        if (const char* folder = std::getenv("FOILHOUSE_BENCH_SHOTS"))
+            driver.Shot(std::filesystem::path(folder) / fmt::format("{}-view-{}.png", startPoint, &view - kViews));
         if (std::getenv("FOILHOUSE_BENCH_VIEWS"))
             fmt::print(stderr, "view {}: {:.1f} ms, {} calls, {} triangles\n", &view - kViews, figures[0].value,
                        figures[2].value, figures[3].value);

@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Skeleton.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Zone.h"
 #include "support/EngineTest.h"
 
 namespace foil
@@ -149,6 +150,29 @@ TEST_F(RendererTest, MergingAndMirroringKeepThePicture)
     EXPECT_THAT(SeenAt({-0.6f, 0.4f, 0}), Looks(left));
     EXPECT_THAT(SeenAt({1.3f, -0.4f, 0}), Looks(right));
     EXPECT_GT(right.g, 0.5f);
+}
+
+TEST_F(RendererTest, ZonesShowOnlyWhatTheirOpeningsLetThrough)
+{
+    // A room in front of the camera: a cube seen through its window, one beside the window, one in its back wall.
+    Zone& room = At({}).Add<Zone>(std::vector{Bounds{{-4, -3, -1}, {4, 3, 6}}});
+    const std::pair<Vec3, Color> cubes[] = {{{0, 0, 2}, kRed}, {{2.5f, 1.5f, 4}, kGreen}, {{-2.2f, 0, 6}, kBlue}};
+    for (const auto& [at, color] : cubes)
+        Cube(at, Material::Unlit(color));
+    const auto seen = [&] {
+        std::string shown;
+        for (const auto& [at, color] : cubes)
+            shown += testing::Value(SeenAt(at - Vec3(0, 0, 0.5f)), Looks(color)) ? 'x' : '.';
+        return shown;
+    };
+    EXPECT_EQ(seen(), "..x") << "the room has no way in";
+
+    Opening& window = At({}).Add<Opening>(nullptr, room, Bounds{{-0.6f, -0.6f, -1.1f}, {0.6f, 0.6f, -0.9f}});
+    EXPECT_EQ(seen(), "x.x") << "only what shows through the window";
+
+    window.GetObject().SetActive(false);
+    m_Camera.GetObject().SetPosition({0, 0, -0.5f});
+    EXPECT_EQ(seen(), "xxx") << "from inside the room";
 }
 
 TEST_F(RendererTest, ShadowsFollowWhatMovesRestsAndVanishes)

@@ -2,6 +2,7 @@
 
 #include "engine/nav/NavBox.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Zone.h"
 #include "scenes/shop/place/FloorPlan.h"
 #include "shopfloor/Layers.h"
 
@@ -110,6 +111,25 @@ void BuildStreetLimits(Object& parent)
         AddCollider(parent, "StreetLimit", Raised(limit, 0, kSkyHigh), layers::kObstacles);
 }
 
+// What the walls hide is left undrawn: the shop sees the street through its windows and doors, and the storerooms
+// only through the warehouse door.
+void BuildZones(Object& parent)
+{
+    const auto zone = [&](std::string name, std::initializer_list<Rect> areas) -> Zone& {
+        std::vector<Bounds> boxes;
+        for (const Rect& area : areas)
+            boxes.push_back(Raised(area, -kSlab, kCeiling));
+        return parent.AddChild(std::move(name)).Add<Zone>(std::move(boxes));
+    };
+    Zone& shop = zone("ShopZone", {kStartingShop, kShopWing});
+    Zone& storerooms = zone("StoreroomZone", {kWarehouse, kWarehouseWing});
+
+    const Rect front{{kFront - kHalfWall, kStartingShop.min.y}, {kFront + kHalfWall, kBuilding.max.y}};
+    parent.AddChild("ShopWindows").Add<Opening>(shop, nullptr, Raised(front, 0, kCeiling));
+    parent.AddChild("WarehouseDoorway")
+        .Add<Opening>(shop, storerooms, Standing(kWarehouseDoor, {kWallThickness, kDoorHeight, kDoorWidth}));
+}
+
 } // namespace
 
 void BuildStructure(Object& parent)
@@ -118,6 +138,7 @@ void BuildStructure(Object& parent)
     BuildFloors(structure);
     BuildWalls(structure);
     BuildStreetLimits(structure);
+    BuildZones(structure);
 }
 
 void AddWall(Object& parent, const Bounds& box, Layer layer)
