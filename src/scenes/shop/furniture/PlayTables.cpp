@@ -25,6 +25,8 @@ constexpr float kStandBehind = 0.45f; // from the stool, where a customer waits 
 constexpr Vec2 kStandBeside{0.5f, 0.32f};
 constexpr Color kFelt = Rgb(0x2E6B4F);
 constexpr float kTop = kTable.y;
+// The far look, without the brass, the counter, the dice and the stools' rings, from across a room.
+constexpr float kFarBelow = 0.3f;
 
 // Seat 0 is on the -z side, looking along +z at the table; seat 1 faces it.
 Quat SeatFacing(int seat)
@@ -32,14 +34,15 @@ Quat SeatFacing(int seat)
     return seat == 0 ? kNoRotation : Euler(0, 180, 0);
 }
 
-void AddStool(MeshBuilder& model, float z)
+void AddStool(MeshBuilder& model, float z, bool isNear)
 {
     model.Paint(kIron).Gloss(0.6f);
     model.At({0, 0, z}, [&] {
         model.Around(3, [&] {
             model.Tube({{0, kStoolHeight - 0.06f, 0.04f}, {0, 0.2f, 0.11f}, {0, 0.01f, 0.15f}}, 0.012f);
         });
-        model.Ring({0, 0.22f, 0}, 0.12f, 0.01f);
+        if (isNear)
+            model.Ring({0, 0.22f, 0}, 0.12f, 0.01f);
         model.Paint(kWalnut).Gloss(0.3f).Cylinder({0, kStoolHeight - 0.07f, 0}, {0, kStoolHeight - 0.03f, 0},
                                                   kStoolRadius, 0.01f);
         model.Paint(kVelvet).Gloss(0.15f).Lathe(
@@ -48,10 +51,10 @@ void AddStool(MeshBuilder& model, float z)
     });
 }
 
-MeshPtr BuildModel()
+MeshPtr BuildModel(bool isNear = true)
 {
     MeshBuilder model;
-    model.Gloss(0.25f).Sides(10);
+    model.Gloss(0.25f).Sides(isNear ? 10 : 5);
     // Turned legs, and a rail under the top.
     model.Gradient(kWalnut.Scaled(0.8f), kWalnut);
     for (const float x : {-kTable.x / 2 + 0.08f, kTable.x / 2 - 0.08f})
@@ -67,6 +70,12 @@ MeshPtr BuildModel()
     // The top: an oak frame round green felt, with a brass line where they meet.
     model.Paint(kOak).Gradient(kOak, kLightOak).Box({0, kTop - 0.03f, 0}, {kTable.x, 0.06f, kTable.z}, 0.015f);
     model.Paint(kFelt).Gloss(0.05f).Box({0, kTop + 0.002f, 0}, {kTable.x - 0.12f, 0.004f, kTable.z - 0.12f}, 0.002f);
+    if (!isNear)
+    {
+        for (const float z : {-kStoolZ, kStoolZ})
+            AddStool(model, z, false);
+        return model.Build();
+    }
     model.Paint(kBrass).Gloss(0.7f);
     for (const float z : {-1.0f, 1.0f})
         model.Box({0, kTop + 0.003f, z * (kTable.z / 2 - 0.065f)}, {kTable.x - 0.12f, 0.004f, 0.006f});
@@ -80,8 +89,8 @@ MeshPtr BuildModel()
     model.Paint(kTeal).Sphere({kTable.x / 2 - 0.17f, kTop + 0.018f, -0.1f}, 0.018f);
     model.Faceted(false);
     for (const float z : {-kStoolZ, kStoolZ})
-        AddStool(model, z);
-    return model.Build();
+        AddStool(model, z, true);
+    return model.Far(BuildModel(false), kFarBelow).Build();
 }
 
 MeshPtr BuildPlayMat()
