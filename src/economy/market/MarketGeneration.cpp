@@ -61,9 +61,9 @@ void GenerateItemPrices(const ItemData& row, float& cost, float& marketPrice)
     const Range markUp =
         row.marketPriceMinPercent == 0 ? kDefaultMarkUp : Range{row.marketPriceMinPercent, row.marketPriceMaxPercent};
     const EItemType pack = row.boxFollowItemPrice;
-    cost = row.baseCost * std::max(1.0f, kCostFactor.Draw()); // drawn for a box too, then replaced
     if (pack == EItemType::None)
     {
+        cost = row.baseCost * std::max(1.0f, kCostFactor.Draw());
         marketPrice = cost * markUp.Draw();
         return;
     }
