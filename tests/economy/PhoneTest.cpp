@@ -1,5 +1,7 @@
+#include "cards/pickers/CardExpansionSelectScreen.h"
 #include "economy/phone/PhoneManager.h"
 #include "economy/phone/UI_PhoneScreen.h"
+#include "economy/prices/CheckPriceScreen.h"
 #include "economy/restock/RestockItemScreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -105,6 +107,27 @@ TEST_F(PhoneTest, AnOpenAppKeepsItUpUntilItIsBackedOutOf)
     Play().Tap(Key::Escape);
     RunSeconds(0.5f);
     ExpectDown();
+}
+
+// Backing out of the price list takes the expansion picker it opened with it, rather than leaving it over the phone.
+TEST_F(PhoneTest, ThePriceListsExpansionPickerGoesWithIt)
+{
+    Play().Tap(Key::Tab);
+    RunSeconds(0.5f);
+    Play().Press("Prices");
+    RunSeconds(0.3f);
+    Play().Press("Cards");
+    RunSeconds(0.3f);
+    Play().Press("Expansion");
+    RunSeconds(0.3f);
+    const CardExpansionSelectScreen& picker = *CardExpansionSelectScreen::Existing();
+    ASSERT_TRUE(picker.IsScreenOpen());
+
+    Play().Tap(Key::Tab);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Phone().m_CheckPriceScreen->IsScreenOpen());
+    EXPECT_FALSE(picker.IsScreenOpen());
+    ExpectUp();
 }
 
 TEST_F(PhoneTest, RaisedForTheEventAppItOpensTheAppAndBacksOutOfItBeforeLowering)

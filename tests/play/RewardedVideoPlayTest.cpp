@@ -5,6 +5,7 @@
 #include "economy/phone/PhoneManager.h"
 #include "engine/core/Time.h"
 #include "engine/services/Services.h"
+#include "engine/storage/DataFiles.h"
 #include "engine/ui/Label.h"
 #include "framework/state/CPlayerData.h"
 #include "support/DevicePress.h"
@@ -114,6 +115,9 @@ TEST_P(RewardedVideoPlayTest, BillVideosPayThePressedBillOrAllOfThemAfterTwo)
     Play().Wait(0.5f);
     EXPECT_EQ(CPlayerData::GetBill(EBillType::Electric).amountToPay, 0);
     EXPECT_EQ(CPlayerData::GetBill(EBillType::Rent).amountToPay, 300) << "only the pressed row is paid";
+    // Rent, electricity and salaries are bills 1, 2 and 3 to the analytics.
+    EXPECT_NE(DataFiles::Read("services.jsonl").value_or("").find("\"name\":\"Rewarded_ad_Bill_2_Payed\""),
+              std::string::npos);
 
     CPlayerData::SetBill(EBillType::Electric, 6, 30);
     Ask([&bills] { bills.OnPressPayAllVideoButton(); });

@@ -83,7 +83,7 @@ void RentBillPanelUI::OnPressWatchVideoButton()
 {
     m_RentBillScreen->PayBill(m_BillType, true, false);
     if (const Ref<MyGlobalAdsHandler> adverts = MyGlobalAdsHandler::instance())
-        adverts->CustomEvent(fmt::format("Rewarded_ad_Bill_{}_Payed", static_cast<int>(m_BillType) + 1));
+        adverts->CustomEvent(fmt::format("Rewarded_ad_Bill_{}_Payed", static_cast<int>(m_BillType)));
 }
 
 } // namespace foil

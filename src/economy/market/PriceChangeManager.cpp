@@ -148,10 +148,13 @@ void PriceChangeManager::UpdateCardMarketPrice(ECardExpansionType expansion, EPr
 {
     for (const CardSlot& slot : CardSlotsOf(expansion))
     {
-        const float move = Random::Float(m_PriceChangeMin, m_PriceChangeMax);
+        float move = Random::Float(m_PriceChangeMin, m_PriceChangeMax);
         if (Selects(priceChangeType, slot))
-            MoveCard(slot, isIncrease ? move : -move);
-        MoveCard(slot, DrawDrift(move));
+        {
+            move = isIncrease ? move : -move;
+            MoveCard(slot, move);
+        }
+        MoveCard(slot, DrawDrift(move)); // a fallen card's drift follows the fall's sign
     }
 }
 

@@ -241,6 +241,7 @@ void CheckPriceScreen::OnPressChangeCardExpansion()
     SoundManager::GenericMenuOpen();
     CardExpansionSelectScreen::OpenScreen(ToInt(m_CurrentExpansionType));
     CEventManager::AddListener(*this, &CheckPriceScreen::OnCardExpansionUpdated);
+    m_IsPickingExpansion = true;
 }
 
 void CheckPriceScreen::OnCardExpansionUpdated(const CEventPlayer_OnCardExpansionSelectScreenUpdated& evt)
@@ -250,6 +251,23 @@ void CheckPriceScreen::OnCardExpansionUpdated(const CEventPlayer_OnCardExpansion
     m_CardPageIndex = 0;
     EvaluateCardPanelUI(m_CardPageIndex);
     CEventManager::RemoveListener(*this, &CheckPriceScreen::OnCardExpansionUpdated);
+    m_IsPickingExpansion = false;
+}
+
+void CheckPriceScreen::OnCloseScreen()
+{
+    StopPickingExpansion();
+    GenericSliderScreen::OnCloseScreen();
+}
+
+void CheckPriceScreen::StopPickingExpansion()
+{
+    if (!std::exchange(m_IsPickingExpansion, false))
+        return;
+    CEventManager::RemoveListener(*this, &CheckPriceScreen::OnCardExpansionUpdated);
+    if (const Ref<CardExpansionSelectScreen> picker = CardExpansionSelectScreen::Existing();
+        picker && picker->IsScreenOpen())
+        picker->CloseScreen();
 }
 
 void CheckPriceScreen::OnPressOpenItemPriceGraph(EItemType itemType)

@@ -85,9 +85,12 @@ public:
 protected:
     void Init() override;
     void OnOpenScreen() override;
+    // The expansion picker it opened goes with it, so that no picker is left over the phone.
+    void OnCloseScreen() override;
 
 private:
     void ShowPage(int index);
+    void StopPickingExpansion();
     void HideAllPanels();
     void ShowPanelAsLast(const CheckPricePanelUI& panel, float extraOffset);
 
@@ -95,6 +98,7 @@ private:
     int m_CardPageIndex = 0;
     int m_CardPageMaxIndex = 0;
     ECardExpansionType m_CurrentExpansionType = ECardExpansionType::Brinzolt;
+    bool m_IsPickingExpansion = false;
 };
 
 } // namespace foil
