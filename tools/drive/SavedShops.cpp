@@ -17,6 +17,7 @@ void FinishTutorial()
     StoredSettings::SetInt("EasyTutorial", 1);
     CPlayerData::Data().m_HasFinishedTutorial = true;
     CPlayerData::Data().m_TutorialIndex = kPastEveryTask;
+    CPlayerData::Data().m_PlayerName = "Foilhouse"; // a finished guided day has named the shop
 }
 
 } // namespace
