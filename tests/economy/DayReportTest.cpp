@@ -94,6 +94,15 @@ TEST_F(DayReportTest, FiguresCountUpInTheirColoursAndAddUpToTheProfit)
     EXPECT_EQ(Figure(2).GetColor(), kit::kGood);
 }
 
+// Every player at every table adds up, so a busy day's play time runs past a day.
+TEST_F(DayReportTest, PlayTimeBeyondADayIsWrittenInHours)
+{
+    Game().m_GameReportDataCollect.totalPlayTableTime = 52 * 60 + 2.5f; // minutes
+    OpenReport();
+    WaitForEveryFigure();
+    EXPECT_EQ(Figure(9).Text(), "52h 2min");
+}
+
 TEST_F(DayReportTest, HoldingSkipsThroughTheFiguresButNeverOnIntoTheNextDay)
 {
     OpenReport();

@@ -68,7 +68,8 @@ void EndDayReportTextUI::Show() const
 std::string EndDayReportTextUI::Format(float value) const
 {
     if (m_IsTime)
-        return GameInstance::GetTimeString(std::floor(value), false, true, true, true, false, false);
+        // Tables add up their players' time, so a busy day runs to more than 24 hours and leaves out the seconds.
+        return GameInstance::GetTimeString(std::floor(value), false, true, true, false, false, true);
     const std::string plus = m_IsShowPlusSymbol && value > 0 ? "+" : "";
     if (m_IsInt)
         return plus + fmt::format("{}", static_cast<int>(std::floor(value)));

@@ -62,7 +62,7 @@ struct CEventPlayer_WaitForKeyboardInput { std::string m_Text; };
 struct CEventPlayer_TouchScreen {};
 struct CEventPlayer_TouchReleased { Vec3 m_ReleaseVector{0}; };
 
-// Nothing sends these yet. They keep their place in the list of what may travel.
+// Nothing in the game sends these. They keep their place in the list of what may travel.
 struct CEventPlayer_ForceCloudSave {};
 struct CEventPlayer_GhostCardEffectUpdated { bool m_GetNewCard = false; };
 struct CEventPlayer_NotEnoughCurrency { int m_ResourceIndex = 0; };

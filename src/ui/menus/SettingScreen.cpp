@@ -92,7 +92,7 @@ void SettingScreen::Open(bool isTitleScreen)
     m_CurrentCurrencyType = CGameManager::Instance()->m_CurrencyType;
     if (m_ScreenGrp->IsActive())
         return Close();
-    ShowPage(kGamePage);
+    SwitchPage(kGamePage);
     ShowLayer(*m_ScreenGrp, true, m_ControllerScreenUIExtension.Get());
     SoundManager::GenericMenuOpen();
 }
@@ -125,6 +125,11 @@ void SettingScreen::ShowPage(Page page)
     if (IsChangingKeybind() || AskAboutChangedBindings())
         return;
     SoundManager::GenericConfirm();
+    SwitchPage(page);
+}
+
+void SettingScreen::SwitchPage(Page page)
+{
     const std::array<Object*, 4> pages{m_GameSettingScreen.Get(), m_DisplaySettingScreen.Get(), m_LanguageScreen.Get(),
                                        m_KeybindScreen.Get()};
     for (int i = 0; i < Count(pages); ++i)

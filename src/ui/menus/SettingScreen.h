@@ -66,7 +66,8 @@ private:
     void OnStart() override;
     void Open(bool isTitleScreen);
     void Close();
-    void ShowPage(Page page);
+    void ShowPage(Page page); // a page button: asks first about changed bindings
+    void SwitchPage(Page page);
     void ShowBindingList(bool isGamepad);
     void RefreshRows() const;
     // Asks first when bindings have changed; returns whether it asked.

@@ -7,7 +7,8 @@ namespace foil
 {
 
 // Takes a line of text from the keyboard the player has: the system's on-screen one where there is one, the physical
-// one otherwise. The finished text arrives as CEventPlayer_WaitForKeyboardInput. Nothing in the shop uses it yet.
+// one otherwise. The finished text arrives as CEventPlayer_WaitForKeyboardInput, which nobody hears:
+// the shop's own text fields take their typing directly.
 class TouchKeyboardManager : public CSingleton<TouchKeyboardManager>
 {
 public:

@@ -54,7 +54,7 @@ void VirtualKeyboardBtnKey::OnPressButton()
         screen.OnPressDoneKey();
     else
         screen.OnPressButton(std::string(m_KeyText->Text()));
-    SoundManager::PlayAudio("SFX_ButtonLightTap");
+    SoundManager::GenericLightTap();
 }
 
 void VirtualKeyboardScreenUI::OnCreate()
