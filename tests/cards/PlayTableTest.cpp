@@ -164,9 +164,11 @@ TEST_F(PlayTableRulesTest, ADayOfPlayEndsWithEveryGamePaidAndNoSeatHeld)
     Customers().m_CustomerCountMaxBase = 12; // room for more than the few who wait at the unmanned counter
     Customers().EvaluateMaxCustomerCount();
     RunSeconds(150); // a morning's customers
+    // A game lasts up to three minutes, and the first may have begun late.
+    Play().WaitUntil([&] { return game.m_GameReportDataCollectPermanent.customerPlayed > 0; }, 240,
+                     "a first game to be paid");
     LightManager::Existing()->m_TimerLerpSpeed = 60;
     Play().WaitUntil(LightManager::GetHasDayEnded, 90, "the end of the day");
-    EXPECT_GT(game.m_GameReportDataCollectPermanent.customerPlayed, 0);
     Play().Tap(Key::Return);
     if (Driver::IsShown("End Day")) // customers still wait at the counter
         Play().Press("End Day");
@@ -214,7 +216,8 @@ TEST_F(PlayTableRulesTest, ABlockedStandPointGivesWayToTheOther)
     EXPECT_EQ(Table().GetStandLoc(1, true).Get(), Table().m_StandLocList[1].Get()) << "the other seat is clear";
 }
 
-// Newcomers are mostly sent where someone already waits for an opponent, and only there when asked for such a table.
+// Newcomers are mostly sent where someone already waits for an opponent, and always there when asked for such a
+// table.
 TEST_F(PlayTableRulesTest, CustomersArePreferablySentToATableWhereSomeoneWaits)
 {
     InteractablePlayTable& waiting = Table();
@@ -229,16 +232,12 @@ TEST_F(PlayTableRulesTest, CustomersArePreferablySentToATableWhereSomeoneWaits)
 
     constexpr int kDraws = 400;
     int toWaiting = 0;
-    int onlyWaiting = 0;
     for (int draw = 0; draw < kDraws; ++draw)
     {
         toWaiting += ShelfManager::Instance()->GetPlayTableToPlay(false).Get() == &waiting;
-        const Ref<InteractablePlayTable> asked = ShelfManager::Instance()->GetPlayTableToPlay(true);
-        EXPECT_TRUE(!asked || asked.Get() == &waiting);
-        onlyWaiting += static_cast<bool>(asked);
+        EXPECT_EQ(ShelfManager::Instance()->GetPlayTableToPlay(true).Get(), &waiting);
     }
     EXPECT_NEAR(toWaiting, kDraws * 0.9, kDraws * 0.06); // 80 % preferred, and half of the rest
-    EXPECT_NEAR(onlyWaiting, kDraws * 0.8, kDraws * 0.06);
 }
 
 // Customers' side.

@@ -133,6 +133,8 @@ TEST_P(CardShelfPlayTest, APlayerFillsASlotFromTheAlbumPricesTheCardAndMovesIt)
     EXPECT_FALSE(first.GetCard());
     EXPECT_FALSE(tag.GetObject().IsActive());
     EXPECT_EQ(CPlayerData::Data().m_HoldCardDataList, std::vector{CardAt(3)});
+    const Ref<Card3dUIGroup> face = Player().m_CurrentHoldingCard3dList.front()->GetCardUI();
+    EXPECT_TRUE(face->m_IgnoreCulling); // the pool never hides a card in the hand
 
     InteractableCardCompartment& second = SlotOf(table, 1);
     Play().Aim(*second.m_PutCardLocation);
@@ -140,6 +142,7 @@ TEST_P(CardShelfPlayTest, APlayerFillsASlotFromTheAlbumPricesTheCardAndMovesIt)
     Do(kPutCard);
     Play().Wait(1);
     EXPECT_EQ(Shown(table, 1), CardAt(3));
+    EXPECT_FALSE(face->m_IgnoreCulling);
     EXPECT_TRUE(Player().m_CurrentHoldingCard3dList.empty());
     EXPECT_EQ(Player().m_CurrentGameState, EGameState::DefaultState);
     EXPECT_NEAR(second.GetCurrentPrice(), 4, 1e-4f);

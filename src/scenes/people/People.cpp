@@ -18,7 +18,8 @@ using namespace people;
 
 // Bones that a late step moves on top of the pose; the animator puts them back every frame.
 const char* const kOffsetBones[] = {"Hips", "LeftFoot", "RightFoot", "LeftToes", "RightToes"};
-constexpr float kHeadCounterScale = 0.5f; // tall people's heads grow half as much as they do
+constexpr float kHeadCounterScale = 0.5f;  // tall people's heads grow half as much as they do
+constexpr float kFacePrintMipBias = -0.5f; // freckles and blush stay visible from across the shop
 
 // What every body of a kind shares.
 struct Kind
@@ -181,6 +182,13 @@ CC::CharacterCustomization& BuildBody(Object& root, bool isFemale)
     animator.KeepAwake();
     animator.HoldAtRest({std::begin(kOffsetBones), std::end(kOffsetBones)});
     root.Add<ContactShadow>(Vec2(0.5f, 0.45f), 0.25f);
+
+    auto& sharpen = root.Add<CC::MipBiasAdjust>();
+    for (size_t i = 1; i < kFacePrints.size(); ++i) // the first is no print at all
+    {
+        sharpen.Textures.push_back(people::PeopleTexture(kFacePrints[i]));
+        sharpen.MipBias.push_back(kFacePrintMipBias);
+    }
     return look;
 }
 

@@ -216,13 +216,12 @@ Ref<InteractablePlayTable> ShelfManager::GetPlayTableToPlay(bool findTableWithPl
     const RefList<InteractablePlayTable> waiting = Where(placed, [&](const InteractablePlayTable& table) {
         return table.IsLookingForPlayer(findTableWithPlayerWaiting);
     });
-    RefList<InteractablePlayTable> fallback;
-    if (!findTableWithPlayerWaiting)
-        fallback = Where(placed, [&](const InteractablePlayTable& table) {
-            return (table.HasEmptySeatBooking() && table.HasEmptyQueue()) ||
-                   table.IsLookingForPlayer(findTableWithPlayerWaiting);
-        });
-    return PickPreferring(waiting, fallback, kPreferredPercent);
+    // The preferred tables are candidates too, so asking only for those always finds one when there is one.
+    const RefList<InteractablePlayTable> candidates = Where(placed, [&](const InteractablePlayTable& table) {
+        return table.IsLookingForPlayer(findTableWithPlayerWaiting) ||
+               (!findTableWithPlayerWaiting && table.HasEmptySeatBooking() && table.HasEmptyQueue());
+    });
+    return PickPreferring(waiting, candidates, kPreferredPercent);
 }
 
 bool ShelfManager::HasPlayTableWithPlayerWaiting() const

@@ -25,6 +25,33 @@ namespace
 constexpr float kWidestFanAngle = 15;
 constexpr float kFanSpeed = 10;
 
+// A card in the hand is always drawn in full, and its foil is lit for being seen in the world; elsewhere the pool's
+// culling decides again.
+void ShowFaceAsHeld(InteractableCard3d& card, bool isHeld)
+{
+    const Ref<Card3dUIGroup> face = card.GetCardUI();
+    if (!face)
+        return;
+    face->m_IgnoreCulling = isHeld;
+    const Ref<Card3dUISpawner> spawner = Card3dUISpawner::Existing();
+    if (!isHeld)
+    {
+        if (spawner)
+        {
+            face->m_CardUI->SetFoilMaterialList(spawner->m_FoilMaterialTangentView);
+            face->m_CardUI->SetFoilBlendedMaterialList(spawner->m_FoilBlendedMaterialTangentView);
+        }
+        return;
+    }
+    face->m_CardUI->ResetFarDistanceCull();
+    face->m_CardUIAnimGrp->SetActive(true);
+    if (spawner)
+    {
+        face->m_CardUI->SetFoilMaterialList(spawner->m_FoilMaterialWorldView);
+        face->m_CardUI->SetFoilBlendedMaterialList(spawner->m_FoilBlendedMaterialWorldView);
+    }
+}
+
 } // namespace
 
 void InteractionPlayerController::AddHoldCard(InteractableCard3d& card)
@@ -32,6 +59,7 @@ void InteractionPlayerController::AddHoldCard(InteractableCard3d& card)
     const auto player = Existing();
     if (!player || Count(player->m_CurrentHoldingCard3dList) >= kHandPlaces)
         return;
+    ShowFaceAsHeld(card, true);
     player->m_CurrentHoldingCard3dList.push_back(card);
     player->OnHeldCardsChanged();
 }
@@ -41,6 +69,8 @@ void InteractionPlayerController::RemoveCurrentCard()
     const auto player = Existing();
     if (!player || player->m_CurrentHoldingCard3dList.empty())
         return;
+    if (const Ref<InteractableCard3d> card = player->m_CurrentHoldingCard3dList.front())
+        ShowFaceAsHeld(*card, false);
     player->m_CurrentHoldingCard3dList.erase(player->m_CurrentHoldingCard3dList.begin());
     player->OnHeldCardsChanged();
 }
@@ -132,6 +162,7 @@ void InteractionPlayerController::RestoreHeldCards()
         card->GetObject().SetPose(place.Position(), place.Rotation());
         card->SetCardUIFollow(face);
         card->SetEnableCollision(false);
+        ShowFaceAsHeld(*card, true);
         m_CurrentHoldingCard3dList.push_back(card);
     }
     OnHeldCardsChanged();
@@ -207,25 +238,28 @@ void InteractionPlayerController::RunAlbumMode()
     const bool isCloseUp = binder.IsHoldingCardCloseUp();
     AimAt(isCloseUp ? Ref<InteractableObject>()
                     : Struck<InteractableCard3d>(CastRay(LayerMask{Layer::UI}, m_RayDistance)));
-    if (InputManager::GetKeyUpAction(EGameAction::CloseCardAlbum))
+    // One action a frame, the first released of these.
+    using Self = CollectionBinderFlipAnimCtrl;
+    constexpr std::pair<EGameAction, void (Self::*)()> kAlbumActions[] = {
+        {EGameAction::TakeAlbumCard, &Self::OnMouseButtonUp},
+        {EGameAction::InteractRight, &Self::OnRightMouseButtonUp},
+        {EGameAction::CloseCardAlbum, nullptr},
+        {EGameAction::FlipNextPage, &Self::FlipNextPage},
+        {EGameAction::FlipPreviousPage, &Self::FlipPreviousPage},
+        {EGameAction::FlipPreviousPage10, &Self::FlipPrevious10Page},
+        {EGameAction::FlipNextPage10, &Self::FlipNext10Page},
+        {EGameAction::SortAlbum, &Self::OpenSortAlbumScreen},
+    };
+    for (const auto& [action, use] : kAlbumActions)
     {
-        ExitViewCardAlbumMode();
+        if (!InputManager::GetKeyUpAction(action))
+            continue;
+        if (use)
+            (binder.*use)();
+        else
+            ExitViewCardAlbumMode();
         return;
     }
-    if (InputManager::GetKeyUpAction(EGameAction::TakeAlbumCard))
-        binder.OnMouseButtonUp();
-    if (InputManager::GetKeyUpAction(EGameAction::InteractRight))
-        binder.OnRightMouseButtonUp();
-    if (InputManager::GetKeyDownAction(EGameAction::FlipNextPage))
-        binder.FlipNextPage();
-    if (InputManager::GetKeyDownAction(EGameAction::FlipPreviousPage))
-        binder.FlipPreviousPage();
-    if (InputManager::GetKeyDownAction(EGameAction::FlipNextPage10))
-        binder.FlipNext10Page();
-    if (InputManager::GetKeyDownAction(EGameAction::FlipPreviousPage10))
-        binder.FlipPrevious10Page();
-    if (InputManager::GetKeyUpAction(EGameAction::SortAlbum))
-        binder.OpenSortAlbumScreen();
 }
 
 void InteractionPlayerController::ExitViewCardAlbumMode()

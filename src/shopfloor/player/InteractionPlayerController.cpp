@@ -122,7 +122,7 @@ bool InteractionPlayerController::HandlePause()
     if (SettingScreen::IsOpen())
     {
         SettingScreen::ManualUpdate();
-        return true;
+        return false;
     }
     if (!InputManager::GetKeyDownAction(EGameAction::PauseGame) || InputManager::IsChangingKeybind())
         return false;
