@@ -6,6 +6,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/Occluder.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Skeleton.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -173,6 +174,22 @@ TEST_F(RendererTest, ZonesShowOnlyWhatTheirOpeningsLetThrough)
     window.GetObject().SetActive(false);
     m_Camera.GetObject().SetPosition({0, 0, -0.5f});
     EXPECT_EQ(seen(), "xxx") << "from inside the room";
+}
+
+TEST_F(RendererTest, WhatStandsWhollyBehindAnOccluderIsLeftOut)
+{
+    Object& wall = Cube({}, Material::Unlit(kBlue)).GetObject();
+    wall.SetLocalScale({2, 2, 0.1f});
+    Cube({0, 0, 2}, Material::Unlit(kRed)).GetObject().SetLocalScale(Vec3(0.3f));      // wholly behind it
+    Cube({1.5f, 0, 2}, Material::Unlit(kGreen)).GetObject().SetLocalScale(Vec3(0.5f)); // half beside it
+    Renderer::Capture();
+    const int everything = Renderer::LastStats().triangles;
+
+    wall.Add<Occluder>(std::vector{Bounds{Vec3(-0.5f), Vec3(0.5f)}});
+    Renderer::Capture();
+    EXPECT_EQ(everything - Renderer::LastStats().triangles, m_Cube->TriangleCount());
+    EXPECT_THAT(SeenAt({1.7f, 0, 1.75f}), Looks(kGreen));
+    EXPECT_THAT(SeenAt({0, 0, 0}), Looks(kBlue));
 }
 
 TEST_F(RendererTest, ShadowsFollowWhatMovesRestsAndVanishes)

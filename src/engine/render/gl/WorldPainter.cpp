@@ -72,6 +72,7 @@ void WorldPainter::Draw(const Camera& camera, Int2 size, Canvas& canvas)
     m_Foreground.Clear();
     m_Atlas.Begin();
     m_Zones.Look(view, static_cast<bool>(camera.m_Subject));
+    m_Occlusion.Build(view, static_cast<bool>(camera.m_Subject));
     for (FlatDrawable* flat : std::vector(FlatDrawable::Live()))
         if (flat->m_Space == FlatDrawable::Space::World && IsShownBy(camera, flat->GetObject()))
             Log::Contain(*flat, [&] { FindFlat(*flat, view); });
@@ -117,7 +118,8 @@ void WorldPainter::FindVisuals(const Camera& camera, const View& view)
     for (Visual* visual : Visual::Live())
     {
         const Visual::Placement& place = visual->GetPlacement(foregroundRevision);
-        if (place.radius < 0 || !view.Sees(place.bounds) || (!place.isInForeground && !m_Zones.Sees(place.bounds)))
+        if (place.radius < 0 || !view.Sees(place.bounds) ||
+            (!place.isInForeground && (!m_Zones.Sees(place.bounds) || m_Occlusion.Hides(place.bounds))))
             continue;
         const float share = view.ShareOfScreen(place.center, place.radius);
         const float distance = glm::distance(place.center, view.position);
@@ -148,7 +150,7 @@ void WorldPainter::FindFlat(FlatDrawable& flat, const View& view)
     if (flat.m_Tint.a <= 0 || bounds.IsEmpty() || !view.Sees(bounds))
         return;
     const Object& object = flat.GetObject();
-    if (!Foreground::Holds(object) && !m_Zones.Sees(bounds))
+    if (!Foreground::Holds(object) && (!m_Zones.Sees(bounds) || m_Occlusion.Hides(bounds)))
         return;
     const Vec3 center = bounds.Center();
     const Vec3 sight = view.HasPerspective() ? center - view.position : view.rotation * kForward;

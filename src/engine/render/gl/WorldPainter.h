@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/gl/FlatAtlas.h"
 #include "engine/render/gl/Lighting.h"
+#include "engine/render/gl/OcclusionMap.h"
 #include "engine/render/gl/ZoneSight.h"
 
 namespace foil::gl
@@ -53,6 +54,7 @@ private:
     Stage m_World;
     Stage m_Foreground;
     ZoneSight m_Zones;
+    OcclusionMap m_Occlusion;
     Lighting m_Lighting;
     MeshPainter m_Meshes;
     FlatPainter m_Flats;

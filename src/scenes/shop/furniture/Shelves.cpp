@@ -1,3 +1,4 @@
+#include "engine/render/Occluder.h"
 #include "scenes/shop/furniture/Furniture.h"
 #include "scenes/shop/furniture/FurnitureKit.h"
 #include "shopfloor/shelves/Shelf.h"
@@ -249,6 +250,21 @@ void AddCrown(MeshBuilder& model, const ShelfLayout& layout, const Palette& pale
     }
 }
 
+// The sides and the back, within their bevels: from behind or from the side they hide the goods of other shelves.
+std::vector<Bounds> SolidPartsOf(const ShelfLayout& layout)
+{
+    const Vec3 size = layout.size;
+    const auto solid = [](Vec3 center, Vec3 extent) {
+        const Vec3 half = glm::max(extent / 2.0f - kBevel, 0.0f);
+        return Bounds{center - half, center + half};
+    };
+    const float side = size.x / 2 - kFrame / 2;
+    return {solid({-side, size.y / 2, 0}, {kFrame, size.y, size.z}),
+            solid({side, size.y / 2, 0}, {kFrame, size.y, size.z}),
+            solid({0, size.y / 2, layout.design.isIsland ? 0 : size.z / 2 - kBack / 2},
+                  {size.x - 2 * kFrame, size.y - 0.02f, kBack + 2 * kBevel})};
+}
+
 MeshPtr BuildModel(const ShelfLayout& layout, bool isBevelled = true)
 {
     const Palette palette = PaletteOf(layout.design.finish);
@@ -272,6 +288,7 @@ void AddShelf(Catalogue& catalogue, const ShelfDesign& design)
         shelf.m_ObjectType = design.type;
         shelf.m_ItemNotForSale = !design.isForSale;
         FitPiece(shelf, model, layout.size);
+        shelf.m_Mesh->GetObject().Add<Occluder>(SolidPartsOf(layout));
         for (const bool isBackFace : {false, true})
         {
             if (isBackFace && !design.isIsland)
