@@ -43,6 +43,9 @@ Pixel Multiplied(Pixel a, Pixel b)
     return {product(a.r, b.r), product(a.g, b.g), product(a.b, b.b), product(a.a, b.a)};
 }
 
+// A shape this small is cheaper written out beside others of its material than drawn on its own: far goods, mostly.
+constexpr size_t kMostStreamedVertices = 48;
+
 } // namespace
 
 void ListDraws(const Visual& visual, const Visual::Placement& placement, float shareOfScreen, float depth,
@@ -55,7 +58,11 @@ void ListDraws(const Visual& visual, const Visual::Placement& placement, float s
         const MeshPart* part = mesh ? &mesh->parts[index] : nullptr;
         const Material* material = visual.MaterialOfPart(index);
         if (material && (!part || !part->indices.empty()))
-            draws.push_back({&visual, &placement, part, material, !part || isDeformed || part->hasTintSlots, depth});
+        {
+            const bool isStreamed =
+                !part || isDeformed || part->hasTintSlots || part->vertices.size() <= kMostStreamedVertices;
+            draws.push_back({&visual, &placement, part, material, isStreamed, depth});
+        }
     }
 }
 
