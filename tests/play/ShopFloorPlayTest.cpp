@@ -6,6 +6,7 @@
 #include "shopfloor/daylight/LightManager.h"
 #include "shopfloor/items/ItemSpawnManager.h"
 #include "shopfloor/objects/ShelfManager.h"
+#include "shopfloor/player/DashedLine.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/shelves/Shelf.h"
 #include "shopfloor/shelves/WarehouseShelf.h"
@@ -96,6 +97,7 @@ TEST_P(ShopFloorPlayTest, APlayerMovesTurnsBoxesUpAndSellsTheShelf)
     Play().Walk(shelf.GetObject());
     Do(kMove);
     ASSERT_TRUE(shelf.GetIsMovingObject());
+    EXPECT_FALSE(Scene::FindAll<DashedLine>().empty()) << "the doorways to keep clear are marked";
 
     const float yaw = Yaw(shelf.GetObject());
     Do(kRotate);
@@ -107,6 +109,7 @@ TEST_P(ShopFloorPlayTest, APlayerMovesTurnsBoxesUpAndSellsTheShelf)
     RunFrames(2);
     EXPECT_FALSE(shelf.GetIsMovingObject());
     EXPECT_TRUE(shelf.IsValidObject());
+    EXPECT_TRUE(Scene::FindAll<DashedLine>().empty());
 
     Do(kMove);
     Do(kBoxUp);
