@@ -1,5 +1,6 @@
 #include "customers/CheckoutFixture.h"
 #include "economy/report/EndOfDayReportScreen.h"
+#include "shopfloor/cleanser/InteractableAutoCleanser.h"
 #include "shopfloor/daylight/LightManager.h"
 #include "shopfloor/objects/RefLists.h"
 #include "shopfloor/shelves/Shelf.h"
@@ -235,6 +236,51 @@ TEST_F(CustomerVisitTest, ASmellyCustomerIsCleanedByEnoughSpraysAndSprayedOnlyIn
     EXPECT_TRUE(Customers().GetSmellyCustomerList().empty());
     EXPECT_TRUE(customer.m_CleanFX->IsActive());
     EXPECT_EQ(CPlayerData::Data().m_GameReportDataCollect.smellyCustomerCleaned, cleaned + 1);
+}
+
+// A cleanser that senses smell sprays once for every smelly customer in reach in the frame it is ready, but one that
+// moves up in the list when a spray cures the customer before it waits for the next frame.
+TEST_F(CustomerVisitTest, ASensingCleanserSpraysForEachSmellyCustomerInReachInOneFrame)
+{
+    struct Case
+    {
+        int firstMeter;
+        float sprays;
+    };
+    for (const Case test : {Case{10, 2}, Case{5, 1}})
+    {
+        SCOPED_TRACE(testing::Message() << "first customer's stench " << test.firstMeter);
+        EmptyTheShop();
+        auto& cleanser = dynamic_cast<InteractableAutoCleanser&>(
+            ShelfManager::Instance()->SpawnInteractableObject(EObjectType::AutoCleanser1));
+        cleanser.GetObject().SetPose({4.2f, 0, 5.2f}, kNoRotation);
+        cleanser.m_DispenseMethod = InteractableAutoCleanser::DispenseMethod::AtSmellyCustomer;
+        cleanser.m_CooldownTime = 0.02f;
+        cleanser.m_Potency = 5;
+        Item& can = ItemSpawnManager::SpawnItemAt(EItemType::Deodorant, cleanser.GetObject(), cleanser.GetObject());
+        cleanser.AddItem(can, false);
+        cleanser.OnMouseButtonUp();
+
+        RefList<Customer> smelly;
+        for (const int meter : {test.firstMeter, 10})
+        {
+            CustomerSaveData record;
+            record.isInsideShop = true;
+            record.isSmelly = true;
+            record.smellyMeter = meter;
+            record.pos.SetData(Vec3(4.2f + Count(smelly) * 0.5f, 0, 5.8f));
+            record.rot.SetData(kNoRotation);
+            Customer& customer = *Customers().GetNewCustomer();
+            customer.LoadCustomerSaveData(record);
+            smelly.emplace_back(customer);
+        }
+        for (int frame = 0; frame < 10 && can.m_ItemContentFill == 1; ++frame)
+            RunFrames(1);
+        EXPECT_NEAR(can.m_ItemContentFill, 1 - test.sprays * cleanser.m_ItemContentDepleteAmountPerSpray, 1e-4f);
+        EXPECT_EQ(smelly[1]->IsSmelly(), test.sprays == 1) << "two sprays of 5 cure a stench of 10, one does not";
+        cleanser.GetObject().Destroy();
+        RunFrames(1);
+    }
 }
 
 // Every one out, and every one leaving: nobody is free, so nobody comes in, and the pool does not grow.

@@ -1,11 +1,15 @@
 #include "economy/restock/RestockManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/TouchPad.h"
 #include "framework/state/CPlayerData.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Item.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Shelf.h"
 #include "shopfloor/cleanser/InteractableAutoCleanser.h"
 #include "shopfloor/daylight/LightManager.h"
+#include "shopfloor/input/TouchDragUI.h"
 #include "shopfloor/items/ItemSpawnManager.h"
 #include "shopfloor/objects/ShelfManager.h"
+#include "shopfloor/player/DashedLine.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/shelves/Shelf.h"
 #include "shopfloor/shelves/WarehouseShelf.h"
@@ -96,6 +100,7 @@ TEST_P(ShopFloorPlayTest, APlayerMovesTurnsBoxesUpAndSellsTheShelf)
     Play().Walk(shelf.GetObject());
     Do(kMove);
     ASSERT_TRUE(shelf.GetIsMovingObject());
+    EXPECT_FALSE(Scene::FindAll<DashedLine>().empty()) << "the doorways to keep clear are marked";
 
     const float yaw = Yaw(shelf.GetObject());
     Do(kRotate);
@@ -107,6 +112,7 @@ TEST_P(ShopFloorPlayTest, APlayerMovesTurnsBoxesUpAndSellsTheShelf)
     RunFrames(2);
     EXPECT_FALSE(shelf.GetIsMovingObject());
     EXPECT_TRUE(shelf.IsValidObject());
+    EXPECT_TRUE(Scene::FindAll<DashedLine>().empty());
 
     Do(kMove);
     Do(kBoxUp);
@@ -235,6 +241,49 @@ TEST_F(QuittingTest, NothingInTheHandsOrOnTheMoveIsLostOrDoubled)
     const InteractableAutoCleanser& restored = *ShelfManager::Instance()->m_AutoCleanserList[0];
     EXPECT_EQ(restored.GetItemCount(), 2);
     EXPECT_EQ(ItemSpawnManager::Instance()->LentCount(), goods);
+}
+
+} // namespace
+} // namespace foil
+
+namespace foil
+{
+namespace
+{
+
+struct TouchDragTest : PlayTest
+{
+    TouchDragTest()
+    {
+        Start("early");
+        Play().PickUp(Device::Touch);
+        Play().Wait(0.1f);
+    }
+};
+
+// A drag across the look pad is marked from where the finger went down to where it is now, until it lifts.
+TEST_F(TouchDragTest, ADragOnTheLookPadIsMarkedUntilTheFingerLifts)
+{
+    constexpr int kFinger = 4;
+    const Vec2 from = Scene::Find<ui::TouchPad>()->ScreenRect().Center() + Vec2(80, 40);
+    const Vec2 to = from + Vec2(120, -50);
+    Play().Send(TouchEvent{kFinger, TouchEvent::Kind::Down, from});
+    Play().Send(TouchEvent{kFinger, TouchEvent::Kind::Move, to});
+    RunFrames(2);
+
+    const Ref<TouchDragUI> marks = Scene::Find<TouchDragUI>();
+    ASSERT_TRUE(marks);
+    ASSERT_TRUE(marks->m_StartDragIconGrp->IsActive());
+    EXPECT_TRUE(marks->m_LineRendererIcon->IsActive());
+    const Camera& camera = *Camera::Main();
+    const auto onScreen = [&camera](const Object& mark) { return Vec2(camera.WorldToScreen(mark.Position())); };
+    EXPECT_LT(glm::length(onScreen(*marks->m_StartDragIconGrp) - from), 2.0f) << "the view turned, the mark did not";
+    EXPECT_LT(glm::length(onScreen(*marks->m_CurrentDragIconImage) - to), 2.0f);
+
+    Play().Send(TouchEvent{kFinger, TouchEvent::Kind::Up, to});
+    RunFrames(2);
+    EXPECT_FALSE(marks->m_StartDragIconGrp->IsActive());
+    EXPECT_FALSE(marks->m_CurrentDragIconImage->IsActive());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Device.h"
@@ -405,7 +406,7 @@ void AdController::InitializeBanner()
     if (!IsBannerReadyToLoad())
         return;
     isBannerAdShowing = false;
-    const float width = isSmartBanner ? 1280.0f : kBannerWidth;
+    const float width = isSmartBanner ? static_cast<float>(Application::ScreenSize().x) : kBannerWidth;
     Sdk().CreateBanner(AdsIds::BannerAdUnitId(), width, bannerPosition, isAdaptiveBanner,
                        shouldHaveBannerBg ? std::optional(kBlack) : std::nullopt);
     if (showBannerOnIntialization)

@@ -114,12 +114,15 @@ void InteractableAutoCleanser::StepSensor()
         m_IsSprayOnCooldown = m_Timer < m_CooldownTime;
         return;
     }
-    // A copy, since a customer the spray cures leaves the list.
-    if (const Ref<CustomerManager> customers = CustomerManager::Existing())
-        for (const Ref<Customer> customer : RefList<Customer>(customers->GetSmellyCustomerList()))
-            if (customer && customer->IsActive() && customer->IsInsideShop() && customer->IsSmelly() &&
-                !m_IsSprayOnCooldown)
-                SprayIfNear(customer->GetObject().Position());
+    const Ref<CustomerManager> customers = CustomerManager::Existing();
+    if (!customers)
+        return;
+    // Every smelly customer in reach gets a spray of its own. The list is walked by place: a customer a spray cures
+    // leaves it at once, and the one moving up into that place waits for the next frame.
+    const RefList<Customer>& smelly = customers->GetSmellyCustomerList();
+    for (std::size_t place = 0; place < smelly.size(); ++place)
+        if (const Ref<Customer> customer = smelly[place]; customer && customer->IsActive() && customer->IsInsideShop())
+            SprayIfNear(customer->GetObject().Position());
 }
 
 void InteractableAutoCleanser::SprayIfNear(Vec3 smellyCustomer)

@@ -77,6 +77,7 @@ void InputTooltipListDisplay::ShowTooltip(EGameAction action, bool isHold, bool 
         if (!row->IsFree())
             continue;
         UpdateTooltip(*row, action, isHold, Count(hint.rows));
+        // On top: the list stands on the bottom edge, so the hints shown before keep their places.
         row->GetObject().SetSiblingIndex(0);
         row->SetActive(true);
         hint.rows.push_back(row);

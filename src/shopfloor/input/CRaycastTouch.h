@@ -2,6 +2,11 @@
 
 #include "engine/scene/Object.h"
 
+namespace foil::ui
+{
+class Control;
+}
+
 namespace foil
 {
 
@@ -10,14 +15,25 @@ namespace foil
 class CRaycastTouch : public Component
 {
 public:
-    // Bound to the area's m_OnDown. A second finger is ignored.
-    void TouchScreenButton();
+    // Binds the area's press, drags and lift. A finger on an on-screen control is no mouse, so the area tells where
+    // it is.
+    void Follow(ui::Control& area);
+
+    // A press at that point, in pixels from the bottom left. A second finger is ignored.
+    void TouchScreenButton(Vec2 position);
+    void TouchScreenReleased();
+
+    bool IsDown() const { return m_MouseDown; }
+    Vec2 StartPosition() const { return m_MouseStartPos; }
+    Vec2 CurrentPosition() const { return m_MouseCurrentPos; }
 
     void OnFrame() override;
+    void OnDisable() override { TouchScreenReleased(); }
 
 private:
     bool m_MouseDown = false;
     Vec2 m_MouseStartPos{0};
+    Vec2 m_MouseCurrentPos{0};
 };
 
 } // namespace foil

@@ -3,9 +3,23 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "framework/events/CEventManager.h"
+#include "shopfloor/input/CRaycastTouch.h"
 
 namespace foil
 {
+
+namespace
+{
+
+constexpr float kDistanceAhead = 2;
+
+void PlaceUnder(Object& icon, Vec2 screenPoint)
+{
+    if (const Ref<Camera> camera = Camera::Main())
+        icon.SetPosition(camera->ScreenToWorld(screenPoint, kDistanceAhead));
+}
+
+} // namespace
 
 void TouchDragUI::OnEnable()
 {
@@ -20,16 +34,35 @@ void TouchDragUI::OnDisable()
 
 void TouchDragUI::CPlayer_OnTouchScreen()
 {
-    constexpr float kDistanceAhead = 2;
+    const Ref<CRaycastTouch> area = PressedArea();
     Show(true);
-    m_StartDragIconGrp->SetPosition(Camera::Main()->ScreenToWorld(Input::PointerPosition(), kDistanceAhead));
+    PlaceUnder(*m_StartDragIconGrp, area ? area->StartPosition() : Input::PointerPosition());
+    OnLateFrame();
 }
 
-void TouchDragUI::Show(bool isShown) const
+// The marks hang from the camera, so the start stays where the finger went down as the view turns.
+void TouchDragUI::OnLateFrame()
+{
+    const Ref<CRaycastTouch> area = PressedArea();
+    if (!area && !m_TouchAreas.empty())
+        return Show(false);
+    PlaceUnder(*m_CurrentDragIconImage, area ? area->CurrentPosition() : Input::PointerPosition());
+}
+
+void TouchDragUI::Show(bool isShown)
 {
     m_StartDragIconGrp->SetActive(isShown);
     m_CurrentDragIconImage->SetActive(isShown);
     m_LineRendererIcon->SetActive(isShown);
+    SetWantsFrames(isShown);
+}
+
+Ref<CRaycastTouch> TouchDragUI::PressedArea() const
+{
+    for (const Ref<CRaycastTouch>& area : m_TouchAreas)
+        if (area && area->IsDown())
+            return area;
+    return {};
 }
 
 } // namespace foil

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Zone.h"
 #include "scenes/shop/place/FloorPlan.h"
+#include "scenes/shop/place/GuideLines.h"
 #include "shopfloor/Layers.h"
 
 namespace foil::place
@@ -150,7 +151,9 @@ void AddWall(Object& parent, const Bounds& box, Layer layer)
 
 void AddDoorway(Object& parent, Vec3 middle)
 {
-    KeepClear(parent, Standing(middle, {2 * kDoorwayClearance, kDoorHeight, kDoorWidth}));
+    const Vec3 clearance{2 * kDoorwayClearance, kDoorHeight, kDoorWidth};
+    KeepClear(parent, Standing(middle, clearance));
+    AddGuideLine(parent, middle, {clearance.x, clearance.z});
     parent.AddChild("Threshold", middle, Euler(0, 90, 0))
         .Add<NavBox>(NavBox::Kind::Threshold, Vec3(kDoorWidth, kDoorHeight, kWallThickness));
 }

@@ -12,7 +12,8 @@ void BuildStructure(Object& parent);
 // Boxes are given in the parent's space.
 // Something that bodies, furniture, queues and paths all keep out of.
 void AddWall(Object& parent, const Bounds& box, Layer layer);
-// Keeps furniture and queues out of a doorway that is walked through along x, and gives paths a waypoint in it.
+// Keeps furniture and queues out of a doorway that is walked through along x, and gives paths a waypoint in it. The
+// area kept clear is marked on the floor while furniture is moved.
 void AddDoorway(Object& parent, Vec3 middle);
 
 // The box that stands on an area of the plan.

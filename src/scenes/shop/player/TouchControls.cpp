@@ -2,10 +2,18 @@
 
 #include "customers/workers/WorkerManager.h"
 
+#include "engine/core/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "mobile/calling/AdCallingGamePlayMenu.h"
 #include "scenes/kit/Kit.h"
 #include "shopfloor/hints/ActionIcons.h"
 #include "shopfloor/hints/InputTooltipListDisplay.h"
+#include "shopfloor/input/CRaycastTouch.h"
+#include "shopfloor/input/TouchDragUI.h"
+#include "shopfloor/input/UpdateLineRendererPosition.h"
 #include "shopfloor/player/LookCameraController.h"
 #include "shopfloor/player/WalkInput.h"
 #include "shopfloor/touch/ButtonBinding.h"
@@ -25,6 +33,63 @@ constexpr float kMenuButtonSize = 60;
 constexpr float kIconShare = 0.52f;
 constexpr float kCaptionSize = 15;
 constexpr float kHudHeight = 92; // the clock is above the menu buttons
+
+// The marks of a drag on the touch pad. Sizes are in metres at the 2 m where the marks hang before the eye.
+constexpr float kDragRingRadius = 0.055f;
+constexpr float kDragRingThickness = 0.008f;
+constexpr float kDragDotRadius = 0.03f;
+constexpr float kDragLineWidth = 0.012f;
+constexpr int kDashesPerMetre = 16;
+constexpr int kDashPixels = 5;
+constexpr int kGapPixels = 3;
+
+TexturePtr Dashes()
+{
+    constexpr int kRepeat = kDashPixels + kGapPixels;
+    Bitmap dashes(kRepeat * kDashesPerMetre, 1);
+    for (int x = 0; x < dashes.width; ++x)
+        if (x % kRepeat < kDashPixels)
+            dashes.At(x, 0) = ToPixel(kWhite);
+    return Texture::FromBitmap(std::move(dashes), Tiling::Repeat);
+}
+
+Object& AddMark(Object& parent, std::string name, const MeshBuilder& shape)
+{
+    Object& mark = parent.AddChild(std::move(name));
+    mark.Add<MeshRenderer>(shape.Build(), Material::Unlit());
+    return mark;
+}
+
+// One for both sets of controls, hung from the camera and drawn over the world, so that no shelf hides it.
+TouchDragUI& DragIndicator(InteractionPlayerController& player)
+{
+    Object& camera = player.m_Cam->GetObject();
+    if (const Ref<Object> built = camera.FindDescendant("DragIndicator"))
+        return *built->Get<TouchDragUI>();
+
+    Object& indicator = camera.AddChild("DragIndicator");
+    indicator.Add<Foreground>();
+    auto& drag = indicator.Add<TouchDragUI>();
+
+    MeshBuilder ring;
+    ring.Paint(kWhite.WithAlpha(0.9f)).At({}, Euler(90, 0, 0), [&] {
+        ring.Ring({}, kDragRingRadius, kDragRingThickness);
+    });
+    drag.m_StartDragIconGrp = AddMark(indicator, "Start", ring);
+    MeshBuilder dot;
+    dot.Paint(kit::kGold).Sides(24).Cylinder({0, 0, -0.002f}, {0, 0, 0.002f}, kDragDotRadius);
+    drag.m_CurrentDragIconImage = AddMark(indicator, "Finger", dot);
+
+    Object& line = indicator.AddChild("Line");
+    auto& ribbon = line.Add<LineRenderer>(LineRenderer::Space::World, kDragLineWidth,
+                                          Material::Transparent(kWhite.WithAlpha(0.8f), Dashes()));
+    ribbon.m_TilesPerMetre = true;
+    auto& stretch = line.Add<UpdateLineRendererPosition>();
+    stretch.m_StartPosObject = *drag.m_StartDragIconGrp;
+    stretch.m_MouseFollowObject = *drag.m_CurrentDragIconImage;
+    drag.m_LineRendererIcon = line;
+    return drag;
+}
 
 ui::Node FullLayer(ui::Node parent, std::string name)
 {
@@ -124,6 +189,9 @@ ControlSetParts BuildControlSet(ui::Node canvas, InteractionPlayerController& pl
 
     ui::TouchPad& pad = kit::TouchPad(controls);
     player.m_CameraController->m_TouchPads.push_back(pad);
+    auto& touchArea = pad.GetObject().Add<CRaycastTouch>();
+    touchArea.Follow(pad);
+    DragIndicator(player).m_TouchAreas.push_back(touchArea);
     groups.touchPad = pad.GetObject();
     groups.gameUiScreenButtons = FullLayer(controls, "GameButtons");
     // The guided day leads the player on foot while the HUD is faded out, so its joystick stays.
