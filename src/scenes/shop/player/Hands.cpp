@@ -1,6 +1,7 @@
 #include "scenes/shop/player/Hands.h"
 
 #include "engine/anim/ClipPlayer.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -12,6 +13,25 @@ namespace foil
 
 namespace
 {
+
+// The open binder is laid out to fill a wide screen. On a narrower one it is held farther off, so that both its
+// leaves stay in view.
+class HeldInViewWidth : public Component
+{
+public:
+    explicit HeldInViewWidth(Vec3 place) : m_Place(place) {}
+
+private:
+    void OnFrame() override
+    {
+        constexpr float kWidestAspect = 16.0f / 9;
+        const Vec2 screen = Application::ScreenSize();
+        const float narrowing = std::max(1.0f, kWidestAspect * screen.y / std::max(1.0f, screen.x));
+        GetObject().SetLocalPosition({m_Place.x, m_Place.y, m_Place.z * narrowing});
+    }
+
+    Vec3 m_Place;
+};
 
 constexpr int kPlaces = InteractionPlayerController::kHandPlaces;
 
@@ -89,7 +109,9 @@ Object& BuildHands(InteractionPlayerController& player, Object& view)
     player.m_HoldItemPos = hands.AddChild("HoldBox", {0, -0.45f, 1.1f}, Euler(-14, 0, 0));
     player.m_HoldBigItemPos = hands.AddChild("HoldBigBox", {0, -0.62f, 1.4f}, Euler(-8, 0, 0));
     player.m_HoldDeodorantPos = hands.AddChild("HoldSpray", {0.12f, -0.27f, 0.7f}, Euler(8, 0, 6));
-    player.m_HoldCardAlbumPos = hands.AddChild("HoldAlbum", {0, -0.015f, 0.78f});
+    constexpr Vec3 kAlbum{0, -0.015f, 0.78f};
+    player.m_HoldCardAlbumPos = hands.AddChild("HoldAlbum", kAlbum);
+    player.m_HoldCardAlbumPos->Add<HeldInViewWidth>(kAlbum);
     player.m_HoldCardCloseUpPos = hands.AddChild("CloseUpCard", {0, 0.005f, 0.3f});
     player.m_HoldCardPackPosList =
         BuildFan(hands.AddChild("HoldItems", {0.06f, -0.58f, 0.8f}, Euler(0, 0, -14)), 0.32f, 5, 0.016f);
