@@ -141,7 +141,7 @@ ControlSetParts BuildGameButtons(ui::Node group, ui::Node joystickParent, Intera
 }
 
 template <class Holder>
-void BuildOccasionalButtons(ui::Node controls, Holder& groups, MobileControlsHolder& holder)
+void BuildOccasionalButtons(ui::Node controls, ui::Node gameButtons, Holder& groups, MobileControlsHolder& holder)
 {
     const ui::Node middle = kit::Pin(kit::Column(controls), ui::kBottom);
     groups.enterButton = Hidden(WideActionButton(middle, EGameAction::GoNextDay, "Next Day", kit::Style::Reward));
@@ -149,7 +149,8 @@ void BuildOccasionalButtons(ui::Node controls, Holder& groups, MobileControlsHol
         WideActionButton(middle, EGameAction::ExitCounter, "Leave Counter", kit::Style::Dark).GetObject());
 
     const Ref<WorkerManager> workers = WorkerManager::Existing();
-    ui::Button& hire = kit::Button(controls, "Hire for a Day",
+    // Beside the menu buttons, and gone with them while the album, the phone or the counter has the screen.
+    ui::Button& hire = kit::Button(gameButtons, "Hire for a Day",
                                    workers ? kit::Action{*workers, &WorkerManager::OnPressHireForADay} : kit::Action{},
                                    kit::Style::Reward, Icon::Movie);
     if (workers)
@@ -202,7 +203,7 @@ ControlSetParts BuildControlSet(ui::Node canvas, InteractionPlayerController& pl
     parts.touchPad = pad;
     groups.jStaticButton = Hidden(FullLayer(controls, "RestingJoystick"));
     kit::Joystick(*groups.jStaticButton).SetInteractable(false);
-    BuildOccasionalButtons(controls, groups, holder);
+    BuildOccasionalButtons(controls, buttons, groups, holder);
 
     const ui::Node use = kit::Pin(ActionButton(controls, EGameAction::InteractLeft, kUseButtonSize), ui::kBottomRight);
     Captioned(use, "Use");
