@@ -130,7 +130,7 @@ void UI_PhoneScreen::RunUpdate()
     const Ref<LightManager> clock = LightManager::Existing();
     if (!clock)
         return;
-    m_TimeText->SetText(clock->m_TimeString);
+    m_TimeText->SetText(clock->ShownTime());
     m_BatteryFill->SetFillAmount(1 - clock->GetPercentTillDayEnd());
 }
 

@@ -2,6 +2,9 @@
 
 #include "shopfloor/daylight/LightManager.h"
 
+#include "engine/core/Text.h"
+#include "engine/text/Localization.h"
+
 #include "framework/events/CEventManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/state/CPlayerData.h"
@@ -162,6 +165,15 @@ void LightManager::EvaluateTimeClock()
     for (int i = 0; i < Count(kTransitions); ++i)
         if (kTransitions[i] == std::pair(hour, minute))
             EnterTimeOfDay(static_cast<TimeOfDay>(i));
+}
+
+std::string LightManager::ShownTime() const
+{
+    constexpr size_t kSuffix = 2;
+    if (m_TimeString.size() <= kSuffix)
+        return m_TimeString;
+    const std::string dial = m_TimeString.substr(0, m_TimeString.size() - kSuffix);
+    return Replace(Localization::Translate(m_TimeString.ends_with("AM") ? "XXXAM" : "XXXPM"), "XXX", dial);
 }
 
 // Runs on every frame of that first minute.

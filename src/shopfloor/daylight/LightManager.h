@@ -28,6 +28,8 @@ public:
     float GetPercentTillDayEnd() const; // 0 at 08:00, 1 at 21:00
     float GetHour() const;              // with its fraction
     std::string m_TimeString;           // such as "04:20PM"
+    // That time as the player's language writes it: the same dial, with its half of the day in their words.
+    std::string ShownTime() const;
 
     // The shop's lamps, and the seconds they have burned since the last bill.
     void ToggleShopLight();

@@ -1,5 +1,6 @@
 #include "ui/hud/GameUIScreen.h"
 
+#include "engine/core/Text.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Group.h"
@@ -163,7 +164,8 @@ void GameUIScreen::EvaluateShopLevelAndExp()
     const CGameData& game = CPlayerData::Data();
     const int required = CPlayerData::GetExpRequiredToLevelUp();
     m_ShopLevelText->SetText(WithNumber("Shop Level XXX", fmt::to_string(game.m_ShopLevel + 1)));
-    m_ShopEXPText->SetText(fmt::format("{}/{} XP", game.m_ShopExpPoint, required));
+    m_ShopEXPText->SetText(
+        Replace(WithNumber("XXX/YYY XP", fmt::to_string(game.m_ShopExpPoint)), "YYY", fmt::to_string(required)));
     m_ShopExpBar->SetFillAmount(required > 0 ? static_cast<float>(game.m_ShopExpPoint) / required : 0);
 
     const bool canHire = game.m_ShopLevel + 1 >= kLevelOfOneDayHiring;
@@ -184,7 +186,7 @@ void GameUIScreen::OnFrame()
     RunPopups();
     RunFade();
     if (const Ref<LightManager> clock = LightManager::Existing())
-        m_TimeText->SetText(clock->m_TimeString);
+        m_TimeText->SetText(clock->ShownTime());
 }
 
 void GameUIScreen::StopCoinSound()
