@@ -89,8 +89,9 @@ void OcclusionMap::Cover(std::span<const Corner, 4> face)
         low = glm::min(low, corner.cell);
         high = glm::max(high, corner.cell);
     }
-    const Int2 first = glm::max(Int2(glm::ceil(low)), Int2(0));
-    const Int2 last = glm::min(Int2(glm::floor(high)), m_Cells);
+    const Vec2 end(m_Cells);
+    const Int2 first(glm::ceil(glm::clamp(low, Vec2(0), end)));
+    const Int2 last(glm::floor(glm::clamp(high, Vec2(0), end)));
     if (first.x >= last.x || first.y >= last.y)
         return;
 
@@ -134,8 +135,9 @@ bool OcclusionMap::Hides(const Bounds& box) const
         high = glm::max(high, corner.cell);
         nearest = std::min(nearest, corner.depth);
     }
-    const Int2 first = glm::max(Int2(glm::floor(low)), Int2(0));
-    const Int2 last = glm::min(Int2(glm::ceil(high)), m_Cells);
+    const Vec2 end(m_Cells);
+    const Int2 first(glm::floor(glm::clamp(low, Vec2(0), end)));
+    const Int2 last(glm::ceil(glm::clamp(high, Vec2(0), end)));
     if (first.x >= last.x || first.y >= last.y)
         return false;
     if (static_cast<float>((last.x - first.x) * (last.y - first.y)) > kLargestTested * float(m_Cells.x * m_Cells.y))
