@@ -134,18 +134,29 @@ TEST_F(LookEditorTest, TheHairGridMarksWhatIsWornAndFillsItsRowsWithBlanks)
     EXPECT_TRUE(other.SelectedIcon->IsActiveInScene());
 }
 
-TEST_F(LookEditorTest, AHueSetOnTheSlidersColoursTheHairAndComesBackOnARefresh)
+TEST_F(LookEditorTest, TheColourSlidersAreDraggedShowTheirValueAndComeBackOnARefresh)
 {
     Click("Hair");
     auto& colour = Find<Option_Color_Picker>();
-    colour.HueSlider->SetValue(0);
-    colour.SatSlider->SetValue(1);
-    colour.ValSlider->SetValue(1);
+    // Pressed a little past an end, inside the track, a slider takes that end.
+    const auto pressPast = [this](SliderUI& slider, Object& end, float beyond) {
+        Send(MouseMoveEvent{ui::Box::Of(end).ScreenRect().Center() + Vec2(beyond, 0)});
+        Send(KeyEvent{Key::Mouse0, true});
+        Send(KeyEvent{Key::Mouse0, false});
+        RunFrames(1);
+        return std::string(slider.m_PercentText->Text());
+    };
+    EXPECT_EQ(pressPast(*colour.HueSlider, *colour.HueSlider->m_StartPoint, -6), "0");
+    EXPECT_EQ(pressPast(*colour.SatSlider, *colour.SatSlider->m_EndPoint, 6), "255");
+    EXPECT_EQ(pressPast(*colour.ValSlider, *colour.ValSlider->m_EndPoint, 6), "255");
     EXPECT_EQ(Shown().StoredCharacterData.HairColor[0].stringValue, "FF0000FF");
     EXPECT_EQ(Shown().StoredCharacterData.HairColor[1].stringValue, "FF0000FF") << "every slot";
-    colour.HueSlider->SetValueSilently(0.5f);
+
+    colour.HueSlider->SetSliderPosByPercent(0.5f);
     colour.RefreshUIElement();
-    EXPECT_FLOAT_EQ(colour.HueSlider->Value(), 0);
+    EXPECT_FLOAT_EQ(colour.HueSlider->m_Percent, 0);
+    EXPECT_EQ(colour.HueSlider->m_PercentText->Text(), "0");
+    EXPECT_FLOAT_EQ(colour.HueSlider->m_SliderIcon->Position().x, colour.HueSlider->m_StartPoint->Position().x);
 }
 
 TEST_F(LookEditorTest, TheWheelZoomsTowardTheBodyAndFPutsTheViewBack)

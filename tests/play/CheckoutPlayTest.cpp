@@ -1,6 +1,8 @@
+#include "characters/looks/CharacterCustomization.h"
 #include "customers/CheckoutFixture.h"
 #include "customers/checkout/UI_CreditCardScreen.h"
 #include "framework/state/CPlayerData.h"
+#include "scenes/people/People.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/touch/CounterUiManager.h"
 #include "support/DevicePress.h"
@@ -74,6 +76,9 @@ protected:
             }
         EXPECT_FALSE(Counter().GetFirstNotScannedItem());
         const InteractableCustomerCash& payment = HandOverPayment(isCard, amount);
+        const Object& body = FrontCustomer().m_CharacterCustom->GetObject();
+        EXPECT_TRUE(payment.GetObject().IsWithin(*body.FindDescendant(people::kCashPoint))) << "held in the hand";
+        EXPECT_TRUE(FrontCustomer().m_ShoppingBagTransform->IsWithin(*body.FindDescendant(people::kBagPoint)));
         RunSeconds(1); // the customer's arm comes up with it
         Play().Aim(payment.GetObject());
         Do(kUse);

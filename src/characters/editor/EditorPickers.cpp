@@ -91,12 +91,12 @@ void Option_Color_Picker::InitializeUIElement(CharacterCustomization& customizer
 {
     customizer = customizerScript;
     parentUI = parentUI_;
-    HueSlider->m_OnChanged.Remove(*this);
-    SatSlider->m_OnChanged.Remove(*this);
-    ValSlider->m_OnChanged.Remove(*this);
-    HueSlider->m_OnChanged.Add(*this, &Option_Color_Picker::setHue);
-    SatSlider->m_OnChanged.Add(*this, &Option_Color_Picker::setSat);
-    ValSlider->m_OnChanged.Add(*this, &Option_Color_Picker::setVal);
+    HueSlider->m_SliderEvent.Remove(*this);
+    SatSlider->m_SliderEvent.Remove(*this);
+    ValSlider->m_SliderEvent.Remove(*this);
+    HueSlider->m_SliderEvent.Add(*this, &Option_Color_Picker::setHue);
+    SatSlider->m_SliderEvent.Add(*this, &Option_Color_Picker::setSat);
+    ValSlider->m_SliderEvent.Add(*this, &Option_Color_Picker::setVal);
     if (OpacitySlider)
     {
         OpacitySlider->m_OnChanged.Remove(*this);
@@ -132,9 +132,9 @@ void Option_Color_Picker::RefreshUIElement()
         hue = hsv.h;
         sat = hsv.s;
         val = hsv.v;
-        HueSlider->SetValueSilently(hue);
-        SatSlider->SetValueSilently(sat);
-        ValSlider->SetValueSilently(val);
+        HueSlider->SetSliderPosByPercent(hue);
+        SatSlider->SetSliderPosByPercent(sat);
+        ValSlider->SetSliderPosByPercent(val);
     }
     if (!OpacitySlider)
         return;
@@ -188,9 +188,13 @@ void Option_Color_Picker::randomize(bool RandomizeOpacity)
     val = Random::Float(0, 1);
     sat = Random::Float(0, 1);
     Apply();
-    HueSlider->SetValue(hue);
-    SatSlider->SetValue(sat);
-    ValSlider->SetValue(val);
+    const auto show = [](SliderUI& slider, float value) {
+        slider.SetSliderPosByPercent(value);
+        slider.m_SliderEvent(value);
+    };
+    show(*HueSlider, hue);
+    show(*SatSlider, sat);
+    show(*ValSlider, val);
     if (RandomizeOpacity)
     {
         const float opacity = Random::Float(0, 1);

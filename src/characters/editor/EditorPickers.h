@@ -2,6 +2,7 @@
 
 #include "characters/editor/CustomizerUI.h"
 #include "engine/ui/Control.h"
+#include "ui/widgets/SliderUI.h"
 
 // The look editor's two-dimensional and colour pickers.
 namespace foil::CC
@@ -74,9 +75,9 @@ public:
     bool Hair = false;
     int HairSlot = -1; // all slots
     Ref<ui::Graphic> ColorPreview;
-    Required<ui::Slider> HueSlider{*this, "HueSlider"};
-    Required<ui::Slider> SatSlider{*this, "SatSlider"};
-    Required<ui::Slider> ValSlider{*this, "ValSlider"};
+    Required<SliderUI> HueSlider{*this, "HueSlider"};
+    Required<SliderUI> SatSlider{*this, "SatSlider"};
+    Required<SliderUI> ValSlider{*this, "ValSlider"};
     Ref<ui::Slider> OpacitySlider;
     Color color = kWhite;
     float hue = 0;

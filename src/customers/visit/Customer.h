@@ -4,6 +4,7 @@
 #include "customers/visit/ECustomerState.h"
 #include "engine/nav/PathFinder.h"
 #include "engine/scene/Component.h"
+#include "framework/utilities/ParentTo.h"
 #include "shopfloor/items/EItemType.h"
 
 #include <string>
@@ -123,6 +124,9 @@ public:
     Required<Object> m_ShoppingBagTransform{*this, "m_ShoppingBagTransform"}; // goods fly here and ride along
     Required<Object> m_ShoppingBagModel{*this, "m_ShoppingBagModel"};         // shown while the bag holds goods
     Required<InteractableCustomerCash> m_CustomerCash{*this, "m_CustomerCash"};
+    // These carry the bag and the payment into the hands when the body is made; the rules never use them.
+    Ref<ParentTo> m_ShoppingBagParentTo;
+    Ref<ParentTo> m_CustomerCashParentTo;
     Required<Object> m_SmellyFX{*this, "m_SmellyFX"};
     Required<Object> m_CleanFX{*this, "m_CleanFX"};
     Required<Object> m_GameCardFanOut{*this, "m_GameCardFanOut"}; // the hand of cards held while playing

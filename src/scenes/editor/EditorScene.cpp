@@ -304,19 +304,20 @@ void BuildFaceTab(ui::Node menu)
     details.Properties = {skin};
 }
 
-CC::Option_Color_Picker& ColourPicker(ui::Node parent)
+// The heading with a swatch of the colour and a dice, and a full-width slider a component, each showing its value.
+CC::Option_Color_Picker& ColourPicker(ui::Node parent, std::string_view heading)
 {
-    const ui::Node row = kit::Row(parent);
-    const ui::Node swatch = row.AddChild("Preview");
-    swatch->SetSize(Vec2(kit::kTouchSize * 2));
-    auto& preview = swatch.Add<ui::Panel>(kWhite, kit::kRadius);
-    const ui::Node sliders = kit::Grown(kit::Column(row, 0));
-    auto& picker = row.Add<CC::Option_Color_Picker>();
-    picker.ColorPreview = preview;
-    picker.HueSlider = kit::SliderRow(sliders, "Hue");
-    picker.SatSlider = kit::SliderRow(sliders, "Saturation");
-    picker.ValSlider = kit::SliderRow(sliders, "Brightness");
-    kit::IconButton(row, "RandomColour", Icon::Dice5, {picker, [&picker] { picker.randomize(false); }}, Style::Quiet);
+    const ui::Node column = kit::Column(parent, 0);
+    auto& picker = column.Add<CC::Option_Color_Picker>();
+    const ui::Node top = kit::Row(column);
+    kit::Grown(kit::Text(top, heading, kit::Type::Strong));
+    const ui::Node swatch = top.AddChild("Preview");
+    swatch->SetSize({kit::kTouchSize * 2, kit::kTouchSize * 0.75f});
+    picker.ColorPreview = swatch.Add<ui::Panel>(kWhite, kit::kRadius);
+    kit::IconButton(top, "RandomColour", Icon::Dice5, {picker, [&picker] { picker.randomize(false); }}, Style::Quiet);
+    picker.HueSlider = kit::ValueSliderRow(column, "Hue");
+    picker.SatSlider = kit::ValueSliderRow(column, "Saturation");
+    picker.ValSlider = kit::ValueSliderRow(column, "Brightness");
     return picker;
 }
 
@@ -334,8 +335,7 @@ void BuildHairTab(ui::Node menu, bool hasBeards)
         beard.CustomizationType = CC::PickerType::Hair;
         beard.Slot = 1;
     }
-    kit::Text(menu, "Hair colour", kit::Type::Strong);
-    CC::Option_Color_Picker& colour = ColourPicker(menu);
+    CC::Option_Color_Picker& colour = ColourPicker(menu, "Hair colour");
     colour.Hair = true;
     colour.HairSlot = -1;
     colour.Property = {.propertyName = "_Hair_Color", .meshTag = std::string(people::kHairTag)};

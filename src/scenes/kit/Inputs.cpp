@@ -95,6 +95,39 @@ ui::Slider& Slider(ui::Node parent, std::string name, Handler<float> change)
     return slider;
 }
 
+SliderUI& ValueSlider(ui::Node parent, std::string name)
+{
+    constexpr float kValueWidth = 40;
+    const ui::Node node = InputNode(parent, std::move(name));
+    node.Add<ui::Layout>(ui::Flow::Row, kSmallGap);
+    const ui::Node track = Grown(node.AddChild("Track"));
+    track->SetHeight(kTouchSize);
+    const ui::Node line = track.AddChild("Line");
+    line->Span({ui::kMiddleLeft, ui::kMiddleRight}, {kKnobSize / 2, 0}).SetHeight(kTrackHeight);
+    line.Add<ui::Panel>(kLine, ui::kRound);
+    const ui::Node start = track.AddChild("Start");
+    start->Place(ui::kMiddleLeft, {kKnobSize / 2, 0});
+    const ui::Node end = track.AddChild("End");
+    end->Place(ui::kMiddleRight, {-kKnobSize / 2, 0});
+    auto& knob = Knob(track).SetBorder(kAccent, 4);
+
+    auto& slider = node.Add<SliderUI>();
+    slider.m_SliderIcon = knob.GetObject();
+    slider.m_StartPoint = start.GetObject();
+    slider.m_EndPoint = end.GetObject();
+    ui::Label& value = Text(node, {}, Type::Strong).SetAlignment(ui::kMiddleRight).SetWraps(false);
+    value.GetBox().SetWidth(kValueWidth);
+    slider.m_PercentText = value;
+
+    auto& touch = track.Add<ui::Control>();
+    touch.m_OnDown.Add(slider, [&slider](const ui::PointerEvent&) { slider.OnSliderPress(0); });
+    touch.m_OnDrag.Add(slider, [&slider](const ui::PointerEvent&) { slider.OnSliderDrag(0); });
+    touch.m_OnUp.Add(slider, [&slider](const ui::PointerEvent&) { slider.OnRelease(); });
+    touch.SetLook([&knob](State state) { knob.SetBorder(kAccent, IsLit(state) ? 8 : 4); });
+    slider.SetSliderPosByPercent(0);
+    return slider;
+}
+
 ui::Toggle& Toggle(ui::Node parent, std::string name, Handler<bool> change)
 {
     const ui::Node node = InputNode(parent, std::move(name));
@@ -172,6 +205,13 @@ ui::TextField& Field(ui::Node parent, std::string name, std::string_view placeho
 ui::Slider& SliderRow(ui::Node parent, std::string_view key, Handler<float> change)
 {
     return InRow(Slider(CaptionedRow(parent, key), std::string(key), std::move(change)));
+}
+
+SliderUI& ValueSliderRow(ui::Node parent, std::string_view key)
+{
+    SliderUI& slider = ValueSlider(CaptionedRow(parent, key), std::string(key));
+    ui::Box::Of(slider.GetObject()).Grow(kInputShare);
+    return slider;
 }
 
 ui::Toggle& ToggleRow(ui::Node parent, std::string_view key, Handler<bool> change)

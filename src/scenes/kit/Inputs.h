@@ -8,6 +8,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/TouchPad.h"
 #include "scenes/kit/Action.h"
+#include "ui/widgets/SliderUI.h"
 
 // Widgets that hold a value. A bare one takes its object's name; a row puts a caption on its left and names it after
 // that.
@@ -20,7 +21,12 @@ ui::Dropdown& Dropdown(ui::Node parent, std::string name, std::vector<std::strin
 ui::TextField& Field(ui::Node parent, std::string name, std::string_view placeholder = {},
                      Handler<const std::string&> endEdit = {});
 
+// A handle between two ends with its value written beside it, 0 to 255 unless the slider is told otherwise. Mouse
+// and fingers move it; it has no stop for the pad.
+SliderUI& ValueSlider(ui::Node parent, std::string name);
+
 ui::Slider& SliderRow(ui::Node parent, std::string_view key, Handler<float> change = {});
+SliderUI& ValueSliderRow(ui::Node parent, std::string_view key);
 ui::Toggle& ToggleRow(ui::Node parent, std::string_view key, Handler<bool> change = {});
 ui::Dropdown& DropdownRow(ui::Node parent, std::string_view key, std::vector<std::string> options,
                           Handler<int> change = {});

@@ -11,6 +11,7 @@ namespace foil
 
 void SliderUI::OnSliderDrag([[maybe_unused]] int index)
 {
+    SettleTrack();
     const float start = m_StartPoint->LocalPosition().x;
     const float end = m_EndPoint->LocalPosition().x;
     const Ref<Object> track = m_SliderIcon->Parent();
@@ -24,8 +25,17 @@ void SliderUI::OnSliderDrag([[maybe_unused]] int index)
     UpdateText();
 }
 
+// The ends hang from the track's edges, so its size must be known before they are read.
+void SliderUI::SettleTrack() const
+{
+    if (const Ref<Object> track = m_SliderIcon->Parent())
+        if (const Ref<ui::Box> box = track->Get<ui::Box>())
+            box->Settle();
+}
+
 void SliderUI::SetSliderPosByPercent(float percent)
 {
+    SettleTrack();
     m_Percent = percent;
     const float start = m_StartPoint->LocalPosition().x;
     const float end = m_EndPoint->LocalPosition().x;

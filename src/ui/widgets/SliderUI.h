@@ -31,6 +31,7 @@ public:
     void SetSliderPosByPercent(float percent);
 
 private:
+    void SettleTrack() const;
     void UpdateText();
 };
 

@@ -76,10 +76,23 @@ ParticleEffect Freshness()
             .followsObject = true};
 }
 
-// What the customer holds out over the counter: a note, or its card.
-void AddPayment(Customer& customer, Object& hand)
+// Made beside the body in the hand's pose, and carried into the hand when the customer is first switched on.
+Object& AddCarried(Object& root, std::string name, Object& hand, Ref<ParentTo>& carrier)
 {
-    Object& cashObject = hand.AddChild("Payment", {0, -0.02f, 0.06f});
+    Object& carried = root.AddChild(std::move(name));
+    carried.MatchPose(hand);
+    auto& parentTo = carried.Add<ParentTo>();
+    parentTo.m_AutoParent = true;
+    parentTo.m_Parent = hand;
+    carrier = parentTo;
+    return carried;
+}
+
+// What the customer holds out over the counter: a note, or its card.
+void AddPayment(Customer& customer, Object& root, Object& hand)
+{
+    Object& holder = AddCarried(root, "PaymentHolder", hand, customer.m_CustomerCashParentTo);
+    Object& cashObject = holder.AddChild("Payment", {0, -0.02f, 0.06f});
     cashObject.SetLayer(layers::kItem);
     cashObject.Add<Collider>(Vec3(0.22f, 0.12f, 0.22f));
     auto& cash = cashObject.Add<InteractableCustomerCash>();
@@ -133,13 +146,14 @@ Customer& BuildCustomer(Object& root, bool isFemale)
     customer.m_Anim = look.GetObject().Get<Animator>();
     Object& body = look.GetObject();
 
-    Object& bagPoint = *body.FindDescendant(people::kBagPoint);
+    Object& bagPoint =
+        AddCarried(root, "ShoppingBagPoint", *body.FindDescendant(people::kBagPoint), customer.m_ShoppingBagParentTo);
     customer.m_ShoppingBagTransform = bagPoint;
     Object& bag = bagPoint.AddChild("ShoppingBag");
     bag.Add<MeshRenderer>(bagMesh);
     bag.SetActive(false);
     customer.m_ShoppingBagModel = bag;
-    AddPayment(customer, *body.FindDescendant(people::kCashPoint));
+    AddPayment(customer, root, *body.FindDescendant(people::kCashPoint));
 
     AddGameCards(customer, body);
 

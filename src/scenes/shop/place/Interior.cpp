@@ -1,5 +1,6 @@
 #include "scenes/shop/place/Interior.h"
 
+#include "framework/utilities/scrolltex.h"
 #include "scenes/shop/place/FloorPlan.h"
 #include "scenes/shop/place/Structure.h"
 
@@ -202,6 +203,20 @@ void AddHangingPlant(MeshBuilder& model, Vec3 hook)
     });
 }
 
+// Card backs drift slowly across the sign behind the logo, inside its rounded rim.
+void AddDriftingPattern(Object& parent, const Scenery& scenery, Vec3 middle)
+{
+    constexpr Vec2 kSize{2.2f, 0.84f}; // inside the rim
+    constexpr float kTile = 0.55f;     // metres a repeat
+    const MaterialPtr pattern = Material::Lit(kWhite, Texture::Load("place/SignPattern", Tiling::Repeat));
+    pattern->m_TextureTiling = kSize / kTile;
+    Object& sheet = scenery.AddSheet(parent, middle, -90, kSize, pattern);
+    sheet.SetName("SignPattern");
+    auto& drift = sheet.Add<scrolltex>();
+    drift.Scrollx = 0.05f; // a repeat in twenty seconds
+    drift.Scrolly = 0.02f;
+}
+
 // Nothing here stands on the floor or juts out, so furniture may go anywhere.
 void Decorate(Object& parent, const Scenery& scenery)
 {
@@ -212,6 +227,7 @@ void Decorate(Object& parent, const Scenery& scenery)
         decor.Paint(kBrass).Extrude({}, RoundedOutline({2.4f, 1.04f}, 0.2f), 0.06f);
         decor.Paint(kPlum).Extrude({}, RoundedOutline({2.32f, 0.96f}, 0.17f), 0.08f);
     });
+    AddDriftingPattern(parent, scenery, logo + kRight * 0.043f);
     scenery.AddLogo(parent, logo + kRight * 0.05f, -90, 2);
     for (const int column : {1, 2})
         AddBunting(decor, {corner.x, 3.1f, ColumnEdge(column)}, {kFront - 0.2f, 3.1f, ColumnEdge(column)});

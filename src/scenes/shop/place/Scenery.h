@@ -62,10 +62,9 @@ public:
     void AddPoster(Object& parent, Vec3 middle, float yaw, int design) const;
     void AddCreature(Object& parent, Vec3 middle, float yaw, float size, int design) const;
     void AddLogo(Object& parent, Vec3 middle, float yaw, float width) const;
-
-private:
     Object& AddSheet(Object& parent, Vec3 middle, float yaw, Vec2 size, MaterialPtr material) const;
 
+private:
     std::vector<MaterialPtr> m_Materials;
     std::vector<MaterialPtr> m_Backdrops;
     std::vector<MaterialPtr> m_Creatures;
