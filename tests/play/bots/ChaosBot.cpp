@@ -302,6 +302,16 @@ void ChaosBot::OrderTheFirstBox()
     m_Play.Wait(TutorialHandler::kCameraTurnTime);
 }
 
+// From the pause menu, as a player who has tangled the keys does: the settings' key bindings back to the defaults.
+void ChaosBot::ResetTheKeys()
+{
+    for (const char* button : {"Settings", "Controls", "Reset", "Close"})
+    {
+        m_Play.Press(button);
+        m_Play.Wait(0.3f);
+    }
+}
+
 std::string ChaosBot::ReachPauseAndPlay()
 {
     constexpr int kMostEscapes = 10;
@@ -322,8 +332,7 @@ std::string ChaosBot::ReachPauseAndPlay()
         const std::vector<Key> keys = InputManager::GetActionBindedKeyList(action);
         return keys.empty() ? otherwise : keys.front();
     };
-    const Key pause = boundKey(EGameAction::PauseGame, Key::Escape);
-    const Key forward = boundKey(EGameAction::MoveForward, Key::W);
+    Key pause = boundKey(EGameAction::PauseGame, Key::Escape);
     // Each Escape closes what is open, until the pause menu is up and nothing covers it. What was open under it, such
     // as the phone on its way up, may come back with Resume, and is closed in turn.
     const auto isPaused = [] { return Driver::IsShown("Paused") && Driver::CanPress("Resume"); };
@@ -356,6 +365,12 @@ std::string ChaosBot::ReachPauseAndPlay()
         }
         if (!isPaused())
             return fmt::format("{} never brings up the pause menu", KeyName(pause));
+        // A window that did not close with its key may have had that key bound to something else as well.
+        if (round > 0)
+        {
+            ResetTheKeys();
+            pause = boundKey(EGameAction::PauseGame, Key::Escape);
+        }
         m_Play.Press("Resume");
         m_Play.Wait(1);
         if (Driver::IsShown("Paused"))
@@ -376,6 +391,7 @@ std::string ChaosBot::ReachPauseAndPlay()
 
     // A few steps in each direction in turn, since a wall may stand in front; with the pad's stick too, for keys that
     // may have been bound to something else as well.
+    const Key forward = boundKey(EGameAction::MoveForward, Key::W);
     for (int turn = 0; turn < 8; ++turn)
     {
         const bool isPad = turn >= 4;
