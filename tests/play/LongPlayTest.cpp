@@ -14,7 +14,7 @@ namespace
 {
 
 // How long to play: a little in the everyday tests, and the long runs of scripts/long-runs.sh with FOILHOUSE_DAYS,
-// FOILHOUSE_SEEDS and FOILHOUSE_CHAOS_SECONDS.
+// FOILHOUSE_SEEDS and FOILHOUSE_CHAOS_SECONDS; FOILHOUSE_FIRST_SEED plays the seeds from that one on, to replay one.
 int FromEnvironment(const char* name, int fallback)
 {
     const char* value = std::getenv(name);
@@ -76,9 +76,10 @@ class ChaosBotTest : public PlayTest
 
 TEST_F(ChaosBotTest, RandomInputOnEveryDeviceNeverLeavesTheGameBrokenOrStuck)
 {
+    const int firstSeed = FromEnvironment("FOILHOUSE_FIRST_SEED", 1);
     const int seeds = FromEnvironment("FOILHOUSE_SEEDS", 2);
     const auto seconds = static_cast<float>(FromEnvironment("FOILHOUSE_CHAOS_SECONDS", 60));
-    for (int seed = 1; seed <= seeds; ++seed)
+    for (int seed = firstSeed; seed < firstSeed + seeds; ++seed)
     {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         if (seed > 1) // on a machine of its own: the last seed's saves and settings are gone

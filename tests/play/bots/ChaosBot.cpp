@@ -9,8 +9,10 @@
 #include "engine/ui/Inspect.h"
 #include "framework/flow/CGameManager.h"
 #include "framework/flow/LoadingScreen.h"
+#include "framework/state/CPlayerData.h"
 #include "shopfloor/input/InputManager.h"
 #include "shopfloor/player/InteractionPlayerController.h"
+#include "ui/tutorial/TutorialHandler.h"
 
 namespace foil
 {
@@ -211,6 +213,8 @@ void ChaosBot::LetGoOfEverything()
     m_Play.Step(2);
 }
 
+// What covers the title, such as the settings, is closed with its own button, the way back of its question or the
+// pad's back button; the title has no pause key to close it with.
 void ChaosBot::ComeBackFromTheTitle()
 {
     if (Scene::CurrentName() != CGameManager::kTitleScene)
@@ -225,30 +229,87 @@ void ChaosBot::ComeBackFromTheTitle()
         }
         catch (const std::runtime_error&) // covered by a dialog, or no save to continue
         {
-            if (attempt == 3 && Driver::CanPress("New Game"))
+            if (attempt >= 3 && Driver::CanPress("New Game"))
             {
                 m_Play.Press("New Game");
                 if (Driver::CanPress("Start"))
                     m_Play.Press("Start");
                 break;
             }
-            m_Play.Tap(Key::Escape);
+            if (const auto answer = std::ranges::find_if(kWaysBack, &Driver::CanPress); answer != std::end(kWaysBack))
+                m_Play.Press(*answer);
+            else
+            {
+                m_Play.PickUp(Device::Gamepad); // the first press of an idle pad only wakes its menus
+                m_Play.Tap(PadButton::East);
+                m_Play.PickUp(Device::KeyboardAndMouse);
+            }
             m_Play.Wait(0.5f);
         }
     }
     WaitForLoadingScreen(m_Play);
 }
 
+// The naming cards in turn, from whichever of them is up: what the name is for, the name, and the look at the sign.
+bool ChaosBot::IsNamingTheShop()
+{
+    return Driver::CanPress("Set Name") || (Driver::IsShown("Your Own Shop") && Driver::CanPress("Next")) ||
+           (Driver::IsShown("Is This the Name?") && Driver::CanPress("Confirm"));
+}
+
 void ChaosBot::NameTheShop()
 {
-    m_Play.Press("ShopNameInput");
-    m_Play.Send(TextEvent{"Chaos Cards"});
-    m_Play.Step(2);
-    m_Play.Press("Set Name");
-    m_Play.Wait(0.5f);
+    if (Driver::IsShown("Your Own Shop") && Driver::CanPress("Next"))
+    {
+        m_Play.Press("Next");
+        m_Play.Wait(0.5f);
+    }
+    if (Driver::CanPress("Set Name"))
+    {
+        m_Play.Press("ShopNameInput");
+        m_Play.Send(TextEvent{"Chaos Cards"});
+        m_Play.Step(2);
+        m_Play.Press("Set Name");
+        m_Play.Wait(0.5f);
+    }
     if (Driver::CanPress("Confirm"))
         m_Play.Press("Confirm");
     m_Play.Wait(1);
+}
+
+bool ChaosBot::IsWaitingForTheFirstOrder()
+{
+    return TutorialHandler::IsGuiding() && CPlayerData::Data().m_TutorialIndex == TutorialHandler::kOrderingPosition;
+}
+
+// As the prompt says: the phone taken out, and the buttons that the ordering app's hand points at pressed in turn,
+// from whichever of its screens is open.
+void ChaosBot::OrderTheFirstBox()
+{
+    m_Play.PickUp(Device::KeyboardAndMouse);
+    if (!PhoneManager::IsPhoneMode())
+    {
+        const std::vector<Key> keys = InputManager::GetActionBindedKeyList(EGameAction::OpenPhone);
+        m_Play.Tap(keys.empty() ? Key::Tab : keys.front());
+        m_Play.Wait(1);
+    }
+    for (const char* button : {"Restock", "Add", "Add to Cart", "Cart", "Pay"})
+        if (Driver::CanPress(button))
+        {
+            m_Play.Press(button);
+            m_Play.Wait(0.5f);
+        }
+    m_Play.Wait(TutorialHandler::kCameraTurnTime);
+}
+
+// From the pause menu, as a player who has tangled the keys does: the settings' key bindings back to the defaults.
+void ChaosBot::ResetTheKeys()
+{
+    for (const char* button : {"Settings", "Controls", "Reset", "Close"})
+    {
+        m_Play.Press(button);
+        m_Play.Wait(0.3f);
+    }
 }
 
 std::string ChaosBot::ReachPauseAndPlay()
@@ -271,8 +332,7 @@ std::string ChaosBot::ReachPauseAndPlay()
         const std::vector<Key> keys = InputManager::GetActionBindedKeyList(action);
         return keys.empty() ? otherwise : keys.front();
     };
-    const Key pause = boundKey(EGameAction::PauseGame, Key::Escape);
-    const Key forward = boundKey(EGameAction::MoveForward, Key::W);
+    Key pause = boundKey(EGameAction::PauseGame, Key::Escape);
     // Each Escape closes what is open, until the pause menu is up and nothing covers it. What was open under it, such
     // as the phone on its way up, may come back with Resume, and is closed in turn.
     const auto isPaused = [] { return Driver::IsShown("Paused") && Driver::CanPress("Resume"); };
@@ -284,10 +344,15 @@ std::string ChaosBot::ReachPauseAndPlay()
     {
         for (int escape = 0; escape < kMostEscapes && !isPaused(); ++escape)
         {
-            // The guided first day waits for a name, which cannot be put off.
-            if (Driver::CanPress("Set Name"))
+            // The guided first day waits for a name and then for the first order, which cannot be put off.
+            if (IsNamingTheShop())
             {
                 NameTheShop();
+                continue;
+            }
+            if (IsWaitingForTheFirstOrder())
+            {
+                OrderTheFirstBox();
                 continue;
             }
             // A question is answered the way back to the game, a window closed with its own button.
@@ -300,6 +365,12 @@ std::string ChaosBot::ReachPauseAndPlay()
         }
         if (!isPaused())
             return fmt::format("{} never brings up the pause menu", KeyName(pause));
+        // A window that did not close with its key may have had that key bound to something else as well.
+        if (round > 0)
+        {
+            ResetTheKeys();
+            pause = boundKey(EGameAction::PauseGame, Key::Escape);
+        }
         m_Play.Press("Resume");
         m_Play.Wait(1);
         if (Driver::IsShown("Paused"))
@@ -320,6 +391,7 @@ std::string ChaosBot::ReachPauseAndPlay()
 
     // A few steps in each direction in turn, since a wall may stand in front; with the pad's stick too, for keys that
     // may have been bound to something else as well.
+    const Key forward = boundKey(EGameAction::MoveForward, Key::W);
     for (int turn = 0; turn < 8; ++turn)
     {
         const bool isPad = turn >= 4;

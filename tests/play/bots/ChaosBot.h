@@ -47,7 +47,11 @@ private:
     void Restart();
     void LetGoOfEverything();
     void ComeBackFromTheTitle();
+    static bool IsNamingTheShop();
     void NameTheShop();
+    static bool IsWaitingForTheFirstOrder();
+    void OrderTheFirstBox();
+    void ResetTheKeys();
     bool Chance(float probability) { return std::uniform_real_distribution<float>(0, 1)(m_Random) < probability; }
     int Below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_Random); }
     float Between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(m_Random); }
