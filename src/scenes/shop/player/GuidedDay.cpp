@@ -1,5 +1,6 @@
 #include "scenes/shop/player/GuidedDay.h"
 
+#include "cards/binder/CollectionBinderFlipAnimCtrl.h"
 #include "customers/visit/CustomerManager.h"
 #include "economy/phone/PhoneManager.h"
 #include "economy/phone/UI_PhoneScreen.h"
@@ -16,6 +17,7 @@
 #include "shopfloor/boxes/InteractableTrashBin.h"
 #include "shopfloor/hints/InputTooltipListDisplay.h"
 #include "shopfloor/objects/ShelfManager.h"
+#include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/player/LookCameraController.h"
 #include "shopfloor/shelves/Shelf.h"
 #include "shopfloor/signs/InteractableOpenCloseSign.h"
@@ -30,6 +32,24 @@ namespace foil
 
 namespace
 {
+
+// The guide's cards and prompts stand aside while the card album is up: its counters take the same place at the top.
+class GuideGivesWayToAlbum : public Component
+{
+public:
+    std::vector<Ref<Object>> m_Layers;
+
+private:
+    void OnFrame() override
+    {
+        const Ref<InteractionPlayerController> player = InteractionPlayerController::Existing();
+        const bool isAlbumUp =
+            player && player->m_CollectionBinderFlipAnimCtrl && player->m_CollectionBinderFlipAnimCtrl->IsShown();
+        for (const Ref<Object>& layer : m_Layers)
+            if (layer)
+                layer->SetActive(!isAlbumUp);
+    }
+};
 
 constexpr float kPromptWidth = 500; // clear of the wallet and the clock on a 4:3 screen
 constexpr float kGuideWidth = 460;
@@ -114,7 +134,7 @@ Object& BuildGuide(ui::Node layer, std::string name, std::string_view title, Ico
     return guide.GetObject();
 }
 
-void BuildGuides(ui::Node canvas, TutorialHandler& handler, const ControlSetParts& controls)
+Object& BuildGuides(ui::Node canvas, TutorialHandler& handler, const ControlSetParts& controls)
 {
     const ui::Node layer = canvas.AddChild("Guides");
     layer->Fill();
@@ -133,9 +153,10 @@ void BuildGuides(ui::Node canvas, TutorialHandler& handler, const ControlSetPart
     const ui::Node swipe = ui::Node(*controls.controls).AddChild("SwipeHint");
     swipe->Float().SetSize(Vec2(kHandSize)).Place({0.72f, 0.45f}, {});
     handler.touchPadAnimationIcon = BuildHand(swipe, ui::kCenter);
+    return layer.GetObject();
 }
 
-void BuildPrompts(ui::Node canvas, TutorialHandler& handler)
+Object& BuildPrompts(ui::Node canvas, TutorialHandler& handler)
 {
     const ui::Node layer = kit::Pin(kit::Column(canvas, kit::kGap, ui::Align::Center), ui::kTop);
     layer.GetObject().SetName("Prompts");
@@ -161,6 +182,7 @@ void BuildPrompts(ui::Node canvas, TutorialHandler& handler)
     // The open-box prompt is the only thing that hides itself, so a finger on it says so as well.
     handler.openBox->Get<ui::Control>()->m_OnUp.Add(
         handler, [&handler](const ui::PointerEvent&) { handler.OpenBoxCompletion(); });
+    return layer.GetObject();
 }
 
 Object& Point(Object& parent, std::string name, Vec3 position)
@@ -271,8 +293,8 @@ void BuildGuidedDay(Object& parent, InteractionPlayerController& player, const C
     handler.albumButton = guided.album;
 
     const ui::Node canvas(*guided.canvas);
-    BuildGuides(canvas, handler, guided);
-    BuildPrompts(canvas, handler);
+    auto& givingWay = canvas.GetObject().Add<GuideGivesWayToAlbum>();
+    givingWay.m_Layers = {BuildGuides(canvas, handler, guided), BuildPrompts(canvas, handler)};
     BuildPlaces(parent, handler);
     BindOrdering(handler);
     BindPricing(handler);
