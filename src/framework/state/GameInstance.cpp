@@ -1,6 +1,7 @@
 #include "framework/state/GameInstance.h"
 
 #include "engine/core/Text.h"
+#include "engine/text/Localization.h"
 #include "engine/text/NumberFormat.h"
 #include "framework/flow/CGameManager.h"
 
@@ -132,14 +133,15 @@ std::string GameInstance::GetTimeString(float time, bool showDay, bool showHour,
     }
 
     std::string text;
+    // Each unit as the player's language writes it after a number: "XXXh" is "4h" in English.
     const auto write = [&text](bool isShown, int amount, std::string_view unit) {
         if (isShown)
-            text += fmt::format("{}{}{}", text.empty() ? "" : " ", amount, unit);
+            text += (text.empty() ? "" : " ") + Replace(Localization::Translate(unit), "XXX", fmt::to_string(amount));
     };
-    write(hasDays, days, "d");
-    write(hasHours, hours, "h");
-    write(hasMinutes, minutes, "min");
-    write(hasSeconds, seconds, "s");
+    write(hasDays, days, "XXXd");
+    write(hasHours, hours, "XXXh");
+    write(hasMinutes, minutes, "XXXmin");
+    write(hasSeconds, seconds, "XXXs");
     return text;
 }
 
