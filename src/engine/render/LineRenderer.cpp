@@ -15,13 +15,6 @@ void LineRenderer::SetPoints(std::vector<Vec3> points)
     ShapeChanged();
 }
 
-void LineRenderer::SetPoint(int index, Vec3 point)
-{
-    m_Points.resize(std::max(Count(m_Points), index + 1), point);
-    m_Points.at(index) = point;
-    ShapeChanged();
-}
-
 void LineRenderer::WriteGeometry(const MeshPart*, const Viewpoint& viewpoint, Geometry& out) const
 {
     const std::vector<Vec3> points = WorldPoints();

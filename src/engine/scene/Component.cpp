@@ -35,11 +35,6 @@ void Component::SetEnabled(bool isEnabled)
         World::Get().Reconcile({this});
 }
 
-void Component::DestroyComponent()
-{
-    World::Get().m_DoomedComponents.emplace_back(this);
-}
-
 SequenceHandle Component::Run(Sequence sequence)
 {
     if (!m_Object->IsActiveInScene())
