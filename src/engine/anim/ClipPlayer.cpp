@@ -15,11 +15,6 @@ void ClipPlayer::Add(ClipPtr clip)
     m_Entries.push_back({std::move(clip)});
 }
 
-bool ClipPlayer::Has(std::string_view name) const
-{
-    return std::ranges::any_of(m_Entries, [name](const Entry& entry) { return entry.clip->Name() == name; });
-}
-
 int ClipPlayer::IndexOf(std::string_view name) const
 {
     for (int i = 0; i < Count(m_Entries); ++i)

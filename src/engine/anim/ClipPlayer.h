@@ -21,7 +21,6 @@ public:
     bool m_UsesRealTime = false; // for menus, which move while the game stands still
 
     void Add(ClipPtr clip);
-    bool Has(std::string_view name) const;
 
     // Without a name these mean the first clip. An unknown name throws.
     // Play lets a clip that is already playing run on, and does nothing while switched off.
