@@ -32,6 +32,13 @@ constexpr Key kHeldKeys[] = {Key::W, Key::A, Key::S, Key::D, Key::Mouse0, Key::M
 
 constexpr std::string_view kWaysBack[] = {"Discard", "Later", "Close", "No", "Cancel"};
 
+// The first key the settings bind to the action, or another when they bind none.
+Key BoundKey(EGameAction action, Key otherwise)
+{
+    const std::vector<Key> keys = InputManager::GetActionBindedKeyList(action);
+    return keys.empty() ? otherwise : keys.front();
+}
+
 float FramesAsSeconds(std::int64_t frames)
 {
     return static_cast<float>(frames) * Driver::kFrameTime;
@@ -253,10 +260,6 @@ void ChaosBot::NameTheShop()
 
 std::string ChaosBot::ReachPauseAndPlay()
 {
-    constexpr int kMostEscapes = 10;
-    constexpr int kMostRounds = 4;
-    constexpr float kSteps = 1.2f;
-    constexpr float kMoved = 0.3f;
     LetGoOfEverything();
     if (Application::IsQuitRequested())
         Restart();
@@ -267,14 +270,19 @@ std::string ChaosBot::ReachPauseAndPlay()
 
     // The keys as the settings now bind them, which the player may have changed.
     m_Play.PickUp(Device::KeyboardAndMouse);
-    const auto boundKey = [](EGameAction action, Key otherwise) {
-        const std::vector<Key> keys = InputManager::GetActionBindedKeyList(action);
-        return keys.empty() ? otherwise : keys.front();
-    };
-    const Key pause = boundKey(EGameAction::PauseGame, Key::Escape);
-    const Key forward = boundKey(EGameAction::MoveForward, Key::W);
-    // Each Escape closes what is open, until the pause menu is up and nothing covers it. What was open under it, such
-    // as the phone on its way up, may come back with Resume, and is closed in turn.
+    const Key pause = BoundKey(EGameAction::PauseGame, Key::Escape);
+    const Key forward = BoundKey(EGameAction::MoveForward, Key::W);
+    if (std::string stuck = PauseAndResume(pause); !stuck.empty())
+        return stuck;
+    return WalkAFewSteps(forward);
+}
+
+// Each Escape closes what is open, until the pause menu is up and nothing covers it. What was open under it, such as
+// the phone on its way up, may come back with Resume, and is closed in turn.
+std::string ChaosBot::PauseAndResume(Key pause)
+{
+    constexpr int kMostEscapes = 10;
+    constexpr int kMostRounds = 4;
     const auto isPaused = [] { return Driver::IsShown("Paused") && Driver::CanPress("Resume"); };
     const auto isInMenus = [] {
         const Ref<InteractionPlayerController> player = InteractionPlayerController::Instance();
@@ -283,21 +291,7 @@ std::string ChaosBot::ReachPauseAndPlay()
     for (int round = 0; round < kMostRounds; ++round)
     {
         for (int escape = 0; escape < kMostEscapes && !isPaused(); ++escape)
-        {
-            // The guided first day waits for a name, which cannot be put off.
-            if (Driver::CanPress("Set Name"))
-            {
-                NameTheShop();
-                continue;
-            }
-            // A question is answered the way back to the game, a window closed with its own button.
-            const auto answer = std::ranges::find_if(kWaysBack, &Driver::CanPress);
-            if (answer != std::end(kWaysBack) && escape % 2 == 0)
-                m_Play.Press(*answer);
-            else
-                m_Play.Tap(pause);
-            m_Play.Wait(0.5f);
-        }
+            EscapeOnce(pause, escape % 2 == 0);
         if (!isPaused())
             return fmt::format("{} never brings up the pause menu", KeyName(pause));
         m_Play.Press("Resume");
@@ -317,9 +311,29 @@ std::string ChaosBot::ReachPauseAndPlay()
         if (!isInMenus() && !Driver::IsShown("Paused"))
             break;
     }
+    return {};
+}
 
-    // A few steps in each direction in turn, since a wall may stand in front; with the pad's stick too, for keys that
-    // may have been bound to something else as well.
+void ChaosBot::EscapeOnce(Key pause, bool mayAnswer)
+{
+    // The guided first day waits for a name, which cannot be put off.
+    if (Driver::CanPress("Set Name"))
+        return NameTheShop();
+    // A question is answered the way back to the game, a window closed with its own button.
+    const auto answer = std::ranges::find_if(kWaysBack, &Driver::CanPress);
+    if (answer != std::end(kWaysBack) && mayAnswer)
+        m_Play.Press(*answer);
+    else
+        m_Play.Tap(pause);
+    m_Play.Wait(0.5f);
+}
+
+// A few steps in each direction in turn, since a wall may stand in front; with the pad's stick too, for keys that may
+// have been bound to something else as well.
+std::string ChaosBot::WalkAFewSteps(Key forward)
+{
+    constexpr float kSteps = 1.2f;
+    constexpr float kMoved = 0.3f;
     for (int turn = 0; turn < 8; ++turn)
     {
         const bool isPad = turn >= 4;

@@ -48,6 +48,9 @@ private:
     void LetGoOfEverything();
     void ComeBackFromTheTitle();
     void NameTheShop();
+    std::string PauseAndResume(Key pause);
+    void EscapeOnce(Key pause, bool mayAnswer);
+    std::string WalkAFewSteps(Key forward);
     bool Chance(float probability) { return std::uniform_real_distribution<float>(0, 1)(m_Random) < probability; }
     int Below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_Random); }
     float Between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(m_Random); }
