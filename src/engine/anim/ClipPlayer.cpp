@@ -56,14 +56,6 @@ void ClipPlayer::ShowAt(std::string_view name, float progress)
     Show(IndexOf(name), Length(name) * progress);
 }
 
-void ClipPlayer::Rewind()
-{
-    if (m_Current < 0)
-        return;
-    m_Time = StartTime();
-    Show(m_Current, m_Time);
-}
-
 void ClipPlayer::Stop()
 {
     m_IsPlaying = false;

@@ -56,11 +56,6 @@ SequenceHandle Component::CallAfter(float seconds, std::function<void()> call)
     return RunToTheEnd(DelayCall(seconds, std::move(call)));
 }
 
-void Component::StopAllSequences()
-{
-    Scheduler::Get().StopAll(*this);
-}
-
 void Component::SetWantsFrames(bool wantsFrames)
 {
     if (std::exchange(m_WantsFrames, wantsFrames) != wantsFrames)

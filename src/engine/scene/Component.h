@@ -46,7 +46,6 @@ public:
     SequenceHandle RunToTheEnd(Sequence sequence);
     // A delayed call in game time. Like RunToTheEnd, it survives being switched off.
     SequenceHandle CallAfter(float seconds, std::function<void()> call);
-    void StopAllSequences();
 
     // The life cycle. Only the engine calls these; override them at any access level.
     virtual void OnCreate() {} // once, when the object is first active in the scene, even if this is disabled
