@@ -24,11 +24,11 @@ void LineRenderer::WriteGeometry(const MeshPart*, const Viewpoint& viewpoint, Ge
     if (distances.back() <= 0)
         return;
 
-    const float repeatLength = m_TilesPerMetre ? 1 : distances.back();
+    const float repeatLength = distances.back();
     for (int start = 0; start + 1 < Count(points); ++start)
     {
         const std::uint32_t first = Count(out.vertices);
-        const Vec3 facing = m_LiesFlat ? kUp : Normalized(viewpoint.position - points[start]);
+        const Vec3 facing = Normalized(viewpoint.position - points[start]);
         const Vec3 across = Normalized(glm::cross(facing, points[start + 1] - points[start])) * m_Width;
         for (const int end : {start, start + 1})
             for (const float v : {0.0f, 1.0f})

@@ -21,9 +21,6 @@ public:
     const std::vector<Vec3>& Points() const { return m_Points; }
     void SetPoints(std::vector<Vec3> points);
 
-    bool m_LiesFlat = false;      // faces up, as a marking on the floor, and not the camera
-    bool m_TilesPerMetre = false; // the texture runs once along each metre
-
     void WriteGeometry(const MeshPart* part, const Viewpoint& viewpoint, Geometry& out) const override;
 
 private:
