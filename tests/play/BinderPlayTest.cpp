@@ -25,7 +25,6 @@ constexpr Press kNextPage{Key::E, PadButton::RightShoulder, "Next Page"};
 constexpr Press kPreviousPage{Key::Q, PadButton::LeftShoulder, "Previous Page"};
 constexpr Press kTakeCard{Key::Mouse1, PadButton::LeftTrigger, "Take Card"};
 constexpr Press kViewCard{Key::Mouse0, PadButton::RightTrigger, "View Card"};
-constexpr Press kSort{Key::R, PadButton::West, "Sort"};
 constexpr Press kPutCard{Key::Mouse0, PadButton::RightTrigger, "Put Card"};
 
 class BinderTest : public PlayTest

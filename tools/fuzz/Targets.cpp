@@ -71,7 +71,7 @@ void ReadDeviceSettings()
 std::string AuthoredDeviceSettings()
 {
     Object& holder = Object::Create("Authored");
-    const std::string json = holder.Add<DeviceSettingsManager>().AuthoredJson();
+    std::string json = holder.Add<DeviceSettingsManager>().AuthoredJson();
     holder.Destroy();
     return json;
 }

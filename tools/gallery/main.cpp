@@ -44,7 +44,8 @@ int main(int argc, char** argv)
 {
     try
     {
-        if (argc < 2)
+        // An option such as --help is not a folder to fill with sheets.
+        if (argc < 2 || argv[1][0] == '-')
             throw std::runtime_error("usage: foilhouse-gallery DIR [SHEET...]");
         const std::set<std::string> wanted(argv + 2, argv + argc);
         std::vector<Sheet> sheets = AllSheets();

@@ -48,6 +48,32 @@ std::vector<int> ByKeyDescending(int size, const std::function<Key(int)>& keyOf)
     return order;
 }
 
+// Every creature's first place, then every creature's second, and so on; each half on its own.
+std::vector<int> ByPlaceThenCreature(const BinderBook& book)
+{
+    std::vector<int> sorted;
+    for (int half = 0; half < book.Size(); half += book.HalfSize())
+        for (int place = 0; place < book.perMonster; ++place)
+            for (int monster = 0; monster < book.shownMonsters; ++monster)
+                sorted.push_back(half + monster * book.perMonster + place);
+    return sorted;
+}
+
+// Four rarities: a creature of any other has no place in this order.
+std::vector<int> ByRarity(const BinderBook& book)
+{
+    std::vector<int> sorted;
+    for (int half = 0; half < book.Size(); half += book.HalfSize())
+        for (const ERarity rarity : {ERarity::Common, ERarity::Rare, ERarity::Epic, ERarity::Legendary})
+            for (int i = half; i < half + book.HalfSize(); ++i)
+            {
+                const MonsterData* monster = InventoryBase::GetMonsterData(book.CardAt(i).monsterType);
+                if (monster && monster->Rarity == rarity)
+                    sorted.push_back(i);
+            }
+    return sorted;
+}
+
 } // namespace
 
 BinderBook BinderBook::Of(ECardExpansionType expansion)
@@ -96,28 +122,10 @@ std::vector<int> BinderBook::Sorted(ECollectionSortingType order) const
     case TotalValue:
         return ByKeyDescending(
             size, [&](int i) { return owned(i) ? ScaledPrice(static_cast<double>(CountAt(i)) * Cents(price(i))) : 0; });
-    case Type: {
-        // Every creature's first place, then every creature's second, and so on; each half on its own.
-        std::vector<int> sorted;
-        for (int half = 0; half < size; half += HalfSize())
-            for (int place = 0; place < perMonster; ++place)
-                for (int monster = 0; monster < shownMonsters; ++monster)
-                    sorted.push_back(half + monster * perMonster + place);
-        return sorted;
-    }
-    case Rarity: {
-        // Four rarities: a creature of any other has no place in this order.
-        std::vector<int> sorted;
-        for (int half = 0; half < size; half += HalfSize())
-            for (const ERarity rarity : {ERarity::Common, ERarity::Rare, ERarity::Epic, ERarity::Legendary})
-                for (int i = half; i < half + HalfSize(); ++i)
-                {
-                    const MonsterData* monster = InventoryBase::GetMonsterData(CardAt(i).monsterType);
-                    if (monster && monster->Rarity == rarity)
-                        sorted.push_back(i);
-                }
-        return sorted;
-    }
+    case Type:
+        return ByPlaceThenCreature(*this);
+    case Rarity:
+        return ByRarity(*this);
     default: {
         std::vector<int> sorted(static_cast<std::size_t>(size));
         std::iota(sorted.begin(), sorted.end(), 0);

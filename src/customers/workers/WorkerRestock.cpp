@@ -83,6 +83,38 @@ EItemType PickKind(const std::vector<EItemType>& kinds)
     return kinds[Random::Int(0, Count(kinds))];
 }
 
+// The shelves that sell these kinds, each once: labelled for them, or else empty or unlabelled.
+RefList<Shelf> ShelvesFor(const std::vector<EItemType>& kinds, bool isLabelled)
+{
+    RefList<Shelf> shelves;
+    for (const EItemType kind : kinds)
+        for (const Ref<Shelf>& shelf : ShelfManager::Instance()->GetShelfListToRestockItem(kind, isLabelled))
+            AddOnce(shelves, shelf);
+    return shelves;
+}
+
+// The racks that store these kinds in boxes of one size, each once: labelled for them, or else empty or unlabelled.
+RefList<WarehouseShelf> RacksFor(const std::vector<EItemType>& kinds, bool isBigBox, bool isLabelled)
+{
+    RefList<WarehouseShelf> racks;
+    for (const EItemType kind : kinds)
+        for (const Ref<WarehouseShelf>& rack :
+             ShelfManager::Instance()->GetWarehouseShelfListToStoreItem(kind, isBigBox, isLabelled))
+            AddOnce(racks, rack);
+    return racks;
+}
+
+// Whether a box of this size may go into the bay. An empty bay takes on the size it is asked about.
+bool BayTakesBox(ShelfCompartment& bay, bool isBigBox, bool isRackLabelled)
+{
+    const bool hasType = bay.GetItemType() != EItemType::None;
+    const bool skipsFull = isBigBox ? (isRackLabelled || IsLabelledWithGoods(bay))
+                                    : (bay.GetItemCount() > 0 && (isRackLabelled || hasType));
+    if (IsFull(bay) && skipsFull)
+        return false;
+    return bay.CheckBoxType(isBigBox) == isBigBox;
+}
+
 } // namespace
 
 // The restock branch of the plan.
@@ -101,16 +133,10 @@ void Worker::DetermineRestockAction()
 bool Worker::ChooseBoxForShelves(const RefList<InteractablePackagingBox_Item>& boxes)
 {
     const BoxKinds kinds(boxes);
-    const ShelfManager& shelves = *ShelfManager::Instance();
-    RefList<Shelf> shelfList;
-    for (const EItemType kind : kinds.all)
-        for (const Ref<Shelf>& shelf : shelves.GetShelfListToRestockItem(kind, true))
-            AddOnce(shelfList, shelf);
+    RefList<Shelf> shelfList = ShelvesFor(kinds.all, true);
     const bool isLabelled = !shelfList.empty();
     if (!isLabelled && !kinds.all.empty() && m_IsFillShelfWithoutLabel)
-        for (const EItemType kind : kinds.all)
-            for (const Ref<Shelf>& shelf : shelves.GetShelfListToRestockItem(kind, false))
-                AddOnce(shelfList, shelf);
+        shelfList = ShelvesFor(kinds.all, false);
 
     const bool hasOtherWorkers = WorkerManager::Instance()->GetActiveWorkerCount() != 1;
     std::vector<EItemType> wanted;
@@ -147,24 +173,13 @@ bool Worker::ChooseBoxForShelves(const RefList<InteractablePackagingBox_Item>& b
 bool Worker::ChooseRackForLooseBoxes(const RefList<InteractablePackagingBox_Item>& boxes)
 {
     const BoxKinds kinds(boxes);
-    const ShelfManager& shelves = *ShelfManager::Instance();
-    RefList<WarehouseShelf> smallRacks;
-    RefList<WarehouseShelf> bigRacks;
-    for (const EItemType kind : kinds.small)
-        for (const Ref<WarehouseShelf>& rack : shelves.GetWarehouseShelfListToStoreItem(kind, false, true))
-            smallRacks.push_back(rack);
-    for (const EItemType kind : kinds.big)
-        for (const Ref<WarehouseShelf>& rack : shelves.GetWarehouseShelfListToStoreItem(kind, true, true))
-            AddOnce(bigRacks, rack);
+    RefList<WarehouseShelf> smallRacks = RacksFor(kinds.small, false, true);
+    RefList<WarehouseShelf> bigRacks = RacksFor(kinds.big, true, true);
     const bool isRackLabelled = !smallRacks.empty() || !bigRacks.empty();
     if (!isRackLabelled && m_IsFillShelfWithoutLabel)
     {
-        for (const EItemType kind : kinds.small)
-            for (const Ref<WarehouseShelf>& rack : shelves.GetWarehouseShelfListToStoreItem(kind, false, false))
-                AddOnce(smallRacks, rack);
-        for (const EItemType kind : kinds.big)
-            for (const Ref<WarehouseShelf>& rack : shelves.GetWarehouseShelfListToStoreItem(kind, true, false))
-                AddOnce(bigRacks, rack);
+        smallRacks = RacksFor(kinds.small, false, false);
+        bigRacks = RacksFor(kinds.big, true, false);
     }
 
     // One running list of bays serves both sizes.
@@ -179,15 +194,7 @@ bool Worker::ChooseRackForLooseBoxes(const RefList<InteractablePackagingBox_Item
                     AddOnce(running, bay);
             for (const Ref<ShelfCompartment>& bay : running)
             {
-                if (!bay)
-                    continue;
-                const bool hasType = bay->GetItemType() != EItemType::None;
-                const bool skipsFull = isBigBox ? (isRackLabelled || IsLabelledWithGoods(*bay))
-                                                : (bay->GetItemCount() > 0 && (isRackLabelled || hasType));
-                if (IsFull(*bay) && skipsFull)
-                    continue;
-                // An empty bay takes on the size it is asked about.
-                if (bay->CheckBoxType(isBigBox) != isBigBox)
+                if (!bay || !BayTakesBox(*bay, isBigBox, isRackLabelled))
                     continue;
                 m_TargetBoxItemType =
                     Contains(sizeKinds, bay->GetItemType()) ? bay->GetItemType() : PickKind(sizeKinds);

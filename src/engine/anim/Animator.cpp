@@ -62,11 +62,6 @@ void Animator::Play(std::string_view state, float progress)
     Enter(state, progress, 0);
 }
 
-void Animator::CrossFade(std::string_view state, float seconds)
-{
-    Enter(state, 0, seconds);
-}
-
 const std::string& Animator::CurrentState(int layer) const
 {
     return m_Graph->m_Layers.at(layer).states[m_Layers[layer].playing.back().state].name;
@@ -169,10 +164,6 @@ bool Animator::Holds(const Condition& condition) const
     const float value = GetFloat(condition.parameter);
     switch (condition.test)
     {
-    case Condition::Test::Above:
-        return value > condition.value;
-    case Condition::Test::Below:
-        return value < condition.value;
     case Condition::Test::Equals:
         return value == condition.value;
     case Condition::Test::Triggered:

@@ -33,10 +33,9 @@ public:
     float Speed() const { return m_Speed; }
     void SetSpeed(float speed);
 
-    // Both enter a state of whichever layer has it, and throw if none does. It shows with this frame's animation.
+    // Enters a state of whichever layer has it, and throws if none does. It shows with this frame's animation.
     // `progress` is the share of its clip already played; with speed 0 that is a pose.
     void Play(std::string_view state, float progress = 0);
-    void CrossFade(std::string_view state, float seconds = AnimatorGraph::kDefaultFade);
 
     const std::string& CurrentState(int layer = 0) const;
     float Progress(int layer = 0) const { return m_Layers.at(layer).playing.back().progress; } // a loop's goes past 1

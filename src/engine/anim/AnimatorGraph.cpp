@@ -13,16 +13,6 @@ Condition IsClear(std::string parameter)
     return IsEqual(std::move(parameter), 0);
 }
 
-Condition IsAbove(std::string parameter, float value)
-{
-    return {std::move(parameter), Condition::Test::Above, value};
-}
-
-Condition IsBelow(std::string parameter, float value)
-{
-    return {std::move(parameter), Condition::Test::Below, value};
-}
-
 Condition IsEqual(std::string parameter, int value)
 {
     return {std::move(parameter), Condition::Test::Equals, static_cast<float>(value)};

@@ -10,8 +10,6 @@ struct Condition
 {
     enum class Test
     {
-        Above,
-        Below,
         Equals,
         Triggered,
     };
@@ -23,8 +21,6 @@ struct Condition
 
 Condition IsSet(std::string parameter);
 Condition IsClear(std::string parameter);
-Condition IsAbove(std::string parameter, float value);
-Condition IsBelow(std::string parameter, float value);
 Condition IsEqual(std::string parameter, int value);
 Condition Triggered(std::string parameter); // uses the trigger up
 

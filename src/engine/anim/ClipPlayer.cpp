@@ -15,11 +15,6 @@ void ClipPlayer::Add(ClipPtr clip)
     m_Entries.push_back({std::move(clip)});
 }
 
-bool ClipPlayer::Has(std::string_view name) const
-{
-    return std::ranges::any_of(m_Entries, [name](const Entry& entry) { return entry.clip->Name() == name; });
-}
-
 int ClipPlayer::IndexOf(std::string_view name) const
 {
     for (int i = 0; i < Count(m_Entries); ++i)
@@ -59,14 +54,6 @@ float ClipPlayer::Length(std::string_view name) const
 void ClipPlayer::ShowAt(std::string_view name, float progress)
 {
     Show(IndexOf(name), Length(name) * progress);
-}
-
-void ClipPlayer::Rewind()
-{
-    if (m_Current < 0)
-        return;
-    m_Time = StartTime();
-    Show(m_Current, m_Time);
 }
 
 void ClipPlayer::Stop()

@@ -21,7 +21,6 @@ public:
     bool m_UsesRealTime = false; // for menus, which move while the game stands still
 
     void Add(ClipPtr clip);
-    bool Has(std::string_view name) const;
 
     // Without a name these mean the first clip. An unknown name throws.
     // Play lets a clip that is already playing run on, and does nothing while switched off.
@@ -32,8 +31,7 @@ public:
     // Shows one moment, 0..1, without playing. This works while switched off, too.
     void ShowAt(std::string_view name, float progress);
 
-    void Rewind(); // back to the start of the clip last played, which is shown at once
-    void Stop();   // leaves everything as it stands
+    void Stop(); // leaves everything as it stands
     bool IsPlaying() const { return m_IsPlaying; }
     bool IsPlaying(std::string_view name) const { return m_IsPlaying && m_Current == IndexOf(name); }
 

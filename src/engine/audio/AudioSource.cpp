@@ -83,12 +83,6 @@ bool AudioSource::IsPlaying() const
     return m_Scheduled.IsRunning() || (m_IsRunning && Position() < m_Clip->Seconds());
 }
 
-void AudioSource::OnEnable()
-{
-    if (m_PlaysWhenEnabled)
-        Play();
-}
-
 double AudioSource::Position() const
 {
     const double position = m_BasePosition + (Time::Real() - m_BaseTime) * m_Pitch;

@@ -16,8 +16,6 @@ public:
     AudioSource();
     ~AudioSource() override;
 
-    bool m_PlaysWhenEnabled = false;
-
     // Setting another clip stops the source.
     const AudioClipPtr& Clip() const { return m_Clip; }
     void SetClip(AudioClipPtr clip);
@@ -37,7 +35,6 @@ public:
     bool IsPlaying() const;
 
 private:
-    void OnEnable() override;
     void OnDisable() override { Stop(); }
     Sequence DelayPlay(float realSeconds);
     double Position() const;

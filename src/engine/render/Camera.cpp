@@ -22,11 +22,6 @@ Ray Camera::RayThrough(Vec2 screenPoint) const
     return {origin, Normalized(ScreenToWorld(screenPoint, m_Far) - origin)};
 }
 
-Ray Camera::CenterRay() const
-{
-    return {GetObject().Position(), GetObject().Forward()};
-}
-
 Vec3 Camera::WorldToScreen(Vec3 point) const
 {
     const Vec3 seen = ViewMatrix() * Vec4(point, 1);

@@ -31,7 +31,6 @@ public:
 
     // Screen points are pixels from the bottom left.
     Ray RayThrough(Vec2 screenPoint) const;
-    Ray CenterRay() const;
     // z is the distance ahead of the camera: negative for a point behind it.
     Vec3 WorldToScreen(Vec3 point) const;
     Vec3 ScreenToWorld(Vec2 screenPoint, float distanceAhead) const;

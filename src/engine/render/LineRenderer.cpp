@@ -15,13 +15,6 @@ void LineRenderer::SetPoints(std::vector<Vec3> points)
     ShapeChanged();
 }
 
-void LineRenderer::SetPoint(int index, Vec3 point)
-{
-    m_Points.resize(std::max(Count(m_Points), index + 1), point);
-    m_Points.at(index) = point;
-    ShapeChanged();
-}
-
 void LineRenderer::WriteGeometry(const MeshPart*, const Viewpoint& viewpoint, Geometry& out) const
 {
     const std::vector<Vec3> points = WorldPoints();
@@ -35,7 +28,7 @@ void LineRenderer::WriteGeometry(const MeshPart*, const Viewpoint& viewpoint, Ge
     for (int start = 0; start + 1 < Count(points); ++start)
     {
         const std::uint32_t first = Count(out.vertices);
-        const Vec3 facing = m_LiesFlat ? kUp : Normalized(viewpoint.position - points[start]);
+        const Vec3 facing = Normalized(viewpoint.position - points[start]);
         const Vec3 across = Normalized(glm::cross(facing, points[start + 1] - points[start])) * m_Width;
         for (const int end : {start, start + 1})
             for (const float v : {0.0f, 1.0f})

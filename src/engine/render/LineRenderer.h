@@ -20,9 +20,7 @@ public:
 
     const std::vector<Vec3>& Points() const { return m_Points; }
     void SetPoints(std::vector<Vec3> points);
-    void SetPoint(int index, Vec3 point); // lengthens the line if need be
 
-    bool m_LiesFlat = false;      // faces up, as a marking on the floor, and not the camera
     bool m_TilesPerMetre = false; // the texture runs once along each metre
 
     void WriteGeometry(const MeshPart* part, const Viewpoint& viewpoint, Geometry& out) const override;

@@ -88,17 +88,6 @@ MaterialPtr Material::Additive(Color color, TexturePtr texture)
     return Make(Blend::Additive, false, color, std::move(texture));
 }
 
-bool Material::Has(std::string_view name) const
-{
-    return Find(kFloats, name) || Find(kColors, name) || Find(kTextures, name) || MaskSlot(name) >= 0;
-}
-
-float Material::GetFloat(std::string_view name) const
-{
-    const auto member = Find(kFloats, name);
-    return member ? this->*member : 0;
-}
-
 Color Material::GetColor(std::string_view name) const
 {
     const auto member = Find(kColors, name);

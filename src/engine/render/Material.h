@@ -50,8 +50,6 @@ public:
 
     MaterialPtr Copy() const { return std::make_shared<Material>(*this); }
 
-    bool Has(std::string_view name) const;
-    float GetFloat(std::string_view name) const;
     Color GetColor(std::string_view name) const;
     TexturePtr GetTexture(std::string_view name) const;
     void SetFloat(std::string_view name, float value);

@@ -133,11 +133,6 @@ MeshPtr LoadMesh(std::string_view name)
     return loaded.emplace(name, DecodeMesh(ReadAsset(MeshFile(name)))).first->second;
 }
 
-bool HasMesh(std::string_view name)
-{
-    return HasAsset(MeshFile(name));
-}
-
 MaterialPtr LoadMaterial(std::string_view name)
 {
     auto& loaded = PerRun<LoadedModels>().materials;

@@ -8,7 +8,6 @@ namespace foil
 
 // The models baked from data/models/, by name: "goods/Deodorant". Cached for the run; throws AssetError.
 MeshPtr LoadMesh(std::string_view name);
-bool HasMesh(std::string_view name);
 
 // A material of data/tables/materials.json. Every caller gets the same one, so a change to it shows on all that wear
 // it. Throws AssetError.

@@ -35,11 +35,6 @@ void Component::SetEnabled(bool isEnabled)
         World::Get().Reconcile({this});
 }
 
-void Component::DestroyComponent()
-{
-    World::Get().m_DoomedComponents.emplace_back(this);
-}
-
 SequenceHandle Component::Run(Sequence sequence)
 {
     if (!m_Object->IsActiveInScene())
@@ -59,11 +54,6 @@ SequenceHandle Component::RunToTheEnd(Sequence sequence)
 SequenceHandle Component::CallAfter(float seconds, std::function<void()> call)
 {
     return RunToTheEnd(DelayCall(seconds, std::move(call)));
-}
-
-void Component::StopAllSequences()
-{
-    Scheduler::Get().StopAll(*this);
 }
 
 void Component::SetWantsFrames(bool wantsFrames)

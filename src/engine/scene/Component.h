@@ -39,9 +39,6 @@ public:
     // Enabled, on an object that is active in the scene: between OnEnable and OnDisable.
     bool IsLive() const { return m_IsLive; }
 
-    // Removes this component alone, at the end of the frame.
-    void DestroyComponent();
-
     // Runs a sequence up to its first wait. It ends when the object is switched off, and does not begin on an object
     // that is. Disabling only the component does not end it.
     SequenceHandle Run(Sequence sequence);
@@ -49,7 +46,6 @@ public:
     SequenceHandle RunToTheEnd(Sequence sequence);
     // A delayed call in game time. Like RunToTheEnd, it survives being switched off.
     SequenceHandle CallAfter(float seconds, std::function<void()> call);
-    void StopAllSequences();
 
     // The life cycle. Only the engine calls these; override them at any access level.
     virtual void OnCreate() {} // once, when the object is first active in the scene, even if this is disabled

@@ -84,13 +84,6 @@ void Scheduler::Resume(bool isEndOfFrame)
     }
 }
 
-void Scheduler::StopAll(const Component& owner)
-{
-    for (const auto& running : m_Running)
-        if (running->m_Owner == &owner)
-            running->Stop();
-}
-
 void Scheduler::OnSwitchedOff(const Component& owner)
 {
     for (const auto& running : m_Running)

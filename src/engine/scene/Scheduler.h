@@ -43,7 +43,6 @@ public:
     void ResumeDue();
     void ResumeEndOfFrame();
 
-    void StopAll(const Component& owner);
     void OnSwitchedOff(const Component& owner);
     // Frees what has ended. Never call this from inside a sequence.
     void Sweep();

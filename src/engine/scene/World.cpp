@@ -154,17 +154,8 @@ void World::Notify(const std::function<void(Component&)>& notification)
 void World::DestroyDoomed()
 {
     // A destruction step may doom more.
-    while (!m_DoomedObjects.empty() || !m_DoomedComponents.empty())
-    {
-        for (const Ref<Component>& component : std::exchange(m_DoomedComponents, {}))
-        {
-            if (!component)
-                continue;
-            Retire({component});
-            Free(*component);
-        }
+    while (!m_DoomedObjects.empty())
         DestroyNow(std::exchange(m_DoomedObjects, {}));
-    }
     Scheduler::Get().Sweep();
 }
 

@@ -75,7 +75,6 @@ private:
     std::array<StepList, kPhaseCount> m_Steps;
     std::vector<std::pair<Ref<Component>, std::function<void()>>> m_Completions;
     RefList<Object> m_DoomedObjects;
-    RefList<Component> m_DoomedComponents;
 };
 
 } // namespace foil

@@ -42,8 +42,6 @@ public:
             OpenNext();
     }
 
-    bool IsAlertOpen() const override { return static_cast<bool>(m_Open); }
-
     // "device.review" is "ok" or "error".
     void RequestReview(std::function<void(bool)> answer) override
     {

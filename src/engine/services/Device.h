@@ -35,7 +35,6 @@ public:
     // One alert at a time, over everything, halting the game: a later one waits for the open one to close.
     // `closed` runs once, when its button is pressed.
     virtual void ShowAlert(const std::string& title, const std::string& message, std::function<void()> closed) = 0;
-    virtual bool IsAlertOpen() const = 0;
 
     // The store's review flow: a request that may fail, then the flow itself.
     virtual void RequestReview(std::function<void(bool hasFailed)> answer) = 0;

@@ -8,6 +8,8 @@ namespace foil::ui
 namespace
 {
 
+const Rect kWholeTexture{{0, 0}, {1, 1}};
+
 Rect Centered(const Rect& rect, Vec2 part)
 {
     return {rect.Center() - rect.Size() * part / 2.0f, rect.Center() + rect.Size() * part / 2.0f};
@@ -46,12 +48,6 @@ Image& Image::SetScaling(Scaling scaling)
     return *this;
 }
 
-Image& Image::SetRegion(Rect uv)
-{
-    Change(m_Region, uv);
-    return *this;
-}
-
 Image& Image::SetRadius(float radius)
 {
     Change(m_Radius, radius);
@@ -75,16 +71,16 @@ void Image::Paint(Painter& painter, const Rect& rect)
 {
     if (!m_Texture || rect.IsEmpty())
         return;
-    Picture picture{m_Texture, m_Region, rect, m_Material};
+    Picture picture{m_Texture, kWholeTexture, rect, m_Material};
     const Vec2 textureSize = m_Texture->Size();
     if (m_SlicePixels > 0)
         return PaintSliced(painter, picture, m_SlicePixels / textureSize, m_SliceUnits, GetColor());
 
-    const Vec2 stretch = rect.Size() / glm::abs(textureSize * m_Region.Size());
+    const Vec2 stretch = rect.Size() / glm::abs(textureSize * kWholeTexture.Size());
     if (m_Scaling == Scaling::Contain)
         picture.rect = Centered(rect, std::min(stretch.x, stretch.y) / stretch);
     else if (m_Scaling == Scaling::Cover)
-        picture.uv = Centered(m_Region, stretch / std::max(stretch.x, stretch.y));
+        picture.uv = Centered(kWholeTexture, stretch / std::max(stretch.x, stretch.y));
 
     if (m_Radius > 0)
         painter.DrawRounded(picture, m_Radius, GetColor());

@@ -26,7 +26,6 @@ public:
     const TexturePtr& GetTexture() const { return m_Texture; }
     Image& SetTexture(TexturePtr texture);
     Image& SetScaling(Scaling scaling);
-    Image& SetRegion(Rect uv); // a part of the texture, from (0, 0) at its top left
     Image& SetRadius(float radius);
     // Stretches only the middle: a border of this many texture pixels is drawn that many UI units wide.
     Image& SetSliced(float texturePixels, float units);
@@ -37,7 +36,6 @@ public:
 private:
     TexturePtr m_Texture;
     Scaling m_Scaling;
-    Rect m_Region{{0, 0}, {1, 1}};
     float m_Radius = 0;
     float m_SlicePixels = 0;
     float m_SliceUnits = 0;

@@ -56,13 +56,6 @@ Label& Label::SetFontSize(float size)
     return *this;
 }
 
-Label& Label::SetWeight(Weight weight)
-{
-    if (std::exchange(m_Style.weight, weight) != weight)
-        Reshape();
-    return *this;
-}
-
 Label& Label::SetAlignment(Vec2 point)
 {
     Change(m_Alignment, point);

@@ -32,7 +32,6 @@ public:
 
     float FontSize() const { return m_Style.size; }
     Label& SetFontSize(float size);
-    Label& SetWeight(Weight weight);
     Label& SetAlignment(Vec2 point); // such as kCenter; kMiddleLeft by default
     Label& SetWraps(bool wraps);     // off: it only shrinks
     Label& SetOutline(Color color, float width);

@@ -5,12 +5,6 @@
 namespace foil::ui
 {
 
-Panel& Panel::SetRadius(float radius)
-{
-    Change(m_Radius, radius);
-    return *this;
-}
-
 Panel& Panel::SetBorder(Color color, float width)
 {
     Change(m_BorderColor, color);

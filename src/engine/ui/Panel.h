@@ -23,7 +23,6 @@ class Panel final : public Graphic
 public:
     explicit Panel(Color color = kWhite, float radius = 0) : Graphic(color), m_Radius(radius) {}
 
-    Panel& SetRadius(float radius);
     Panel& SetBorder(Color color, float width); // inside the rectangle
     Panel& SetShadow(Shadow shadow);
     // The colour runs from the panel's own at the top, or the left, to this one.

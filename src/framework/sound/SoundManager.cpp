@@ -84,7 +84,8 @@ void SoundManager::PlayAudio(std::string_view audioName, float volume, float pit
 void SoundManager::PlayAudioDelayed(std::string audioName, float delay, float volume, float pitch)
 {
     if (const Ref<SoundManager> manager = Existing())
-        manager->CallAfter(delay, [=] { PlayAudio(audioName, volume, pitch); });
+        manager->CallAfter(delay,
+                           [audioName = std::move(audioName), volume, pitch] { PlayAudio(audioName, volume, pitch); });
 }
 
 void SoundManager::PlayAudioForceChannel(std::string_view audioName, int channel, float volume, float pitch)

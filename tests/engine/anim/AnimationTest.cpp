@@ -72,8 +72,6 @@ TEST_F(AnimationTest, AClipDrivesPosesAndPropertiesAndThenLetsGo)
     m_Arm.SetLocalPosition(kRight * 7.0f);
     RunFrames(2);
     EXPECT_EQ(X(m_Arm), 7);
-    player.Rewind();
-    EXPECT_EQ(m_Arm.LocalPosition(), Vec3(0, 2, 0));
     EXPECT_THROW(player.Play("Shut"), std::invalid_argument);
 }
 

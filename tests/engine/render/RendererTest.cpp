@@ -33,7 +33,7 @@ MATCHER_P(Looks, color, "looks " + ToHex(color))
 TexturePtr MarkedTexture()
 {
     Bitmap picture(32, 32, ToPixel(kGreen));
-    const TexturePtr texture = Texture::FromBitmap(picture);
+    TexturePtr texture = Texture::FromBitmap(picture);
     texture->Patch({}, Bitmap(16, 16, ToPixel(kRed)));
     return texture;
 }

@@ -79,7 +79,6 @@ TEST_F(SequenceTest, WhatEndsASequenceAndWhatDoesNot)
     };
     const Case cases[] = {
         {"handle", [](Actor&, SequenceHandle handle) { handle.Stop(); }, true, true},
-        {"stop all", [](Actor& actor, auto) { actor.StopAllSequences(); }, true, true},
         {"destroyed", [](Actor& actor, auto) { actor.GetObject().Destroy(); }, true, true},
         {"parent off", [](Actor& actor, auto) { actor.GetObject().Parent()->SetActive(false); }, true, false},
         {"disabled", [](Actor& actor, auto) { actor.SetEnabled(false); }, false, false},

@@ -258,7 +258,7 @@ TEST_F(PeopleTest, ClothesAndHairTakeTheBodysShape)
     CC::CharacterCustomization& look = Body("Male5", false);
     look.setBlendshapeByName("Heavy", 0.8f);
     for (const Ref<Object>& part : look.ApparelObjects)
-        if (part && part->GetInChildren<SkinnedMeshRenderer>()->GetMesh()->blendShapes.size() > 0)
+        if (part && !part->GetInChildren<SkinnedMeshRenderer>()->GetMesh()->blendShapes.empty())
         {
             const SkinnedMeshRenderer& mesh = *part->GetInChildren<SkinnedMeshRenderer>();
             EXPECT_FLOAT_EQ(mesh.BlendShapeWeight(mesh.FindBlendShape("Heavy")), 80) << part->Name();

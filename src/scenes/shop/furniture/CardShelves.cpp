@@ -17,7 +17,6 @@ namespace foil::furniture
 namespace
 {
 
-constexpr Vec2 kCardSize{0.063f, 0.088f};
 constexpr float kSlotWidth = 0.13f;  // from slot to slot across
 constexpr float kSlotLength = 0.16f; // along the surface, up the slope: a card and its label
 constexpr float kCardAlong = 0.025f; // the card's middle, from the slot's middle, up the slope
