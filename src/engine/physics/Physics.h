@@ -32,10 +32,6 @@ std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, LayerMask layer
 // In the order the colliders were made.
 RefList<Collider> Overlap(const OrientedBox& box, LayerMask layers);
 
-// Bodies and walkers on one set of layers pass through colliders on the other. At first everything collides.
-void IgnoreCollisions(LayerMask some, LayerMask others);
-bool LayersCollide(Layer a, Layer b);
-
 // One fixed step. Only the engine calls this.
 void Step();
 

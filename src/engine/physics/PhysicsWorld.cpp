@@ -76,27 +76,13 @@ struct LeafVisitor : btDbvt::ICollide
     Visit visit;
 };
 
-// Asks at every step, so that a change of layer needs no notice.
-struct LayerDispatcher : btCollisionDispatcher
-{
-    using btCollisionDispatcher::btCollisionDispatcher;
-
-    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override
-    {
-        const auto layerOf = [](const btCollisionObject* solid) {
-            return static_cast<const PhysicsProxy*>(solid->getUserPointer())->GetLayer();
-        };
-        return btCollisionDispatcher::needsCollision(a, b) && Physics::LayersCollide(layerOf(a), layerOf(b));
-    }
-};
-
 } // namespace
 
 struct PhysicsWorld::Simulation
 {
     btDbvt tree;
     btDefaultCollisionConfiguration configuration;
-    LayerDispatcher dispatcher{&configuration};
+    btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
@@ -303,7 +289,7 @@ void PhysicsWorld::RemoveSolid(PhysicsProxy& proxy)
 void PhysicsWorld::WakeAround(const PhysicsProxy& proxy)
 {
     m_Simulation->VisitNear(VolumeOf(proxy.box, kWakeReach), [this, &proxy](PhysicsProxy& other) {
-        if (&other != &proxy && other.body && Physics::LayersCollide(proxy.GetLayer(), other.GetLayer()))
+        if (&other != &proxy && other.body)
             m_Simulation->Wake(other);
     });
 }
@@ -388,20 +374,6 @@ std::optional<RayHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerM
 RefList<Collider> Physics::Overlap(const OrientedBox& box, LayerMask layers)
 {
     return PhysicsWorld::Get().Overlap(box, layers);
-}
-
-void Physics::IgnoreCollisions(LayerMask some, LayerMask others)
-{
-    auto& ignored = PhysicsWorld::Get().m_Ignored;
-    for (int layer = 0; layer < Count(ignored); ++layer)
-        if (some.Has(static_cast<Layer>(layer)))
-            ignored[layer] = ignored[layer] | others;
-}
-
-bool Physics::LayersCollide(Layer a, Layer b)
-{
-    const auto& ignored = PhysicsWorld::Get().m_Ignored;
-    return !ignored[static_cast<int>(a)].Has(b) && !ignored[static_cast<int>(b)].Has(a);
 }
 
 void Physics::Step()

@@ -21,9 +21,6 @@ public:
     RefList<Collider> Overlap(const OrientedBox& box, LayerMask layers);
     void Step();
 
-    // For each layer, the layers it passes through.
-    std::array<LayerMask, 32> m_Ignored;
-
 private:
     struct Simulation;
 

@@ -91,8 +91,7 @@ RefList<Collider> Walker::SolidsAround(Vec3 feet, float reach) const
     RefList<Collider> solids = Physics::Overlap({feet + kUp * (m_Height / 2), halfSize}, LayerMask::All());
     std::erase_if(solids, [this](const Ref<Collider>& collider) {
         const Object& other = collider->GetObject();
-        return collider->IsTrigger() || other.IsWithin(GetObject()) ||
-               !Physics::LayersCollide(other.GetLayer(), GetObject().GetLayer());
+        return collider->IsTrigger() || other.IsWithin(GetObject());
     });
     return solids;
 }

@@ -1,7 +1,5 @@
 #include "engine/render/MeshRenderer.h"
 
-#include "engine/render/MeshBuilder.h"
-
 namespace foil
 {
 
@@ -12,14 +10,6 @@ struct PlainMaterial
 {
     MaterialPtr material = Material::Lit();
 };
-
-// Glass must stay apart to be sorted, and what casts no shadow must go on casting none.
-bool CanMerge(const MeshRenderer& renderer)
-{
-    const auto isSolid = [](const MaterialPtr& material) { return material && !material->IsSeeThrough(); };
-    return renderer.IsEnabled() && renderer.GetMesh() && !renderer.IsDeformed() && renderer.m_CastsShadow &&
-           !renderer.Materials().empty() && std::ranges::all_of(renderer.Materials(), isSolid);
-}
 
 } // namespace
 
@@ -64,29 +54,6 @@ void MeshRenderer::WriteGeometry(const MeshPart* part, const Viewpoint&, Geometr
 Bounds MeshRenderer::MeasureBounds() const
 {
     return m_Mesh ? m_Mesh->bounds.Transformed(GetObject().WorldMatrix()) : Bounds();
-}
-
-MeshRenderer& MergeStatic(Object& root)
-{
-    const Mat4 toRoot = glm::inverse(root.WorldMatrix());
-    MeshBuilder merged;
-    std::vector<MaterialPtr> materials;
-    for (const Ref<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>())
-    {
-        if (!CanMerge(*renderer))
-            continue;
-        const std::vector<MeshPart>& parts = renderer->GetMesh()->parts;
-        for (int part = 0; part < Count(parts); ++part)
-        {
-            const MaterialPtr& material = renderer->GetMaterial(std::min(part, Count(renderer->Materials()) - 1));
-            const int slot = static_cast<int>(std::ranges::find(materials, material) - materials.begin());
-            if (slot == Count(materials))
-                materials.push_back(material);
-            merged.Part(slot).Append(parts[part], toRoot * renderer->GetObject().WorldMatrix());
-        }
-        renderer->SetEnabled(false);
-    }
-    return root.Add<MeshRenderer>(merged.Build(), materials);
 }
 
 } // namespace foil

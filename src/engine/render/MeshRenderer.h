@@ -27,9 +27,4 @@ private:
     MeshPtr m_Mesh;
 };
 
-// For scenery of many different meshes that never change: replaces the plain MeshRenderers shown at and below `root`
-// with one on the root, which has a part for each material. The old ones are disabled. Merge room by room: what is
-// merged is culled, moved and switched as one.
-MeshRenderer& MergeStatic(Object& root);
-
 } // namespace foil

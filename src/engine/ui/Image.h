@@ -27,8 +27,6 @@ public:
     Image& SetTexture(TexturePtr texture);
     Image& SetScaling(Scaling scaling);
     Image& SetRadius(float radius);
-    // Stretches only the middle: a border of this many texture pixels is drawn that many UI units wide.
-    Image& SetSliced(float texturePixels, float units);
     Image& SetMaterial(std::shared_ptr<Material> material);
 
     void Paint(Painter& painter, const Rect& rect) override;
@@ -37,8 +35,6 @@ private:
     TexturePtr m_Texture;
     Scaling m_Scaling;
     float m_Radius = 0;
-    float m_SlicePixels = 0;
-    float m_SliceUnits = 0;
     std::shared_ptr<Material> m_Material;
 };
 

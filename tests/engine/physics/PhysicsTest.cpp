@@ -132,8 +132,6 @@ TEST_F(PhysicsTest, TheWalkerClimbsKerbsSlidesAlongWallsAndNeverTunnels)
     Walker& walker = AddWalker();
     AddSolid({0, 0.075f, 3}, {50, 0.15f, 4});
     AddSolid({0, 1, 4}, {50, 2, 0.02f});
-    AddSolid({0, 1, 2}, {50, 2, 0.02f}).GetObject().SetLayer(kGhosts);
-    Physics::IgnoreCollisions(kGhosts, LayerMask::All());
 
     m_Intent = {.move = {0.5f, 1}, .isSprinting = true};
     for (int i = 0; i < 9; ++i)

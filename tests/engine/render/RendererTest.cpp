@@ -134,23 +134,19 @@ TEST_F(RendererTest, CopiesShareADrawAndWhatIsUnseenOrFarCostsLess)
     EXPECT_EQ(At({}).Add<MeshRenderer>(ball).GetMaterial()->GetColor("_Color"), kWhite);
 }
 
-TEST_F(RendererTest, MergingAndMirroringKeepThePicture)
+TEST_F(RendererTest, AMirroredShapeShowsItsOutsideLikeItsTwin)
 {
     Object& root = At({0.5f, 0, 0});
     const MaterialPtr material = Material::Lit(kWhite, MarkedTexture());
     for (const float x : {-1.0f, 1.0f})
     {
-        Object& child = root.AddChild("Cube", {x, 0, 0}, Euler(20, 30, 0));
-        child.SetLocalScale({x, 2, 1});
+        Object& child = root.AddChild("Cube", {x, 0, 0});
+        child.SetLocalScale({x, 1, 1});
         child.Add<MeshRenderer>(m_Cube, material);
     }
-    const Color left = SeenAt({-0.6f, 0.4f, 0}), right = SeenAt({1.3f, -0.4f, 0});
-
-    EXPECT_EQ(Count(MergeStatic(root).GetMesh()->parts), 1);
-    EXPECT_EQ(Count(Visual::Live()), 1);
-    EXPECT_THAT(SeenAt({-0.6f, 0.4f, 0}), Looks(left));
-    EXPECT_THAT(SeenAt({1.3f, -0.4f, 0}), Looks(right));
-    EXPECT_GT(right.g, 0.5f);
+    // Green faces the camera on both: the mirrored cube is not turned inside out.
+    EXPECT_GT(SeenAt({-0.3f, -0.25f, -0.5f}).g, 0.5f);
+    EXPECT_GT(SeenAt({1.7f, -0.25f, -0.5f}).g, 0.5f);
 }
 
 TEST_F(RendererTest, ZonesShowOnlyWhatTheirOpeningsLetThrough)

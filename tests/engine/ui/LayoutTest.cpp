@@ -158,24 +158,19 @@ TEST_F(LayoutTest, FillsClipsAndOpacityReachThePixels)
     EXPECT_EQ(redAt(30, 70), 0);
 }
 
-TEST_F(LayoutTest, SlicedPicturesKeepTheirBorderAndMasksCutThem)
+TEST_F(LayoutTest, MasksCutPictures)
 {
-    Bitmap framed(32, 32, {255, 0, 0, 255});
     Bitmap topHalf(32, 32, {255, 255, 255, 0});
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 32; ++x)
-        {
-            framed.At(8 + x / 2, 8 + y) = {0, 255, 0, 255};
             topHalf.At(x, y).a = 255;
-        }
     kit::Backdrop(m_Canvas, kBlack);
     const ui::Node box = Sized(m_Canvas, {400, 400});
     box->SetMask(Texture::FromBitmap(topHalf));
-    box.Add<ui::Image>(Texture::FromBitmap(framed)).SetSliced(8, 20);
+    box.Add<ui::Image>(Texture::FromBitmap(Bitmap(32, 32, {255, 0, 0, 255})));
 
     const Bitmap picture = Renderer::Capture();
     EXPECT_EQ(picture.At(640 - 190, 260), (Pixel{255, 0, 0, 255}));
-    EXPECT_EQ(picture.At(640 - 150, 260), (Pixel{0, 255, 0, 255}));
     EXPECT_EQ(picture.At(640, 460), (Pixel{0, 0, 0, 255}));
 }
 
