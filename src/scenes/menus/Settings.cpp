@@ -1,5 +1,6 @@
 #include "scenes/menus/Settings.h"
 
+#include "engine/text/Localization.h"
 #include "framework/flow/CGameManager.h"
 #include "mobile/calling/AdCallingGamePlayMenu.h"
 #include "scenes/kit/Kit.h"
@@ -12,6 +13,21 @@ namespace foil
 
 namespace
 {
+
+// The language in use is marked among the language buttons.
+class MarksLanguageInUse : public Component
+{
+public:
+    std::vector<std::pair<Ref<Object>, std::string_view>> m_Marks;
+
+private:
+    void OnFrame() override
+    {
+        for (const auto& [mark, code] : m_Marks)
+            if (mark)
+                mark->SetActive(Localization::Language() == code);
+    }
+};
 
 using Screen = SettingScreen;
 using Base = EGameBaseKey;
@@ -155,6 +171,7 @@ void BuildLanguagePage(ui::Node body, Screen& screen)
     const ui::Node page = AddPage(body, "Language");
     screen.m_LanguageScreen = page.GetObject();
     const ui::Node grid = kit::Grid(page, 3);
+    auto& marks = page.GetObject().Add<MarksLanguageInUse>();
     for (const auto& [name, ownName] : kLanguages)
     {
         // On the title a language pick is also an advert's calling point.
@@ -166,6 +183,10 @@ void BuildLanguagePage(ui::Node body, Screen& screen)
                                    }});
         button.GetObject().SetName(name);
         kit::CaptionOf(button).SetPlainText(ownName);
+        const ui::Node mark = ui::Node(button.GetObject()).AddChild("InUse");
+        mark->Fill();
+        mark.Add<ui::Panel>(kClear, kit::kRadius).SetBorder(kit::kAccent, 3);
+        marks.m_Marks.emplace_back(mark.GetObject(), Screen::LanguageCodeOf(name));
     }
 }
 

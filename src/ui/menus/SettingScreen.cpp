@@ -215,13 +215,18 @@ void SettingScreen::OnPressCancelKeybindChange()
 }
 
 // An unknown name changes nothing, and is announced all the same.
-void SettingScreen::OnPressLanguageSelect(std::string_view language)
+std::string_view SettingScreen::LanguageCodeOf(std::string_view language)
 {
     const auto* found = std::ranges::find(kLanguageButtons, language, &LanguageButton::name);
-    if (found != std::end(kLanguageButtons))
+    return found != std::end(kLanguageButtons) ? found->code : std::string_view();
+}
+
+void SettingScreen::OnPressLanguageSelect(std::string_view language)
+{
+    if (const std::string_view code = LanguageCodeOf(language); !code.empty())
     {
-        Localization::SetLanguage(found->code);
-        if (found->code == "ar")
+        Localization::SetLanguage(code);
+        if (code == "ar")
             Localization::SetRightToLeft(false);
     }
     SoundManager::GenericConfirm();

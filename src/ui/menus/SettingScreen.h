@@ -42,6 +42,8 @@ public:
     void OnPressConfirmKeybindChange();
     void OnPressCancelKeybindChange();
     void OnPressLanguageSelect(std::string_view language);
+    // The language code that a language button's name stands for, or nothing.
+    static std::string_view LanguageCodeOf(std::string_view language);
     void OnPressClose() { CloseScreen(); }
     // The run settings that the game and display pages change.
     void OnRunSettingChanged() const;
