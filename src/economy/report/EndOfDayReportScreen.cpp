@@ -16,6 +16,7 @@
 #include "shopfloor/input/InputManager.h"
 #include "shopfloor/objects/ShelfManager.h"
 #include "shopfloor/player/InteractionPlayerController.h"
+#include "ui/tutorial/ControlSets.h"
 
 namespace foil
 {
@@ -131,6 +132,8 @@ void EndOfDayReportScreen::Open()
         player->EnterLockMoveMode();
     }
     m_NextDayButton->SetActive(false);
+    // The report has its own way on; the on-screen one that opened it comes back with the next day's end.
+    ForEachControlSet([](auto& controls) { controls.HideEnterButton(); });
     m_ScreenGrp->Get<ui::Group>()->SetShown(true);
     m_LoadingScreenGrp->SetActive(false);
     m_IsActive = true;
