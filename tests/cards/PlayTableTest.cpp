@@ -167,11 +167,8 @@ TEST_F(PlayTableRulesTest, ADayOfPlayEndsWithEveryGamePaidAndNoSeatHeld)
     // A game lasts up to three minutes, and the first may have begun late.
     Play().WaitUntil([&] { return game.m_GameReportDataCollectPermanent.customerPlayed > 0; }, 240,
                      "a first game to be paid");
-    LightManager::Existing()->m_TimerLerpSpeed = 60;
-    Play().WaitUntil(LightManager::GetHasDayEnded, 90, "the end of the day");
-    Play().Tap(Key::Return);
-    if (Driver::IsShown("End Day")) // customers still wait at the counter
-        Play().Press("End Day");
+    RunToClosingTime();
+    CloseTheDay();
     ASSERT_TRUE(EndOfDayReportScreen::IsActive());
     EXPECT_FALSE(Table().GetHasStartPlay());
     EXPECT_EQ(Table().GetCurrentPlayerCount(), 0);

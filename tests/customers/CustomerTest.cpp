@@ -330,12 +330,8 @@ TEST_F(CustomerVisitTest, ADayEndsAndTheNextStartsWithAFreshCrowd)
 {
     CGameData& game = CPlayerData::Data();
     game.m_IsShopOpen = true;
-    game.m_IsShopOnceOpen = true;
-    LightManager::Existing()->m_TimerLerpSpeed = 60;
-    Play().WaitUntil(LightManager::GetHasDayEnded, 90, "the end of the day");
-    Play().Tap(Key::Return);
-    if (Driver::IsShown("End Day")) // customers still wait at the counter
-        Play().Press("End Day");
+    RunToClosingTime();
+    CloseTheDay();
     ASSERT_TRUE(EndOfDayReportScreen::IsActive());
     Play().WaitForText("Next Day", 10);
     Play().Press("Next Day");

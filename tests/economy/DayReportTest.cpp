@@ -34,16 +34,9 @@ struct DayReportTest : PlayTest
     static EndOfDayReportScreen& Report() { return *EndOfDayReportScreen::Existing(); }
     static const ui::Label& Figure(int row) { return *Report().m_EndDayReportTextUIList.at(row)->m_Text; }
 
-    void EndTheDay()
-    {
-        Game().m_IsShopOnceOpen = true;
-        LightManager::Existing()->m_TimerLerpSpeed = 60;
-        Play().WaitUntil(LightManager::GetHasDayEnded, 60, "the end of the day");
-    }
-
     void OpenReport()
     {
-        EndTheDay();
+        RunToClosingTime();
         Play().Tap(Key::Return);
         ASSERT_TRUE(EndOfDayReportScreen::IsActive());
     }

@@ -68,9 +68,7 @@ struct WeekOfBookingsTest : PlayTest
 
     void EndTheDay()
     {
-        Game().m_IsShopOnceOpen = true;
-        LightManager::Existing()->m_TimerLerpSpeed = 60;
-        Play().WaitUntil(LightManager::GetHasDayEnded, 60, "the end of the day");
+        RunToClosingTime();
         Play().Tap(Key::Return);
         Play().WaitForText("Next Day", 10);
         Play().Tap(Key::Return);

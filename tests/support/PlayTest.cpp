@@ -1,6 +1,8 @@
 #include "support/PlayTest.h"
 
+#include "framework/state/CPlayerData.h"
 #include "mobile/adverts/AdConstants.h"
+#include "shopfloor/daylight/LightManager.h"
 
 namespace foil
 {
@@ -13,6 +15,20 @@ void PlayTest::Start(std::string_view startPoint)
         AdConstants::userHasRatedApp();
     }
     StartGame(m_Driver.emplace(*m_Engine), startPoint);
+}
+
+void PlayTest::RunToClosingTime()
+{
+    CPlayerData::Data().m_IsShopOnceOpen = true;
+    LightManager::Existing()->m_TimerLerpSpeed = 60;
+    Play().WaitUntil(LightManager::GetHasDayEnded, 90, "the end of the day");
+}
+
+void PlayTest::CloseTheDay()
+{
+    Play().Tap(Key::Return);
+    if (Driver::IsShown("End Day")) // customers still wait at the counter
+        Play().Press("End Day");
 }
 
 void PlayTest::QuitAndContinue()

@@ -16,6 +16,10 @@ protected:
     void QuitAndContinue();
 
     Driver& Play() { return *m_Driver; }
+    // The shop has been open today, and the clock runs on to closing time, quickly.
+    void RunToClosingTime();
+    // Asks for the next day with Enter, and ends it even while customers still wait at a counter.
+    void CloseTheDay();
 
     // The adverts and the rate prompt stay away, as for a player who has switched adverts off and rated the game,
     // unless a test is about them.

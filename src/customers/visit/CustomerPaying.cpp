@@ -79,6 +79,15 @@ float TrimTender(float tender, float limit)
     return coin == 0 ? 10.0f : (coin == 1 ? 5.0f : 1.0f);
 }
 
+// Where the i-th thing laid on the counter lies: a row along it, a second row behind, then layers on top.
+Vec3 LaidDownAt(const Object& place, int i, float spacing, float layerHeight)
+{
+    const float along = static_cast<float>(i % kItemsPerRow) * -spacing;
+    const float across = i < kItemsPerRow ? 0 : kRowSpacing;
+    const float up = static_cast<float>(std::min(i / kItemsPerLayer, kHighestLayer)) * layerHeight;
+    return place.Position() + place.Forward() * along + place.Right() * across + kUp * up;
+}
+
 } // namespace
 
 void Customer::ThinkWantToPay()
@@ -169,10 +178,7 @@ void Customer::LayOutGoods()
         Object& object = item.GetObject();
         item.StopLerp();
         object.SetParent(counter.GetObject());
-        const float along = static_cast<float>(i % kItemsPerRow) * -kItemSpacing;
-        const float across = i < kItemsPerRow ? 0 : kRowSpacing;
-        const float up = static_cast<float>(std::min(i / kItemsPerLayer, kHighestLayer)) * kLayerHeight;
-        object.SetPosition(place.Position() + place.Forward() * along + place.Right() * across + kUp * up);
+        object.SetPosition(LaidDownAt(place, i, kItemSpacing, kLayerHeight));
         const Vec3 tilt{Random::Int(-30, -5), Random::Int(-5, 5), Random::Int(-5, 5)};
         object.SetRotation(place.Rotation() * Euler(tilt));
         item.m_Mesh->SetEnabled(true);
@@ -192,11 +198,7 @@ void Customer::LayOutGoods()
         Object& object = card.GetObject();
         card.StopLerpToTransform();
         object.SetParent(counter.GetObject());
-        const float along = static_cast<float>(i % kItemsPerRow) * -kCardSpacing;
-        const float across = i < kItemsPerRow ? 0 : kRowSpacing;
-        const float up = static_cast<float>(std::min(i / kItemsPerLayer, kHighestLayer)) * kCardLayerHeight;
-        object.SetPosition(place.Position() + place.Forward() * along + place.Right() * across +
-                           kUp * (up + kCardLift));
+        object.SetPosition(LaidDownAt(place, i, kCardSpacing, kCardLayerHeight) + kUp * kCardLift);
         const float turn = kCardTurn + static_cast<float>(Random::Int(-10, 10));
         object.SetRotation(place.Rotation() * Euler(0, turn, 0) * Euler(90, 0, 0));
         object.SetLocalScale(Vec3(1));

@@ -78,13 +78,6 @@ protected:
 
     static int BoxCount() { return Count(RestockManager::Instance()->m_ItemPackagingBoxList); }
 
-    void EndTheDay()
-    {
-        Game().m_IsShopOnceOpen = true;
-        LightManager::Existing()->m_TimerLerpSpeed = 60;
-        Play().WaitUntil(LightManager::GetHasDayEnded, 90, "the end of the day");
-    }
-
     void StartNextDay()
     {
         Play().Tap(Key::Return);
@@ -249,7 +242,7 @@ TEST_F(WorkerTest, TheOneDayWorkerWorksFastIsNotSavedAndLeavesNothingBehindAtNig
     Play().WaitUntil([&] { return static_cast<bool>(helper.GetCurrentHoldItemBox()); }, 60, "the box in hand");
     const Ref<InteractablePackagingBox_Item> box = helper.GetCurrentHoldItemBox();
     helper.OnMousePress();
-    EndTheDay();
+    RunToClosingTime();
     RunFrames(2);
 
     EXPECT_FALSE(Workers().HasTemporaryWorker());
@@ -320,7 +313,7 @@ TEST_F(WorkerTest, FiringTheOneDayWorkerLeavesThePermanentOnesHired)
     WorkerInteractUIScreen::Instance()->OnPressFire();
     EXPECT_TRUE(CPlayerData::GetIsWorkerHired(0));
     EXPECT_FALSE(CPlayerData::GetIsWorkerHired(last));
-    EndTheDay();
+    RunToClosingTime();
     RunFrames(2);
     EXPECT_FALSE(Workers().HasTemporaryWorker());
     EXPECT_TRUE(CPlayerData::GetIsWorkerHired(0));
@@ -335,7 +328,7 @@ TEST_F(WorkerTest, WorkersGoHomeAtNightAndResumeTheirTaskInTheMorningEvenAfterAL
     Worker& gus = Hire(2);
     GiveTask(gus, EWorkerTask::RestockShelf, true);
     RunSeconds(3);
-    EndTheDay();
+    RunToClosingTime();
     Play().WaitUntil([&] { return !noor.IsActive() && !gus.IsActive(); }, 90, "both at home");
 
     Workers().SaveWorkerData();

@@ -128,9 +128,7 @@ TEST_F(TutorialHandlerTest, AGuidedDayEndsByTouchToo)
 {
     ContinueShop(0, 9, 0);
     Play().PickUp(Device::Touch);
-    CPlayerData::Data().m_IsShopOnceOpen = true;
-    LightManager::Existing()->m_TimerLerpSpeed = 60;
-    Play().WaitUntil(LightManager::GetHasDayEnded, 60, "the end of the day");
+    RunToClosingTime();
     Play().Step(3);
     ASSERT_TRUE(TutorialHandler::IsGuiding());
     Play().Press("Next Day");
