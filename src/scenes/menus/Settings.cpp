@@ -1,6 +1,7 @@
 #include "scenes/menus/Settings.h"
 
 #include "engine/text/Localization.h"
+#include "framework/events/CEventManager.h"
 #include "framework/flow/CGameManager.h"
 #include "mobile/calling/AdCallingGamePlayMenu.h"
 #include "scenes/kit/Kit.h"
@@ -14,14 +15,22 @@ namespace foil
 namespace
 {
 
-// The language in use is marked among the language buttons.
+// The language in use is marked among the language buttons, when the page opens and whenever it changes.
 class MarksLanguageInUse : public Component
 {
 public:
     std::vector<std::pair<Ref<Object>, std::string_view>> m_Marks;
 
 private:
-    void OnFrame() override
+    void OnCreate() override { SetWantsFrames(false); }
+    void OnEnable() override
+    {
+        Mark();
+        CEventManager::AddListener<CEventPlayer_OnLanguageChanged>(*this, &MarksLanguageInUse::Mark);
+    }
+    void OnDisable() override { CEventManager::RemoveListeners(*this); }
+
+    void Mark()
     {
         for (const auto& [mark, code] : m_Marks)
             if (mark)

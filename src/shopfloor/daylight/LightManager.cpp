@@ -167,13 +167,19 @@ void LightManager::EvaluateTimeClock()
             EnterTimeOfDay(static_cast<TimeOfDay>(i));
 }
 
-std::string LightManager::ShownTime() const
+// Written anew only when the minute or the language has changed, though the screens ask every frame.
+const std::string& LightManager::ShownTime() const
 {
     constexpr size_t kSuffix = 2;
-    if (m_TimeString.size() <= kSuffix)
-        return m_TimeString;
-    const std::string dial = m_TimeString.substr(0, m_TimeString.size() - kSuffix);
-    return Replace(Localization::Translate(m_TimeString.ends_with("AM") ? "XXXAM" : "XXXPM"), "XXX", dial);
+    if (m_ShownTime.from == m_TimeString && m_ShownTime.language == Localization::Language())
+        return m_ShownTime.text;
+    m_ShownTime.from = m_TimeString;
+    m_ShownTime.language = Localization::Language();
+    m_ShownTime.text = m_TimeString;
+    if (m_TimeString.size() > kSuffix)
+        m_ShownTime.text = Replace(Localization::Translate(m_TimeString.ends_with("AM") ? "XXXAM" : "XXXPM"), "XXX",
+                                   m_TimeString.substr(0, m_TimeString.size() - kSuffix));
+    return m_ShownTime.text;
 }
 
 // Runs on every frame of that first minute.

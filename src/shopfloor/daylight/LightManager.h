@@ -29,7 +29,7 @@ public:
     float GetHour() const;              // with its fraction
     std::string m_TimeString;           // such as "04:20PM"
     // That time as the player's language writes it: the same dial, with its half of the day in their words.
-    std::string ShownTime() const;
+    const std::string& ShownTime() const;
 
     // The shop's lamps, and the seconds they have burned since the last bill.
     void ToggleShopLight();
@@ -80,6 +80,13 @@ public:
     std::vector<MaterialPtr> m_ItemMatList;
 
 private:
+    struct ShownTimeCache
+    {
+        std::string from;
+        std::string language;
+        std::string text;
+    };
+    mutable ShownTimeCache m_ShownTime;
     enum TimeOfDay
     {
         kMorning,

@@ -22,15 +22,20 @@ public:
     explicit HeldInViewWidth(Vec3 place) : m_Place(place) {}
 
 private:
+    // The window may be resized at any moment; nothing is done until it is.
     void OnFrame() override
     {
         constexpr float kWidestAspect = 16.0f / 9;
-        const Vec2 screen = Application::ScreenSize();
-        const float narrowing = std::max(1.0f, kWidestAspect * screen.y / std::max(1.0f, screen.x));
+        const Int2 screen = Application::ScreenSize();
+        if (std::exchange(m_Screen, screen) == screen)
+            return;
+        const float narrowing =
+            std::max(1.0f, kWidestAspect * static_cast<float>(screen.y) / static_cast<float>(std::max(1, screen.x)));
         GetObject().SetLocalPosition({m_Place.x, m_Place.y, m_Place.z * narrowing});
     }
 
     Vec3 m_Place;
+    Int2 m_Screen{0};
 };
 
 constexpr int kPlaces = InteractionPlayerController::kHandPlaces;
