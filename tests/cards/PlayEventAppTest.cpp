@@ -6,6 +6,7 @@
 #include "scenes/apps/Apps.h"
 #include "support/PhoneArea.h"
 #include "support/PlayTest.h"
+#include "support/ShownText.h"
 
 namespace foil
 {
@@ -110,6 +111,41 @@ TEST_F(PlayEventAppTest, TypedFeesAreReadInTheDisplayCurrencyAndNothingUnreadabl
     RunFrames(2);
     EXPECT_EQ(PriceChangeManager::GetGameEventPrice(Standard), 15);
     EXPECT_THAT(m_App.m_FeeText->Text(), testing::HasSubstr("1,500"));
+}
+
+// Typed into the fee's field itself, keys and all: every character reaches the reading of the amount.
+TEST_F(PlayEventAppTest, AFeeTypedInTheFieldIsReadAsItWasTyped)
+{
+    struct Case
+    {
+        const char* typed;
+        const char* field;
+        const char* shown;
+        float stored;
+    };
+    const Case cases[] = {
+        {"1.234,567", "1234.57", "$1234.57", 1234.57f}, // the last separator is the decimal point
+        {"-3", "0.00", "$0.00", 0},
+        {"abc", "0.00", "$0.00", 0},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.typed);
+        PriceChangeManager::SetGameEventPrice(Standard, 4);
+        Play().Press("Entry Fee");
+        RunFrames(2);
+        Play().Press("FeeInput");
+        Play().Send(TextEvent{test.typed});
+        EXPECT_EQ(ShownBy("FeeTyped"), test.shown) << "while typing, the fee it will be";
+        Play().Tap(Key::Return);
+        RunFrames(2);
+        EXPECT_EQ(m_App.m_SetPriceScreen->m_SetPriceInput->Text(), test.field);
+        EXPECT_EQ(ShownBy("FeeSet"), test.shown);
+        ExpectReadable(test.field);
+        Play().Press("Confirm");
+        RunFrames(2);
+        EXPECT_FLOAT_EQ(PriceChangeManager::GetGameEventPrice(Standard), test.stored);
+    }
 }
 
 TEST_F(PlayEventAppTest, WithNoFormatTheFeeScreenStaysShutAndTheAppStillCloses)

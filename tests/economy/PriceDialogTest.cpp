@@ -2,6 +2,7 @@
 #include "framework/flow/CGameManager.h"
 #include "framework/state/CPlayerData.h"
 #include "support/PlayTest.h"
+#include "support/ShownText.h"
 
 namespace foil
 {
@@ -69,6 +70,41 @@ TEST_F(PriceDialogTest, TypedPricesAndButtonsKeepToTheCurrencysGrid)
 
     // A price too large to show is taken as the largest that can be typed.
     EXPECT_FLOAT_EQ(Set(kPacks, Currency::USD, 0, Typing("123456789012345")), 99'999'999);
+}
+
+// Typed into the field itself, keys and all: every character reaches the reading of the amount.
+TEST_F(PriceDialogTest, WhatIsTypedInTheFieldIsReadAsItWasTyped)
+{
+    struct Case
+    {
+        const char* typed;
+        const char* field;
+        const char* shown;
+        float stored;
+    };
+    const Case cases[] = {
+        {"1.2,5", "12.50", "$12.50", 12.5f}, // the last separator is the decimal point
+        {"-3", "0.00", "$0.00", 0},          // no price below nothing
+        {"abc", "0.00", "$0.00", 0},         // letters over the price shown are nothing
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.typed);
+        CPlayerData::SetItemPrice(kPacks, 4);
+        Dialog().OpenScreen(kPacks);
+        RunFrames(2);
+        Play().Press("PriceInput");
+        Play().Send(TextEvent{test.typed});
+        EXPECT_EQ(ShownBy("PriceTyped"), test.shown) << "while typing, the price it will be";
+        Play().Tap(Key::Return);
+        RunFrames(2);
+        EXPECT_EQ(Dialog().m_SetPriceInput->Text(), test.field);
+        EXPECT_EQ(ShownBy("PriceSet"), test.shown);
+        ExpectReadable(test.field);
+        Play().Press("Confirm");
+        RunFrames(2);
+        EXPECT_FLOAT_EQ(CPlayerData::GetItemPrice(kPacks), test.stored);
+    }
 }
 
 TEST_F(PriceDialogTest, StepsStartFromThePriceSetAndAnUnsetPriceFromTheMarket)

@@ -14,6 +14,12 @@ bool StartsCharacter(char byte)
     return (byte & 0xC0) != 0x80;
 }
 
+// Whatever else is typed reaches the field's owner, who reads it as it must: a price field reads letters as nothing.
+bool IsControlCharacter(std::string_view character)
+{
+    return static_cast<unsigned char>(character.front()) < ' ';
+}
+
 } // namespace
 
 TextField::TextField()
@@ -93,7 +99,7 @@ void TextField::Insert(std::string_view typed)
         const auto next = std::find_if(typed.begin() + 1, typed.end(), StartsCharacter);
         const std::string_view character(typed.begin(), next);
         typed.remove_prefix(character.size());
-        if (!Accepts(character))
+        if (IsControlCharacter(character))
             continue;
         if (m_IsAllSelected)
             Erase(0, Count(m_Text));
@@ -109,17 +115,6 @@ void TextField::Erase(int from, int to)
     m_Caret = std::min(from, to);
     m_Text.erase(m_Caret, std::abs(to - from));
     m_IsAllSelected = false;
-}
-
-bool TextField::Accepts(std::string_view character) const
-{
-    const unsigned char first = character.front();
-    if (m_Content == Content::Anything)
-        return first >= ' ';
-    if (first >= '0' && first <= '9')
-        return true;
-    const bool hasPoint = !m_IsAllSelected && m_Text.find_first_of(".,") != m_Text.npos;
-    return m_Content == Content::Decimal && (first == '.' || first == ',') && !hasPoint;
 }
 
 // The byte one character before or after the caret.

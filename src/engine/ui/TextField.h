@@ -11,13 +11,6 @@ namespace foil::ui
 class TextField final : public Button
 {
 public:
-    enum class Content
-    {
-        Anything,
-        Integer,
-        Decimal,
-    };
-
     TextField();
 
     Signal<const std::string&> m_OnSelect;
@@ -27,7 +20,6 @@ public:
     Required<Label> m_Label{*this, "m_Label"};
     Ref<Label> m_Placeholder; // shown while there is no text
     Color m_SelectionColor = Rgb(0x3399FF, 0.3f);
-    Content m_Content = Content::Anything;
     int m_CharacterLimit = 100;
 
     const std::string& Text() const { return m_Text; }
@@ -47,7 +39,6 @@ private:
     void ReadKeys();
     void Insert(std::string_view typed);
     void Erase(int from, int to);
-    bool Accepts(std::string_view character) const;
     int Neighbour(int direction) const;
     void Refresh();
 

@@ -99,7 +99,6 @@ SetGameEventPriceScreen& BuildPriceScreen(ui::Node parent)
     ui::TextField& field =
         kit::Field(plate, "FeeInput", "Type a fee", {screen, &SetGameEventPriceScreen::OnInputTextUpdated});
     field.GetBox().SetWidth(kFieldWidth);
-    field.m_Content = ui::TextField::Content::Decimal;
     field.m_CharacterLimit = 12;
     field.m_OnSelect.Add(screen, &SetGameEventPriceScreen::OnInputTextSelected);
     field.m_OnChanged.Add(screen, &SetGameEventPriceScreen::OnInputChanged);

@@ -168,10 +168,6 @@ TEST_F(ControlsTest, AFieldEditsWholeCharactersAndEndsBeforeTheNextClick)
     Click("Confirm");
     EXPECT_THAT(m_Log, ElementsAre("カー屋", "Confirm"));
     EXPECT_FALSE(Input::IsEnteringText());
-
-    field.m_Content = ui::TextField::Content::Decimal;
-    field.Submit("-1.x2.5");
-    EXPECT_EQ(m_Log.back(), "1.25");
 }
 
 } // namespace

@@ -60,7 +60,6 @@ void BuildPrice(ui::Node parent, Screen& screen)
 
     ui::TextField& field = kit::Field(plate, "PriceInput", "Type a price", {screen, &Screen::OnInputTextUpdated});
     field.GetBox().SetWidth(kFieldWidth);
-    field.m_Content = ui::TextField::Content::Decimal;
     field.m_CharacterLimit = 12;
     field.m_OnSelect.Add(screen, &Screen::OnInputTextSelected);
     field.m_OnChanged.Add(screen, &Screen::OnInputChanged);

@@ -1,0 +1,74 @@
+#include "support/ShownText.h"
+
+#include "scenes/shop/player/Notices.h"
+
+#include <gtest/gtest.h>
+
+namespace foil
+{
+
+namespace
+{
+
+constexpr float kPastToastTime = kToastSeconds + 0.1f;
+
+bool Says(const ui::VisibleText& shown, std::string_view text)
+{
+    return shown.text == text || shown.key == text;
+}
+
+} // namespace
+
+std::optional<ui::VisibleText> FindShown(std::string_view text)
+{
+    for (ui::VisibleText& shown : ui::VisibleTexts())
+        if (Says(shown, text))
+            return std::move(shown);
+    return std::nullopt;
+}
+
+int CountShown(std::string_view text)
+{
+    return static_cast<int>(
+        std::ranges::count_if(ui::VisibleTexts(), [text](const ui::VisibleText& shown) { return Says(shown, text); }));
+}
+
+std::optional<std::string> ShownBy(std::string_view name)
+{
+    for (ui::VisibleText& shown : ui::VisibleTexts())
+        if (shown.name == name)
+            return std::move(shown.text);
+    return std::nullopt;
+}
+
+std::string AllShownTexts()
+{
+    std::string all;
+    for (const ui::VisibleText& shown : ui::VisibleTexts())
+        all += "\"" + shown.text + "\" ";
+    return all;
+}
+
+void ExpectReadable(std::string_view text)
+{
+    const std::optional<ui::VisibleText> shown = FindShown(text);
+    ASSERT_TRUE(shown) << "\"" << text << "\" is not on the screen, which shows " << AllShownTexts();
+    EXPECT_FALSE(shown->isClipped) << "\"" << text << "\" is cut off";
+    // A press there would reach the text's own panel, so nothing is drawn over it.
+    EXPECT_TRUE(Driver::CanPress(text)) << "\"" << text << "\" is covered";
+}
+
+void ExpectToast(std::string_view text)
+{
+    SCOPED_TRACE("the warning toast");
+    ExpectReadable(text);
+}
+
+void ExpectToastThenGone(Driver& play, std::string_view text)
+{
+    ExpectToast(text);
+    play.Wait(kPastToastTime);
+    EXPECT_FALSE(FindShown(text)) << "\"" << text << "\" is still up after its time";
+}
+
+} // namespace foil

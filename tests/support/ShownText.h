@@ -1,0 +1,26 @@
+#pragma once
+
+#include "drive/Driver.h"
+#include "engine/ui/Inspect.h"
+
+#include <optional>
+
+namespace foil
+{
+
+// A text as the player sees it: the labels that show exactly these words, or their untranslated key.
+std::optional<ui::VisibleText> FindShown(std::string_view text);
+int CountShown(std::string_view text);
+// What the label of that object name shows, or nothing when it is not on the screen.
+std::optional<std::string> ShownBy(std::string_view name);
+// Every text on the screen, for a failure to say what there was instead.
+std::string AllShownTexts();
+
+// The text is on the screen, whole, and nothing lies over it.
+void ExpectReadable(std::string_view text);
+
+// The warning toast says this, readably, and is gone once its time is up.
+void ExpectToast(std::string_view text);
+void ExpectToastThenGone(Driver& play, std::string_view text);
+
+} // namespace foil
