@@ -10,6 +10,7 @@
 #include "scenes/kit/Theme.h"
 #include "shopfloor/daylight/LightManager.h"
 #include "support/PlayTest.h"
+#include "support/ShownText.h"
 
 namespace foil
 {
@@ -71,13 +72,14 @@ TEST_F(DayReportTest, FiguresCountUpInTheirColoursAndAddUpToTheProfit)
     const Expected kFigures[] = {
         {0, "7", kit::kGood},        {1, "0", kit::kInk},         {2, "2", kit::kBad},
         {9, "1min 30s", kit::kGood}, {11, "+$40.00", kit::kGood}, {14, "+$52.25", kit::kGood},
-        {16, "-$300.00", kit::kBad}, {18, "-$55.50", kit::kBad},  {19, "-$303.25", kit::kBad},
+        {16, "$-300.00", kit::kBad}, {18, "$-55.50", kit::kBad},  {19, "$-303.25", kit::kBad},
     };
     for (const Expected& figure : kFigures)
     {
         SCOPED_TRACE(figure.row);
         EXPECT_EQ(Figure(figure.row).Text(), figure.text);
         EXPECT_EQ(Figure(figure.row).GetColor(), figure.color);
+        ExpectReadable(figure.text); // a loss as every other price shows it, the sign after the currency
     }
     EXPECT_FLOAT_EQ(Report().TotalProfit(), -303.25f);
 

@@ -73,8 +73,8 @@ std::string EndDayReportTextUI::Format(float value) const
     const std::string plus = m_IsShowPlusSymbol && value > 0 ? "+" : "";
     if (m_IsInt)
         return plus + fmt::format("{}", static_cast<int>(std::floor(value)));
-    if (m_IsPrice) // the sign before the currency, as in "-$5.00"
-        return (value < 0 ? "-" : plus) + GameInstance::GetPriceString(std::abs(value));
+    if (m_IsPrice) // a loss reads as the price text writes it everywhere else: "$-5.00"
+        return plus + GameInstance::GetPriceString(value);
     return plus + fmt::format("{:.2f}", value);
 }
 
