@@ -43,6 +43,15 @@ constexpr Press kNextDay{Key::Return, PadButton::RightStick, "Next Day"};
 // What a prompt's badge says on each device, by Device.
 using Badges = std::array<const char*, 3>;
 
+// Every step's prompt, of which one at a time is up.
+constexpr const char* kPrompts[] = {
+    "Take out your phone and open the Restock app",    "Walk to the glowing arrow outside to name your shop",
+    "Pick up the delivered box on the pavement",       "Open the box at the shelf",
+    "Aim at the shelf and hold to fill it with packs", "Throw the empty box into the bin",
+    "Use the price tag on the shelf to set a price",   "Turn the sign in the window to open the shop",
+    "Step behind the cash counter to serve",           "Scan what the customer lays down, then take the money",
+};
+
 // A stranger's first day, from the title of a game that has never been played, with nothing but what the screen
 // says: the guides, the name, the order, the shelf, the price, the sign, the counter and the first customer, and on
 // into the second morning.
@@ -82,12 +91,15 @@ public: // the steps are listed by the tests
         }
     }
 
-    // The prompt says what to do, and names this device's control for it.
+    // The prompt says what to do, and names this device's control for it. The steps before it have gone.
     void ExpectPrompt(std::string_view text, const Badges& badges)
     {
         EXPECT_TRUE(Driver::IsShown(text)) << text;
         const char* badge = badges[static_cast<int>(Using())];
         EXPECT_TRUE(Driver::IsShown(badge)) << badge << " is not on the screen, which shows " << ShownTexts();
+        for (const std::string_view prompt : kPrompts)
+            EXPECT_TRUE(prompt.starts_with(text) || !Driver::IsShown(prompt))
+                << "\"" << prompt << "\" is still up beside \"" << text << "\"";
     }
 
     static std::function<bool()> CanPress(std::string text)
@@ -223,6 +235,7 @@ public: // the steps are listed by the tests
         Play().Walk(TheCompartment().GetObject());
         Do(kOpenBox);
         Play().Wait(0.5f);
+        ExpectPrompt("Aim at the shelf and hold", {"Left click", "Tap", "RT"});
         Hold(kPutItem, 12);
         EXPECT_EQ(TheCompartment().GetItemCount(), 32);
         Play().Wait(kCameraTurn);

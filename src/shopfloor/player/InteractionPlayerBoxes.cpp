@@ -99,10 +99,13 @@ bool InteractionPlayerController::HandleHeldBoxKeys()
         m_CurrentRaycastObject = box;
         box.StartMoveObject();
     }
-    else if (InputManager::GetKeyUpAction(box.IsBoxOpened() ? EGameAction::CloseBox : EGameAction::OpenBox))
+    else if (const EGameAction toggle = box.IsBoxOpened() ? EGameAction::CloseBox : EGameAction::OpenBox;
+             InputManager::GetKeyUpAction(toggle))
     {
         box.OnPressOpenBox();
-        if (const Ref<TutorialHandler> tutorial = TutorialHandler::Guiding(); tutorial && box.IsBoxOpened())
+        // The flaps are still moving, so the box does not yet count as open: the press itself says it was opened.
+        if (const Ref<TutorialHandler> tutorial = TutorialHandler::Guiding();
+            tutorial && toggle == EGameAction::OpenBox)
             tutorial->OpenBoxCompletion();
     }
     else
