@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Driver.h"
+#include "engine/ui/Inspect.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,27 @@ inline void Do(Driver& play, Device device, const Press& press)
     case Device::Touch:
         return play.Press(press.hint);
     }
+}
+
+// Holds the control down for a while: a key, a pad button, or a finger on the hint's button.
+inline void Hold(Driver& play, Device device, const Press& press, float seconds)
+{
+    constexpr int kHoldingFinger = 9;
+    const auto edge = [&](bool isDown) {
+        switch (device)
+        {
+        case Device::KeyboardAndMouse:
+            return play.Send(KeyEvent{press.key, isDown});
+        case Device::Gamepad:
+            return play.Send(PadButtonEvent{press.button, isDown});
+        case Device::Touch:
+            return play.Send(TouchEvent{kHoldingFinger, isDown ? TouchEvent::Kind::Down : TouchEvent::Kind::Up,
+                                        ui::FindPressPoint(press.hint)});
+        }
+    };
+    edge(true);
+    play.Wait(seconds);
+    edge(false);
 }
 
 // Names the cases of a test that is run once for each device.

@@ -20,6 +20,7 @@ constexpr float kLargestCrosshair = 48;
 constexpr int kToastLines = 3;
 constexpr float kToastTop = 150;
 constexpr float kWidestToast = 640;
+constexpr float kToastFade = 0.3f;
 
 // What each refusal tells the player, as translation keys.
 constexpr std::pair<Reason, const char*> kToastTexts[] = {
@@ -59,13 +60,15 @@ constexpr std::pair<Reason, const char*> kToastTexts[] = {
     {Reason::CanOnlyPutBulkBox, "The workbench only takes bulk boxes"},
 };
 
-// It pops up, stays to be read, fades and switches itself off.
+// It pops up, stays to be read, fades and switches itself off. A switch holds its first key until the next one, so
+// the line is kept on from the start: a lone "off" key would switch it off in the frame it is shown.
 ClipPtr ToastClip()
 {
     return Clip("Show")
         .Scale("", {{0, 0.7f}, {0.22f, 1, Ease::Overshoot}})
-        .Float("", &ui::Group::SetOpacity, {{0, 0.2f}, {0.1f, 1}, {2.1f, 1}, {2.4f, 0.05f}})
-        .Active("", {{2.4f, false}});
+        .Float("", &ui::Group::SetOpacity,
+               {{0, 0.2f}, {0.1f, 1}, {kToastSeconds - kToastFade, 1}, {kToastSeconds, 0.05f}})
+        .Active("", {{0, true}, {kToastSeconds, false}});
 }
 
 ArrowIndicatorUI& BuildArrow(Object& object)
