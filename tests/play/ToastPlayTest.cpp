@@ -1,6 +1,7 @@
 #include "customers/checkout/InteractableCashierCounter.h"
 #include "economy/restock/RestockManager.h"
 #include "framework/state/CPlayerData.h"
+#include "scenes/shop/player/Notices.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Item.h"
 #include "shopfloor/cleanser/InteractableAutoCleanser.h"
 #include "shopfloor/items/ItemSpawnManager.h"
@@ -100,6 +101,42 @@ protected:
 
     Device m_Device = KeyboardAndMouse;
 };
+
+// The same reason within two seconds is one line; later, or after another reason, it is a line of its own.
+TEST_F(ToastTest, AReasonIsNotRepeatedWithinTwoSecondsButLinesStackUpToThree)
+{
+    using enum ENotEnoughResourceText;
+    const auto refuse = [this](ENotEnoughResourceText reason, float after) {
+        RunSeconds(after);
+        NotEnoughResourceTextPopup::ShowText(reason);
+        RunFrames(2);
+    };
+    constexpr const char* kMoney = "Not enough money";
+    refuse(Money, 0);
+    refuse(Money, 1);
+    EXPECT_EQ(CountShown(kMoney), 1);
+    refuse(Money, 1.1f);
+    EXPECT_EQ(CountShown(kMoney), 2) << "a second line below the first, which is still up";
+    RunSeconds(kToastSeconds);
+    EXPECT_EQ(CountShown(kMoney), 0);
+
+    refuse(Money, 0);
+    refuse(HandFull, 0);
+    refuse(Money, 0);
+    EXPECT_EQ(CountShown(kMoney), 2);
+    for (const char* line : {kMoney, "Your hands are full"})
+        ExpectToast(line);
+
+    // With every line taken the reason is dropped, and stays dropped for its two seconds though lines come free.
+    constexpr const char* kEmpty = "This shelf is empty";
+    refuse(ShelfNoItem, 1.5f);
+    EXPECT_FALSE(FindShown(kEmpty));
+    refuse(ShelfNoItem, 1.1f);
+    EXPECT_EQ(CountShown(kMoney), 0) << "the lines have gone";
+    EXPECT_FALSE(FindShown(kEmpty));
+    refuse(ShelfNoItem, 1);
+    ExpectToast(kEmpty);
+}
 
 class RefusalToastTest;
 
