@@ -4,6 +4,7 @@
 #include "framework/state/CPlayerData.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/touch/CounterUiManager.h"
+#include "support/ShownText.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
 
 namespace foil
@@ -87,6 +88,7 @@ TEST_F(CashierCounterTest, ChangeMayBeExactOrUpToTwoOverButNotShort)
             continue;
         }
         EXPECT_EQ(NotEnoughResourceTextPopup::CurrentReason(), test.refusal);
+        ExpectToast(test.refusal);
         EXPECT_EQ(Coins(), before);
         // Put right, the same checkout goes through.
         for (Ref<InteractableCounterMoneyChange>& slot : Counter().m_InteractableCounterMoneyChangeList)
@@ -184,6 +186,7 @@ TEST_F(CashierCounterTest, ACardAmountMustMatchTheTotalAsShown)
         if (!test.isAccepted)
         {
             EXPECT_EQ(NotEnoughResourceTextPopup::CurrentReason(), Reason::WrongCounterCardAmount);
+            ExpectToast(Reason::WrongCounterCardAmount);
             Keypad().ResetCounter();
             Keypad().EnableCreditCardMode(true);
             Type(test.currency == EMoneyCurrencyType::CNY ? "30.85" : "12.34");

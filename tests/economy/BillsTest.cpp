@@ -8,6 +8,7 @@
 #include "shopfloor/objects/ShelfManager.h"
 #include "support/PhoneArea.h"
 #include "support/PlayTest.h"
+#include "support/ShownText.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
 
 namespace foil
@@ -127,6 +128,7 @@ TEST_F(BillsTest, TheCoinsMustCoverABillUnlessAnAdvertPaysIt)
     m_Bills.m_RentBillUI->OnPressButton();
     RunFrames(2);
     EXPECT_EQ(NotEnoughResourceTextPopup::CurrentReason(), ENotEnoughResourceText::Money);
+    ExpectToast(ENotEnoughResourceText::Money);
     EXPECT_EQ(Rent().amountToPay, 100);
 
     SetCoins(50);

@@ -8,6 +8,7 @@
 #include "scenes/apps/Apps.h"
 #include "support/PhoneArea.h"
 #include "support/PlayTest.h"
+#include "support/ShownText.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
 
 namespace foil
@@ -49,6 +50,7 @@ struct ExpansionTest : PlayTest
         Play().Press(what);
         RunFrames(3);
         EXPECT_EQ(NotEnoughResourceTextPopup::CurrentReason(), reason);
+        ExpectToast(reason);
         EXPECT_EQ(Game().m_CoinAmount, coins);
         EXPECT_EQ(Game().m_UnlockRoomCount, rooms);
         EXPECT_EQ(Game().m_IsWarehouseRoomUnlocked, hasWarehouse);

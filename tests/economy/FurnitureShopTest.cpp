@@ -7,6 +7,7 @@
 #include "shopfloor/boxes/InteractablePackagingBox_Shelf.h"
 #include "support/PhoneArea.h"
 #include "support/PlayTest.h"
+#include "support/ShownText.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
 
 namespace foil
@@ -94,6 +95,7 @@ TEST_F(FurnitureShopTest, APieceAboveTheLevelIgnoresPressesAndShortCoinsKeepTheQ
     Confirmation().OnPressConfirmCheckout();
     RunFrames(2);
     EXPECT_EQ(NotEnoughResourceTextPopup::CurrentReason(), ENotEnoughResourceText::Money);
+    ExpectToast(ENotEnoughResourceText::Money);
     EXPECT_TRUE(Confirmation().IsScreenOpen());
     EXPECT_EQ(Game().m_CoinAmount, 599);
 

@@ -13,6 +13,7 @@
 #include "framework/tables/InventoryBase.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Item.h"
 #include "support/PlayTest.h"
+#include "support/ShownText.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
 
 namespace foil
@@ -94,6 +95,7 @@ struct RestockTest : PlayTest
     void ExpectRefused(Reason reason)
     {
         EXPECT_EQ(NotEnoughResourceTextPopup::CurrentReason(), reason);
+        ExpectToast(reason);
         RunSeconds(2.5f); // the same reason again would not be shown
     }
 };

@@ -6,6 +6,7 @@
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/touch/CounterUiManager.h"
 #include "support/DevicePress.h"
+#include "support/ShownText.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
 
 namespace foil
@@ -101,6 +102,7 @@ TEST_P(CheckoutPlayTest, APlayerScansGoodsAndTakesCashAndACard)
     ASSERT_TRUE(CounterUiManager::Existing()->IsShown());
     PressDone("Done");
     EXPECT_EQ(NotEnoughResourceTextPopup::CurrentReason(), Reason::WrongCounterChangeAmount);
+    ExpectToast(Reason::WrongCounterChangeAmount);
     if (IsPad())
     {
         StepRight();
@@ -124,6 +126,7 @@ TEST_P(CheckoutPlayTest, APlayerScansGoodsAndTakesCashAndACard)
     ASSERT_TRUE(keypad.IsCreditCardMode());
     PressDone("Confirm");
     EXPECT_EQ(NotEnoughResourceTextPopup::CurrentReason(), Reason::WrongCounterCardAmount);
+    ExpectToast(Reason::WrongCounterCardAmount);
     Do({Key::Digit1, PadButton::South, "Key1"}); // the pad's selection starts on the 1
     RunFrames(2);
     EXPECT_EQ(keypad.GetTypedAmount(), 1);

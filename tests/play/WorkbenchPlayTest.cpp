@@ -15,6 +15,7 @@
 #include "shopfloor/workbench/InteractableWorkbench.h"
 #include "support/DevicePress.h"
 #include "support/PlayTest.h"
+#include "support/ShownText.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
 
 namespace foil
@@ -307,6 +308,7 @@ TEST_F(WorkbenchTest, ShortSurplusOrNoRoomRefusesAndChangesNothing)
     Play().Press("Pack 100 Cards");
     RunFrames(2);
     EXPECT_EQ(NotEnoughResourceTextPopup::CurrentReason(), Reason::NotEnoughCardForBundle);
+    ExpectToast(Reason::NotEnoughCardForBundle);
     EXPECT_FALSE(Screen().IsWorkingOnTask());
     EXPECT_EQ(OwnedInAll(kBrinzolt), 9 * 15);
 
@@ -317,6 +319,7 @@ TEST_F(WorkbenchTest, ShortSurplusOrNoRoomRefusesAndChangesNothing)
     Play().Press("Pack 100 Cards");
     RunFrames(2);
     EXPECT_EQ(NotEnoughResourceTextPopup::CurrentReason(), Reason::NoSpaceToStartBundle);
+    ExpectToast(Reason::NoSpaceToStartBundle);
     EXPECT_FALSE(Screen().IsWorkingOnTask());
     EXPECT_EQ(OwnedInAll(kBrinzolt), 9 * 15 + 50);
 }

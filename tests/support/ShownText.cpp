@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/paint/Walk.h"
 #include "scenes/shop/player/Notices.h"
+#include "ui/hud/NotEnoughResourceTextPopup.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,13 @@ void ExpectToast(std::string_view text)
 {
     SCOPED_TRACE("the warning toast");
     ExpectReadable(text);
+}
+
+void ExpectToast(ENotEnoughResourceText reason)
+{
+    const Ref<NotEnoughResourceTextPopup> toast = NotEnoughResourceTextPopup::Existing();
+    ASSERT_TRUE(toast);
+    ExpectToast(toast->m_StringList.at(ToInt(reason)));
 }
 
 void ExpectToastThenGone(Driver& play, std::string_view text)

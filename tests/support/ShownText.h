@@ -2,6 +2,7 @@
 
 #include "drive/Driver.h"
 #include "engine/ui/Inspect.h"
+#include "ui/hud/ENotEnoughResourceText.h"
 
 #include <optional>
 
@@ -21,6 +22,7 @@ void ExpectReadable(std::string_view text);
 
 // The warning toast says this, readably, and is gone once its time is up.
 void ExpectToast(std::string_view text);
+void ExpectToast(ENotEnoughResourceText reason); // in the words the game has for it
 void ExpectToastThenGone(Driver& play, std::string_view text);
 
 } // namespace foil
