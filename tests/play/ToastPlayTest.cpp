@@ -1,4 +1,4 @@
-#include "customers/checkout/InteractableCashierCounter.h"
+#include "customers/CheckoutFixture.h"
 #include "economy/restock/RestockManager.h"
 #include "framework/state/CPlayerData.h"
 #include "scenes/shop/player/Notices.h"
@@ -12,7 +12,6 @@
 #include "shopfloor/signs/InteractableOpenCloseSign.h"
 #include "shopfloor/workbench/InteractableWorkbench.h"
 #include "support/DevicePress.h"
-#include "support/PlayTest.h"
 #include "support/ShownText.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
 #include "ui/tutorial/TutorialHandler.h"
@@ -43,8 +42,9 @@ constexpr Press kBin{Key::Mouse0, PadButton::RightTrigger, "Throw Away"};
 constexpr Press kMove{Key::Q, PadButton::LeftShoulder, "Move"};
 constexpr Press kBoxUp{Key::F, PadButton::East, "Box Up"};
 constexpr Press kSell{Key::R, PadButton::West, "Sell"};
+constexpr Press kPhone{Key::Tab, PadButton::DpadUp, "Phone"};
 
-class ToastTest : public PlayTest
+class ToastTest : public CheckoutTest
 {
 protected:
     ToastTest() { Start("early"); }
@@ -93,7 +93,7 @@ protected:
 
     void BoxUpTheCounter()
     {
-        Play().Walk(Scene::Find<InteractableCashierCounter>()->GetObject());
+        Play().Walk(Counter().GetObject());
         Do(kMove);
         Do(kBoxUp);
         RunFrames(2);
@@ -140,7 +140,7 @@ TEST_F(ToastTest, AReasonIsNotRepeatedWithinTwoSecondsButLinesStackUpToThree)
 
 class RefusalToastTest;
 
-// A refusal of the shop floor, on the device that a player is likeliest to meet it with.
+// A refusal, on the device that a player is likeliest to meet it with.
 struct Refusal
 {
     const char* name;
@@ -285,6 +285,24 @@ public: // the cases are told in the table
         BoxUpTheCounter();
         Do(kSell);
     }
+
+    void PayForAnEmptyCart()
+    {
+        Do(kPhone);
+        Play().Wait(1);
+        for (const char* button : {"Restock", "Cart", "Pay"})
+        {
+            Play().Press(button);
+            Play().Wait(0.5f);
+        }
+    }
+
+    void MoveTheCounterWithAQueue()
+    {
+        LayGoods({{kPacks, 5}});
+        Play().Walk(Counter().GetObject());
+        Do(kMove);
+    }
 };
 
 TEST_P(RefusalToastTest, TheToastSaysWhyForItsTimeAndGoes)
@@ -315,9 +333,11 @@ const Refusal kRefusals[] = {
     {"OpeningTooSoon", KeyboardAndMouse, &T::OpenBeforeTheShopIsReady, "The shop is not ready to open yet"},
     {"BinningTheLastCounter", KeyboardAndMouse, &T::BinTheLastCounter, "The shop needs at least one counter"},
     {"SellingTheLastCounter", Gamepad, &T::SellTheLastCounter, "You cannot sell your last counter"},
+    {"PayingForAnEmptyCart", Touch, &T::PayForAnEmptyCart, "Your cart is empty"},
+    {"MovingTheCounterWithAQueue", Touch, &T::MoveTheCounterWithAQueue, "Serve the queue before moving the counter"},
 };
 
-INSTANTIATE_TEST_SUITE_P(ShopFloor, RefusalToastTest, testing::ValuesIn(kRefusals),
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusalToastTest, testing::ValuesIn(kRefusals),
                          [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "shopfloor/shelves/Shelf.h"
 #include "shopfloor/shelves/WarehouseShelf.h"
 #include "support/PlayTest.h"
+#include "support/ShownText.h"
 #include "support/Staff.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
 
@@ -102,6 +103,7 @@ TEST_F(WorkerTest, HiringCardsFollowTheLevelTheMoneyAndTheHiredFlag)
     priya.OnPressHireButton();
     RunFrames(2);
     EXPECT_FALSE(CPlayerData::GetIsWorkerHired(1));
+    ExpectToast(ENotEnoughResourceText::ShopLevelNotEnough);
 
     const float fee = WorkerManager::GetWorkerData(0).hiringCost;
     CEventManager::QueueEvent(CEventPlayer_SetCoin{fee - 0.01f});
@@ -109,6 +111,7 @@ TEST_F(WorkerTest, HiringCardsFollowTheLevelTheMoneyAndTheHiredFlag)
     milo.OnPressHireButton();
     RunFrames(2);
     EXPECT_FALSE(CPlayerData::GetIsWorkerHired(0));
+    ExpectToast(ENotEnoughResourceText::Money);
 
     CEventManager::QueueEvent(CEventPlayer_SetCoin{fee});
     RunFrames(2);
@@ -228,6 +231,9 @@ TEST_F(WorkerTest, TheOneDayWorkerWorksFastIsNotSavedAndLeavesNothingBehindAtNig
     Workers().WatchVideoWorkHiringFunc();
     RunFrames(2);
     ASSERT_TRUE(Workers().HasTemporaryWorker());
+    Workers().OnPressHireForADay();
+    RunFrames(2);
+    ExpectToast(ENotEnoughResourceText::AlreadyPurchased);
     Worker& helper = *Workers().GetWorkerList().back();
     EXPECT_TRUE(helper.TemporaryWorker);
     EXPECT_EQ(helper.m_ScanItemTime, 1);
