@@ -11,6 +11,7 @@
 #include "shopfloor/touch/UIAssetsHolder.h"
 #include "support/DevicePress.h"
 #include "support/PlayTest.h"
+#include "support/ShownText.h"
 
 namespace foil
 {
@@ -169,6 +170,24 @@ TEST_F(BinderTest, ACloseUpEmptiesTheLastCopysPocketAndClosingTakesTheCard)
     ASSERT_EQ(Player().m_CurrentHoldingCard3dList.size(), 1u);
     EXPECT_EQ(CPlayerData::GetCardAmount(CardAt(2)), 0);
     EXPECT_EQ(CPlayerData::Data().m_HoldCardDataList.at(0), CardAt(2));
+}
+
+// The hands hold so many cards; one more stays in the binder, and the player is told why.
+TEST_F(BinderTest, ACardPastAFullHandStaysInTheBinder)
+{
+    OwnFirstCreature(2);
+    Play().PickUp(Device::Gamepad);
+    Open(Device::Gamepad);
+    for (int pocket = 0; pocket <= InteractionPlayerController::kHandPlaces; ++pocket)
+    {
+        Play().Aim(Pocket(pocket).GetObject());
+        Play().Wait(0.2f);
+        Do(Device::Gamepad, kTakeCard);
+        Play().Wait(0.6f);
+    }
+    EXPECT_EQ(Count(Player().m_CurrentHoldingCard3dList), InteractionPlayerController::kHandPlaces);
+    EXPECT_EQ(CPlayerData::GetCardAmount(CardAt(InteractionPlayerController::kHandPlaces)), 2);
+    ExpectToast(ENotEnoughResourceText::HandFull);
 }
 
 // On a touch screen a close-up rests the joystick, as a pack does; it comes back with the close-up's end, whether the

@@ -11,6 +11,7 @@
 #include "shopfloor/boxes/InteractablePackagingBox_Shelf.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "support/DevicePress.h"
+#include "support/ShownText.h"
 #include "support/Staff.h"
 
 namespace foil
@@ -208,6 +209,54 @@ TEST_P(CardShelfPlayTest, ACustomerBuysAShelvedCardAndThePlayerSellsItAtTheCount
 
 INSTANTIATE_TEST_SUITE_P(EveryDevice, CardShelfPlayTest,
                          testing::Values(Device::KeyboardAndMouse, Device::Touch, Device::Gamepad), DeviceName);
+
+// A slot holds one card and the hands so many: a card put on a taken slot, or taken into full hands, stays where it
+// is, and the player is told why.
+TEST_F(CardShelfTest, ATakenSlotAndFullHandsRefuseACardAndSayWhy)
+{
+    Start("early");
+    OwnFirstCreature(2);
+    CardShelf& table = PlaceCardShelf();
+    Play().PickUp(Device::KeyboardAndMouse);
+    Play().Wait(0.3f);
+    InteractableCardCompartment& slot = SlotOf(table, 0);
+    Play().Walk(*slot.m_CustomerStandLoc);
+    Play().Aim(*slot.m_PutCardLocation);
+    Play().Wait(0.2f);
+    Play().Tap(Key::Mouse0); // the album opens for the empty slot
+    Play().WaitUntil([] { return Binder().IsBookOpen(); }, 2, "the binder to open");
+    Play().Wait(1.2f);
+    Play().Aim(Binder().m_InteractableCard3dList.at(0)->GetObject());
+    Play().Wait(0.2f);
+    Play().Tap(Key::Mouse0);
+    Play().WaitUntil([&] { return slot.GetCard() != nullptr; }, 3, "the card to reach the slot");
+    Play().Wait(1);
+
+    Play().Tap(Key::C);
+    Play().WaitUntil([] { return Binder().IsBookOpen(); }, 2, "the binder to open");
+    Play().Wait(1.2f);
+    for (int pocket = 1; pocket <= InteractionPlayerController::kHandPlaces; ++pocket)
+    {
+        Play().Aim(Binder().m_InteractableCard3dList.at(pocket)->GetObject());
+        Play().Wait(0.2f);
+        Play().Tap(Key::Mouse1);
+        Play().Wait(0.6f);
+    }
+    Play().Tap(Key::C);
+    Play().Wait(1);
+    ASSERT_EQ(Count(Player().m_CurrentHoldingCard3dList), InteractionPlayerController::kHandPlaces);
+
+    Play().Aim(*slot.m_PutCardLocation);
+    Play().Wait(0.2f);
+    Play().Tap(Key::Mouse0);
+    Play().Step(3);
+    ExpectToast(ENotEnoughResourceText::GenericNoSlot);
+    Play().Tap(Key::Mouse1);
+    Play().Step(3);
+    ExpectToast(ENotEnoughResourceText::HandFull);
+    EXPECT_TRUE(slot.GetCard());
+    EXPECT_EQ(Count(Player().m_CurrentHoldingCard3dList), InteractionPlayerController::kHandPlaces);
+}
 
 // A worker at the counter scans a customer's card after the items, as the player would, and the sale is booked.
 TEST_F(CardShelfTest, AWorkerAtTheCounterSellsAShelvedCard)
