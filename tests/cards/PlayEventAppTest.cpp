@@ -116,35 +116,22 @@ TEST_F(PlayEventAppTest, TypedFeesAreReadInTheDisplayCurrencyAndNothingUnreadabl
 // Typed into the fee's field itself, keys and all: every character reaches the reading of the amount.
 TEST_F(PlayEventAppTest, AFeeTypedInTheFieldIsReadAsItWasTyped)
 {
-    struct Case
-    {
-        const char* typed;
-        const char* field;
-        const char* shown;
-        float stored;
-    };
-    const Case cases[] = {
+    const TypedAmount cases[] = {
         {"1.234,567", "1234.57", "$1234.57", 1234.57f}, // the last separator is the decimal point
         {"-3", "0.00", "$0.00", 0},
         {"abc", "0.00", "$0.00", 0},
     };
-    for (const Case& test : cases)
+    for (const TypedAmount& amount : cases)
     {
-        SCOPED_TRACE(test.typed);
+        SCOPED_TRACE(amount.typed);
         PriceChangeManager::SetGameEventPrice(Standard, 4);
         Play().Press("Entry Fee");
         RunFrames(2);
-        Play().Press("FeeInput");
-        Play().Send(TextEvent{test.typed});
-        EXPECT_EQ(ShownBy("FeeTyped"), test.shown) << "while typing, the fee it will be";
-        Play().Tap(Key::Return);
-        RunFrames(2);
-        EXPECT_EQ(m_App.m_SetPriceScreen->m_SetPriceInput->Text(), test.field);
-        EXPECT_EQ(ShownBy("FeeSet"), test.shown);
-        ExpectReadable(test.field);
+        TypeAmount(Play(), {"FeeInput", "FeeTyped", "FeeSet"}, amount);
+        EXPECT_EQ(m_App.m_SetPriceScreen->m_SetPriceInput->Text(), amount.field);
         Play().Press("Confirm");
         RunFrames(2);
-        EXPECT_FLOAT_EQ(PriceChangeManager::GetGameEventPrice(Standard), test.stored);
+        EXPECT_FLOAT_EQ(PriceChangeManager::GetGameEventPrice(Standard), amount.stored);
     }
 }
 

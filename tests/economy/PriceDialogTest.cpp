@@ -75,35 +75,22 @@ TEST_F(PriceDialogTest, TypedPricesAndButtonsKeepToTheCurrencysGrid)
 // Typed into the field itself, keys and all: every character reaches the reading of the amount.
 TEST_F(PriceDialogTest, WhatIsTypedInTheFieldIsReadAsItWasTyped)
 {
-    struct Case
-    {
-        const char* typed;
-        const char* field;
-        const char* shown;
-        float stored;
-    };
-    const Case cases[] = {
+    const TypedAmount cases[] = {
         {"1.2,5", "12.50", "$12.50", 12.5f}, // the last separator is the decimal point
         {"-3", "0.00", "$0.00", 0},          // no price below nothing
         {"abc", "0.00", "$0.00", 0},         // letters over the price shown are nothing
     };
-    for (const Case& test : cases)
+    for (const TypedAmount& amount : cases)
     {
-        SCOPED_TRACE(test.typed);
+        SCOPED_TRACE(amount.typed);
         CPlayerData::SetItemPrice(kPacks, 4);
         Dialog().OpenScreen(kPacks);
         RunFrames(2);
-        Play().Press("PriceInput");
-        Play().Send(TextEvent{test.typed});
-        EXPECT_EQ(ShownBy("PriceTyped"), test.shown) << "while typing, the price it will be";
-        Play().Tap(Key::Return);
-        RunFrames(2);
-        EXPECT_EQ(Dialog().m_SetPriceInput->Text(), test.field);
-        EXPECT_EQ(ShownBy("PriceSet"), test.shown);
-        ExpectReadable(test.field);
+        TypeAmount(Play(), {"PriceInput", "PriceTyped", "PriceSet"}, amount);
+        EXPECT_EQ(Dialog().m_SetPriceInput->Text(), amount.field);
         Play().Press("Confirm");
         RunFrames(2);
-        EXPECT_FLOAT_EQ(CPlayerData::GetItemPrice(kPacks), test.stored);
+        EXPECT_FLOAT_EQ(CPlayerData::GetItemPrice(kPacks), amount.stored);
     }
 }
 

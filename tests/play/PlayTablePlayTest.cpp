@@ -19,7 +19,6 @@ constexpr Press kManageEvent{Key::Mouse0, PadButton::RightTrigger, "Manage Event
 constexpr Press kTakeItem{Key::Mouse1, PadButton::LeftTrigger, "Take Item"};
 constexpr Press kReadySpray{Key::R, PadButton::West, "Ready Spray"};
 constexpr Press kSpray{Key::Mouse0, PadButton::RightTrigger, "Spray"};
-constexpr int kHoldingFinger = 7;
 
 class PlayTablePlayTest : public PlayTableTest, public testing::WithParamInterface<Device>
 {
@@ -32,25 +31,7 @@ protected:
 
     void Do(const Press& press) { foil::Do(Play(), GetParam(), press); }
 
-    // Holds the control down for a while: a key, a pad button, or a finger on the hint's button.
-    void Hold(const Press& press, float seconds)
-    {
-        const auto edge = [&](bool isDown) {
-            switch (GetParam())
-            {
-            case Device::KeyboardAndMouse:
-                return Play().Send(KeyEvent{press.key, isDown});
-            case Device::Gamepad:
-                return Play().Send(PadButtonEvent{press.button, isDown});
-            case Device::Touch:
-                return Play().Send(TouchEvent{kHoldingFinger, isDown ? TouchEvent::Kind::Down : TouchEvent::Kind::Up,
-                                              ui::FindPressPoint(press.hint)});
-            }
-        };
-        edge(true);
-        Play().Wait(seconds);
-        edge(false);
-    }
+    void Hold(const Press& press, float seconds) { foil::Hold(Play(), GetParam(), press, seconds); }
 
     // A customer who has just come in and stands here, thinking what to do.
     static Customer& SendBystander(Vec3 at)

@@ -114,6 +114,17 @@ void ExpectReadable(std::string_view text)
     EXPECT_FALSE(IsCovered(text)) << "\"" << text << "\" is covered";
 }
 
+void TypeAmount(Driver& play, const AmountField& field, const TypedAmount& amount)
+{
+    play.Press(field.input);
+    play.Send(TextEvent{amount.typed});
+    EXPECT_EQ(ShownBy(field.whileTyping), amount.shown) << "while typing, the amount it will be";
+    play.Tap(Key::Return);
+    play.Step(2);
+    EXPECT_EQ(ShownBy(field.set), amount.shown);
+    ExpectReadable(amount.field);
+}
+
 void ExpectToast(std::string_view text)
 {
     SCOPED_TRACE("the warning toast");
