@@ -1,5 +1,7 @@
 #include "customers/CheckoutFixture.h"
 #include "economy/restock/RestockManager.h"
+#include "engine/platform/Application.h"
+#include "engine/text/Localization.h"
 #include "framework/state/CPlayerData.h"
 #include "scenes/shop/player/Notices.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Item.h"
@@ -136,6 +138,29 @@ TEST_F(ToastTest, AReasonIsNotRepeatedWithinTwoSecondsButLinesStackUpToThree)
     EXPECT_FALSE(FindShown(kEmpty));
     refuse(ShelfNoItem, 1);
     ExpectToast(kEmpty);
+}
+
+// Every reason's line, in every language and at the narrowest and widest screens, is read whole.
+TEST_F(ToastTest, EveryLineFitsInEveryLanguageAndScreen)
+{
+    NotEnoughResourceTextPopup& toast = *NotEnoughResourceTextPopup::Existing();
+    for (const Int2& size : {Int2(1280, 720), Int2(960, 720), Int2(1680, 720)})
+        for (const std::string_view language : Localization::kLanguages)
+        {
+            Application::SetScreenSize(size);
+            Localization::SetLanguage(language);
+            for (int reason = 0; reason < Count(toast.m_StringList); ++reason)
+            {
+                SCOPED_TRACE(testing::Message() << language << " at " << size.x << " wide");
+                NotEnoughResourceTextPopup::ShowText(static_cast<ENotEnoughResourceText>(reason));
+                RunFrames(2);
+                const std::optional<ui::VisibleText> line = FindShown(toast.m_StringList[reason]);
+                ASSERT_TRUE(line) << toast.m_StringList[reason];
+                EXPECT_FALSE(line->isClipped) << line->text;
+                for (const Ref<Object>& shown : toast.m_ShowTextObjectList) // free the lines for the next reason
+                    shown->SetActive(false);
+            }
+        }
 }
 
 class RefusalToastTest;
