@@ -91,14 +91,17 @@ public: // the steps are listed by the tests
         }
     }
 
-    // The prompt says what to do, and names this device's control for it. The steps before it have gone.
+    // The prompt says what to do, and names this device's control for it. A step's prompt replaces the one before.
     void ExpectPrompt(std::string_view text, const Badges& badges)
     {
         EXPECT_TRUE(Driver::IsShown(text)) << text;
         const char* badge = badges[static_cast<int>(Using())];
         EXPECT_TRUE(Driver::IsShown(badge)) << badge << " is not on the screen, which shows " << ShownTexts();
+        const auto isThis = [text](std::string_view prompt) { return prompt.starts_with(text); };
+        if (std::ranges::none_of(kPrompts, isThis))
+            return; // a guide, which the phone's prompt may stand beside
         for (const std::string_view prompt : kPrompts)
-            EXPECT_TRUE(prompt.starts_with(text) || !Driver::IsShown(prompt))
+            EXPECT_TRUE(isThis(prompt) || !Driver::IsShown(prompt))
                 << "\"" << prompt << "\" is still up beside \"" << text << "\"";
     }
 
