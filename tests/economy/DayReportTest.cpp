@@ -96,6 +96,7 @@ TEST_F(DayReportTest, PlayTimeBeyondADayIsWrittenInHours)
     OpenReport();
     WaitForEveryFigure();
     EXPECT_EQ(Figure(9).Text(), "52h 2min");
+    ExpectReadable("52h 2min");
 }
 
 TEST_F(DayReportTest, HoldingSkipsThroughTheFiguresButNeverOnIntoTheNextDay)

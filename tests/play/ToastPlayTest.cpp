@@ -154,9 +154,7 @@ TEST_F(ToastTest, EveryLineFitsInEveryLanguageAndScreen)
                 SCOPED_TRACE(testing::Message() << language << " at " << size.x << " wide");
                 NotEnoughResourceTextPopup::ShowText(static_cast<ENotEnoughResourceText>(reason));
                 RunFrames(2);
-                const std::optional<ui::VisibleText> line = FindShown(toast.m_StringList[reason]);
-                ASSERT_TRUE(line) << toast.m_StringList[reason];
-                EXPECT_FALSE(line->isClipped) << line->text;
+                ExpectToast(toast.m_StringList[reason]);
                 for (const Ref<Object>& shown : toast.m_ShowTextObjectList) // free the lines for the next reason
                     shown->SetActive(false);
             }
