@@ -1,11 +1,13 @@
 #include "characters/looks/CharacterCustomization.h"
 #include "customers/CheckoutFixture.h"
 #include "customers/checkout/UI_CreditCardScreen.h"
+#include "engine/platform/Application.h"
 #include "framework/state/CPlayerData.h"
 #include "scenes/people/People.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/touch/CounterUiManager.h"
 #include "support/DevicePress.h"
+#include "support/Legibility.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
 
 namespace foil
@@ -19,19 +21,21 @@ constexpr Press kUse{Key::Mouse0, PadButton::RightTrigger, "Use"};
 constexpr Press kScan{Key::Mouse0, PadButton::RightTrigger, "Scan"};
 constexpr Press kLeave{Key::F, PadButton::East, "Leave Counter"};
 
-class CheckoutPlayTest : public CheckoutTest, public testing::WithParamInterface<Device>
+// A player at the counter, by one device.
+class CheckoutPlay : public CheckoutTest
 {
 protected:
-    CheckoutPlayTest()
+    void StartWith(Device device)
     {
+        m_Device = device;
         m_WithAdverts = true; // out of the box no advert covers the counter
         Start("early");
-        Play().PickUp(GetParam());
+        Play().PickUp(device);
     }
 
-    bool IsPad() const { return GetParam() == Device::Gamepad; }
+    bool IsPad() const { return m_Device == Device::Gamepad; }
 
-    void Do(const Press& press) { foil::Do(Play(), GetParam(), press); }
+    void Do(const Press& press) { foil::Do(Play(), m_Device, press); }
 
     // A pad moves the selection of a grid one step to the right.
     void StepRight()
@@ -87,6 +91,14 @@ protected:
     }
 
     static float Coins() { return CPlayerData::Data().m_CoinAmount; }
+
+    Device m_Device = Device::KeyboardAndMouse;
+};
+
+class CheckoutPlayTest : public CheckoutPlay, public testing::WithParamInterface<Device>
+{
+protected:
+    CheckoutPlayTest() { StartWith(GetParam()); }
 };
 
 TEST_P(CheckoutPlayTest, APlayerScansGoodsAndTakesCashAndACard)
@@ -127,7 +139,7 @@ TEST_P(CheckoutPlayTest, APlayerScansGoodsAndTakesCashAndACard)
     Do({Key::Digit1, PadButton::South, "Key1"}); // the pad's selection starts on the 1
     RunFrames(2);
     EXPECT_EQ(keypad.GetTypedAmount(), 1);
-    if (GetParam() == Device::KeyboardAndMouse)
+    if (m_Device == Device::KeyboardAndMouse)
         Play().Tap(Key::Return);
     else
         PressDone("Confirm");
@@ -144,6 +156,77 @@ TEST_P(CheckoutPlayTest, APlayerScansGoodsAndTakesCashAndACard)
 
 INSTANTIATE_TEST_SUITE_P(EveryDevice, CheckoutPlayTest,
                          testing::Values(Device::KeyboardAndMouse, Device::Touch, Device::Gamepad), DeviceName);
+
+using ShapeAndDevice = std::tuple<Int2, Device>;
+
+// The amounts of a payment stay in view, uncut and uncovered, from when the payment is taken until it is done.
+class CheckoutReadingPlayTest : public CheckoutPlay, public testing::WithParamInterface<ShapeAndDevice>
+{
+protected:
+    static constexpr float kViewTurn = 0.3f; // the view swings to the drawer or the keypad
+    static constexpr int kFramesBetweenLooks = 6;
+
+    CheckoutReadingPlayTest()
+    {
+        Application::SetScreenSize(std::get<Int2>(GetParam()));
+        StartWith(std::get<Device>(GetParam()));
+    }
+
+    // Runs a little, looking all the while.
+    void ExpectReadableFor(float seconds, const std::vector<std::string>& texts)
+    {
+        for (int frame = 0; frame < RoundToInt(seconds / kFrameTime); frame += kFramesBetweenLooks)
+        {
+            for (const std::string& text : texts)
+                EXPECT_TRUE(IsReadable(text)) << "at " << frame * kFrameTime << " s";
+            RunFrames(kFramesBetweenLooks);
+        }
+    }
+};
+
+TEST_P(CheckoutReadingPlayTest, PaidDueAndGivenAndTheCardAmountStayReadable)
+{
+    TakeTheCounter();
+
+    // Cash: 20.00 for 15.00; one note of 5 is handed back on the drawer panel.
+    ScanAndTakePayment(LayGoods({{EItemType::BasicCardPack, 10}, {EItemType::RareCardPack, 5}}), false, 20);
+    RunSeconds(kViewTurn);
+    const std::vector<std::string> amounts = {"Paid", "$20.00", "Total", "$15.00", "Change Due", "Change Given"};
+    ExpectReadableFor(0.5f, amounts);
+    EXPECT_TRUE(IsReadable("$0.00")) << "nothing given yet";
+    if (IsPad())
+    {
+        StepRight();
+        Play().Tap(PadButton::South);
+    }
+    else
+        Play().Press("Money2");
+    ExpectReadableFor(0.5f, amounts);
+    EXPECT_TRUE(IsReadable("$5.00")) << "due and given";
+    PressDone("Done");
+    ASSERT_FALSE(Counter().HasStartedGivingChange());
+    StepAway();
+
+    // A card for 1.00: the keypad's amount stands beside the screen's total while it is typed.
+    ScanAndTakePayment(LayGoods({{EItemType::BasicCardPack, 1}}), true, 1);
+    RunSeconds(kViewTurn);
+    ExpectReadableFor(0.5f, {"Card Amount", "$0.00", "Total", "$1.00"});
+    Do({Key::Digit1, PadButton::South, "Key1"});
+    ExpectReadableFor(0.5f, {"Card Amount", "Total", "$1.00"});
+    PressDone("Confirm");
+    EXPECT_FALSE(Counter().m_UICreditCardScreen->IsCreditCardMode());
+}
+
+std::string ShapeAndDeviceName(const testing::TestParamInfo<ShapeAndDevice>& info)
+{
+    const auto [size, device] = info.param;
+    return fmt::format("{}x{}{}", size.x, size.y, DeviceName({device, info.index}));
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenShapes, CheckoutReadingPlayTest,
+                         testing::Combine(testing::Values(Int2(1024, 768), Int2(1280, 720), Int2(2400, 1080)),
+                                          testing::Values(Device::KeyboardAndMouse, Device::Touch, Device::Gamepad)),
+                         ShapeAndDeviceName);
 
 } // namespace
 } // namespace foil

@@ -95,13 +95,17 @@ void UsePad(Call& call)
 void ListTexts(Call& call)
 {
     Reply& texts = call.reply["texts"] = Reply::array();
-    for (const auto& [text, name, rect, isClipped, key] : ui::VisibleTexts())
+    for (const auto& [text, name, rect, isClipped, key, isInWorld, isPastScreen, coveredBy] : ui::VisibleTexts())
     {
         const Reply box = {RoundToInt(rect.min.x), RoundToInt(FlipY(rect.max.y)), RoundToInt(rect.Size().x),
                            RoundToInt(rect.Size().y)};
         texts.push_back({{"text", text}, {"name", name}, {"rect", box}, {"clipped", isClipped}});
         if (!key.empty())
             texts.back()["key"] = key;
+        if (isPastScreen && isInWorld)
+            texts.back()["past_screen"] = true;
+        if (!coveredBy.empty())
+            texts.back()["covered_by"] = coveredBy;
     }
 }
 

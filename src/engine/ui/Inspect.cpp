@@ -8,6 +8,8 @@
 #include "engine/ui/Pointers.h"
 #include "engine/ui/paint/Walk.h"
 
+#include <span>
+
 namespace foil::ui
 {
 
@@ -15,6 +17,16 @@ namespace
 {
 
 constexpr float kEdgeSlack = 1;
+constexpr float kOverlapSlack = 2; // touching edges and anti-aliased fringes are no cover
+
+// Something painted over the screen: a panel or picture over its box, or a label over its text.
+struct Cover
+{
+    const Object* object;
+    std::string name; // a label by its text
+    Rect pixels;
+    bool isBackdrop; // spans the whole screen
+};
 
 bool FacesViewer(const Canvas& canvas)
 {
@@ -96,23 +108,67 @@ std::optional<Vec2> FreePoint(const Candidate& candidate, bool needsControl)
     return {};
 }
 
+// The first thing painted later that lies over the text, unless a backdrop puts the text out of play.
+std::string CoveringName(const Object& label, const Rect& text, std::span<const Cover> later)
+{
+    std::string name;
+    for (const Cover& cover : later)
+    {
+        if (label.IsWithin(*cover.object))
+            continue;
+        if (cover.isBackdrop)
+            return {};
+        const Rect overlap = cover.pixels.Intersection(text);
+        if (name.empty() && !overlap.IsEmpty() && glm::all(glm::greaterThan(overlap.Size(), Vec2(kOverlapSlack))))
+            name = cover.name;
+    }
+    return name;
+}
+
 } // namespace
 
 std::vector<VisibleText> VisibleTexts()
 {
     std::vector<VisibleText> texts;
-    WalkEverything([&](Canvas& canvas, const Placement& placement) {
-        const Ref<Label> label = ShownLabel(placement);
-        const std::optional<Rect> rect =
-            label ? ShownPart(canvas, placement, label->TextRect(placement.rect)) : std::nullopt;
-        if (!rect)
-            return;
-        // The edge of the view cutting a sign in the world is no fault of the layout, but the edge of its canvas is.
-        const bool isCut = canvas.IsOnScreen() ? rect->Intersection(Insets(-kEdgeSlack).Shrink(Screen())) != *rect
-                                               : IsPastCanvas(canvas, placement, *label);
-        texts.push_back({label->ShownText(), label->GetObject().Name(), *rect,
-                         isCut || label->Overflows(placement.rect), label->ShowsKey() ? label->Key() : std::string()});
+    // Screen canvases are painted over the world, in ascending order; within a canvas the walk goes back to front.
+    // Which of two world canvases is in front depends on depth, so one is never said to cover the other.
+    std::vector<std::pair<const Object*, size_t>> labelsAndFirstLaterCover;
+    std::vector<Cover> covers;
+    std::vector<Canvas*> canvases;
+    std::ranges::copy_if(Canvas::All(), std::back_inserter(canvases),
+                         [](const Canvas* canvas) { return FacesViewer(*canvas); });
+    std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) {
+        return std::pair(canvas->IsOnScreen(), canvas->IsOnScreen() ? canvas->m_Order : 0);
     });
+    for (Canvas* canvas : canvases)
+        Walk::Over(*canvas, [&](const Placement& placement) {
+            const Ref<Label> label = ShownLabel(placement);
+            const std::optional<Rect> text =
+                label ? ShownPart(*canvas, placement, label->TextRect(placement.rect)) : std::nullopt;
+            if (text)
+            {
+                // The edge of the view cutting a sign in the world is no fault of the layout, but the edge of its
+                // canvas is.
+                const bool isPast = text->Intersection(Insets(-kEdgeSlack).Shrink(Screen())) != *text;
+                const bool isCut = canvas->IsOnScreen() ? isPast : IsPastCanvas(*canvas, placement, *label);
+                texts.push_back({label->ShownText(), label->GetObject().Name(), *text,
+                                 isCut || label->Overflows(placement.rect),
+                                 label->ShowsKey() ? label->Key() : std::string(), !canvas->IsOnScreen(), isPast});
+                labelsAndFirstLaterCover.emplace_back(&label->GetObject(), covers.size());
+                covers.push_back({&label->GetObject(), fmt::format("\"{}\"", label->ShownText()), *text, false});
+            }
+            if (!canvas->IsOnScreen() || placement.opacity <= 0 || !placement.graphics ||
+                std::ranges::none_of(*placement.graphics, [](const Ref<Graphic>& graphic) {
+                    return graphic->IsEnabled() && graphic->GetColor().a > 0 && !dynamic_cast<Label*>(graphic.Get());
+                }))
+                return;
+            if (const std::optional<Rect> pixels = ShownPart(*canvas, placement, placement.rect))
+                covers.push_back({&placement.box->GetObject(), placement.box->GetObject().Name(), *pixels,
+                                  pixels->Intersection(Screen()) == Screen()});
+        });
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i].coveredBy = CoveringName(*labelsAndFirstLaterCover[i].first, texts[i].rect,
+                                          std::span(covers).subspan(labelsAndFirstLaterCover[i].second + 1));
     return texts;
 }
 
