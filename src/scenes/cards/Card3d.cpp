@@ -41,10 +41,13 @@ MeshPtr StockMesh()
 
 void BuildCountLabel(ui::Node face, Card3dUIGroup& card)
 {
+    // Over the foot of the face, where the card itself cuts nothing off, and large enough to read at a binder's
+    // distance, where a face is some seventy pixels wide.
     const ui::Node plate = face.AddChild("Count");
-    plate->Place(ui::kBottom, {0, -70}).SetSize({170, 60});
-    plate.Add<ui::Panel>(kit::kNight.WithAlpha(0.85f), ui::kRound);
-    card.m_CardCountText = kit::CenteredText(plate, {}, kit::Type::Light).SetFontSize(40).SetWraps(false);
+    plate->Place(ui::kBottom, {0, 28}).SetSize({300, 130});
+    plate.Add<ui::Panel>(kit::kNight.WithAlpha(0.85f), ui::kRound).SetBorder(kWhite.WithAlpha(0.6f), 6);
+    card.m_CardCountText = kit::CenteredText(plate, {}, kit::Type::Light).SetFontSize(96).SetWraps(false);
+    card.m_CardCountGrp = plate.GetObject();
     plate.GetObject().SetActive(false);
 }
 
