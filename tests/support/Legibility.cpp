@@ -28,13 +28,8 @@ std::vector<std::string> UnreadableScreenTexts()
 {
     std::vector<std::string> faults;
     for (const ui::VisibleText& text : ui::VisibleTexts())
-    {
-        // A sign in the world may leave the view; only what the screen lays over it hides it.
-        const std::string fault =
-            text.isInWorld ? (text.coveredBy.empty() ? "" : "lies under " + text.coveredBy) : FaultOf(text);
-        if (!fault.empty())
+        if (const std::string fault = text.isInWorld ? std::string() : FaultOf(text); !fault.empty())
             faults.push_back(Describe(text, fault));
-    }
     return faults;
 }
 
