@@ -11,8 +11,8 @@ namespace foil
 // or label. Empty when it can be read.
 std::string FaultOf(const ui::VisibleText& text);
 
-// Every label over the screen that cannot be read, and every one in the world that something over the screen
-// covers, each as its text, object name and fault.
+// Every label that cannot be read, each as its text, object name and fault. A sign in the world may leave the view or
+// pass behind a panel over the screen as the player looks about, so of those only its own faults count.
 std::vector<std::string> UnreadableScreenTexts();
 
 // Succeeds when labels showing the text, or its key, are shown and every one of them can be read.

@@ -23,9 +23,17 @@ constexpr float kOverlapSlack = 2; // touching edges and anti-aliased fringes ar
 struct Cover
 {
     const Object* object;
-    std::string name; // a label by its text
+    const Canvas* worldCanvas; // on which it covers only its own labels; none for the screen
+    std::string name;          // a label by its text
     Rect pixels;
     bool isBackdrop; // spans the whole screen
+};
+
+struct ShownLabelAt
+{
+    const Object* label;
+    const Canvas* canvas;
+    size_t firstLaterCover;
 };
 
 bool FacesViewer(const Canvas& canvas)
@@ -109,20 +117,20 @@ std::optional<Vec2> FreePoint(const Candidate& candidate, bool needsControl)
 }
 
 // The first thing painted later that lies over the text, unless a backdrop puts the text out of play.
-std::string CoveringName(const Object& label, const Rect& text, std::span<const Cover> later)
+const Cover* CoverOver(const ShownLabelAt& label, const Rect& text, std::span<const Cover> later)
 {
-    std::string name;
+    const Cover* over = nullptr;
     for (const Cover& cover : later)
     {
-        if (label.IsWithin(*cover.object))
+        if (label.label->IsWithin(*cover.object) || (cover.worldCanvas && cover.worldCanvas != label.canvas))
             continue;
         if (cover.isBackdrop)
-            return {};
+            return nullptr;
         const Rect overlap = cover.pixels.Intersection(text);
-        if (name.empty() && !overlap.IsEmpty() && glm::all(glm::greaterThan(overlap.Size(), Vec2(kOverlapSlack))))
-            name = cover.name;
+        if (!over && !overlap.IsEmpty() && glm::all(glm::greaterThan(overlap.Size(), Vec2(kOverlapSlack))))
+            over = &cover;
     }
-    return name;
+    return over;
 }
 
 } // namespace
@@ -132,7 +140,7 @@ std::vector<VisibleText> VisibleTexts()
     std::vector<VisibleText> texts;
     // Screen canvases are painted over the world, in ascending order; within a canvas the walk goes back to front.
     // Which of two world canvases is in front depends on depth, so one is never said to cover the other.
-    std::vector<std::pair<const Object*, size_t>> labelsAndFirstLaterCover;
+    std::vector<ShownLabelAt> labels;
     std::vector<Cover> covers;
     std::vector<Canvas*> canvases;
     std::ranges::copy_if(Canvas::All(), std::back_inserter(canvases),
@@ -141,7 +149,7 @@ std::vector<VisibleText> VisibleTexts()
         return std::pair(canvas->IsOnScreen(), canvas->IsOnScreen() ? canvas->m_Order : 0);
     });
     for (Canvas* canvas : canvases)
-        Walk::Over(*canvas, [&](const Placement& placement) {
+        Walk::Over(*canvas, [&, world = canvas->IsOnScreen() ? nullptr : canvas](const Placement& placement) {
             const Ref<Label> label = ShownLabel(placement);
             const std::optional<Rect> text =
                 label ? ShownPart(*canvas, placement, label->TextRect(placement.rect)) : std::nullopt;
@@ -154,21 +162,25 @@ std::vector<VisibleText> VisibleTexts()
                 texts.push_back({label->ShownText(), label->GetObject().Name(), *text,
                                  isCut || label->Overflows(placement.rect),
                                  label->ShowsKey() ? label->Key() : std::string(), !canvas->IsOnScreen(), isPast});
-                labelsAndFirstLaterCover.emplace_back(&label->GetObject(), covers.size());
-                covers.push_back({&label->GetObject(), fmt::format("\"{}\"", label->ShownText()), *text, false});
+                labels.push_back({&label->GetObject(), canvas, covers.size()});
+                covers.push_back({&label->GetObject(), world, fmt::format("\"{}\"", label->ShownText()), *text, false});
             }
-            if (!canvas->IsOnScreen() || placement.opacity <= 0 || !placement.graphics ||
+            if (placement.opacity <= 0 || !placement.graphics ||
                 std::ranges::none_of(*placement.graphics, [](const Ref<Graphic>& graphic) {
                     return graphic->IsEnabled() && graphic->GetColor().a > 0 && !dynamic_cast<Label*>(graphic.Get());
                 }))
                 return;
             if (const std::optional<Rect> pixels = ShownPart(*canvas, placement, placement.rect))
-                covers.push_back({&placement.box->GetObject(), placement.box->GetObject().Name(), *pixels,
-                                  pixels->Intersection(Screen()) == Screen()});
+                covers.push_back({&placement.box->GetObject(), world, placement.box->GetObject().Name(), *pixels,
+                                  !world && pixels->Intersection(Screen()) == Screen()});
         });
     for (size_t i = 0; i < texts.size(); ++i)
-        texts[i].coveredBy = CoveringName(*labelsAndFirstLaterCover[i].first, texts[i].rect,
-                                          std::span(covers).subspan(labelsAndFirstLaterCover[i].second + 1));
+        if (const Cover* over =
+                CoverOver(labels[i], texts[i].rect, std::span(covers).subspan(labels[i].firstLaterCover + 1)))
+        {
+            texts[i].coveredBy = over->name;
+            texts[i].isCoveredOnItsCanvas = over->worldCanvas != nullptr;
+        }
     return texts;
 }
 

@@ -23,6 +23,7 @@ struct VisibleText
     // The panel or label drawn over part of it, by object name; empty when nothing is. What lies behind a backdrop
     // that spans the whole screen is out of play rather than covered.
     std::string coveredBy;
+    bool isCoveredOnItsCanvas = false; // in the world, by a panel or label of its own canvas
 };
 
 // Every label on the screen, and every one in the world that is in view.
