@@ -170,6 +170,10 @@ std::vector<VisibleText> VisibleTexts()
                     return graphic->IsEnabled() && graphic->GetColor().a > 0 && !dynamic_cast<Label*>(graphic.Get());
                 }))
                 return;
+            // A tint over a whole face in the world, such as its shade in dim light, hides nothing.
+            const Rect onCanvas = placement.toCanvas * placement.rect;
+            if (world && onCanvas.Intersection(canvas->GetBox().LocalRect()) == canvas->GetBox().LocalRect())
+                return;
             if (const std::optional<Rect> pixels = ShownPart(*canvas, placement, placement.rect))
                 covers.push_back({&placement.box->GetObject(), world, placement.box->GetObject().Name(), *pixels,
                                   !world && pixels->Intersection(Screen()) == Screen()});
