@@ -1,0 +1,182 @@
+#include "cards/opening/CardOpeningSequence.h"
+#include "drive/GameStart.h"
+#include "engine/platform/Application.h"
+#include "framework/flow/CGameManager.h"
+#include "play/CheckoutPlay.h"
+#include "shopfloor/items/ItemSpawnManager.h"
+#include "shopfloor/objects/ShelfManager.h"
+#include "shopfloor/player/InteractionPlayerController.h"
+#include "shopfloor/shelves/Shelf.h"
+#include "shopfloor/shelves/ShelfCompartment.h"
+#include "shopfloor/tags/InteractablePriceTag.h"
+#include "support/Legibility.h"
+
+#include <fmt/ranges.h>
+
+namespace foil
+{
+namespace
+{
+
+constexpr const char* kPhoneApps[] = {"Restock", "Furniture", "Expansion", "Events", "Hiring", "Prices", "Bills"};
+constexpr const char* kSettingsPages[] = {"Game", "Display", "Language", "Controls"};
+
+// One game for each screen shape walks the screens that a player reaches, by the keyboard and mouse, and every label
+// on each must be whole, on the screen and uncovered.
+class ScreenLayoutPlayTest : public CheckoutPlay, public testing::WithParamInterface<Int2>
+{
+protected:
+    ScreenLayoutPlayTest()
+    {
+        Application::SetScreenSize(GetParam());
+        StartWith(Device::KeyboardAndMouse);
+    }
+
+    void ExpectReadable(std::string_view screen, float settle = 0.6f)
+    {
+        RunSeconds(settle); // what opens has come to rest
+        if (const char* folder = std::getenv("FOILHOUSE_SHOTS"))
+            Play().Shot(std::filesystem::path(folder) /
+                        fmt::format("{}x{} {}.png", GetParam().x, GetParam().y, screen));
+        const std::vector<std::string> faults = UnreadableScreenTexts();
+        EXPECT_TRUE(faults.empty()) << screen << ":\n" << fmt::format("{}", fmt::join(faults, "\n"));
+    }
+
+    void WalkThePhone()
+    {
+        Play().Tap(Key::Tab);
+        ExpectReadable("the phone");
+        for (const char* app : kPhoneApps)
+        {
+            Play().Press(app);
+            ExpectReadable(app);
+            Play().Press("Close");
+            RunSeconds(0.3f);
+        }
+        Play().Tap(Key::Tab);
+        RunSeconds(0.6f);
+    }
+
+    void WalkThePriceDialog()
+    {
+        ShelfCompartment& priced = *ShelfManager::Instance()->m_ShelfList.at(0)->m_ItemCompartmentList.at(0);
+        Play().Walk(priced.m_InteractablePriceTagList.front()->GetObject());
+        Play().Tap(Key::Mouse0);
+        ExpectReadable("the price dialog");
+        Play().Press("Close");
+        RunSeconds(0.3f);
+    }
+
+    void WalkTheCounter()
+    {
+        TakeTheCounter();
+        const RefList<Item> goods = LayGoods({{EItemType::BasicCardPack, 10}, {EItemType::RareCardPack, 5}});
+        ExpectReadable("the counter");
+        ScanAndTakePayment(goods, false, 20);
+        ExpectReadable("the drawer");
+        Play().Press("Money2");
+        PressDone("Done");
+        StepAway();
+        ScanAndTakePayment(LayGoods({{EItemType::BasicCardPack, 1}}), true, 1);
+        ExpectReadable("the keypad");
+        Play().Tap(Key::Digit1);
+        Play().Tap(Key::Return);
+        StepAway();
+        Play().Tap(Key::F);
+        RunSeconds(0.3f);
+    }
+
+    void WalkTheBinder()
+    {
+        Play().Tap(Key::C);
+        ExpectReadable("the binder", 1.5f);
+        Play().Tap(Key::C);
+        RunSeconds(1);
+    }
+
+    void WalkThePackOpening()
+    {
+        // One pack in the hands, so that the world comes back after it.
+        InteractionPlayerController& player = *InteractionPlayerController::Instance();
+        player.AddHoldItemToFront(
+            ItemSpawnManager::SpawnItemAt(EItemType::BasicCardPack, player.GetObject(), player.GetObject()));
+        Play().Tap(Key::R);
+        ExpectReadable("the pack");
+        CardOpeningSequence& opening = *CardOpeningSequence::Existing();
+        for (int tap = 0; tap < 200 && opening.StateIndex() != 10; ++tap)
+        {
+            Play().Tap(Key::Mouse0);
+            Play().Wait(0.1f);
+        }
+        ExpectReadable("the opened pack", 2.2f);
+        Play().Press("Done");
+        RunSeconds(1);
+    }
+
+    void WalkThePause()
+    {
+        Play().Tap(Key::Escape);
+        ExpectReadable("the pause menu");
+        Play().Press("Settings");
+        for (const char* page : kSettingsPages)
+        {
+            Play().Press(page);
+            ExpectReadable(fmt::format("the settings' {} page", page));
+        }
+        Play().Press("Close");
+        RunSeconds(0.3f);
+        Play().Press("Save Game");
+        ExpectReadable("the save slots");
+        Play().Tap(Key::Escape);
+        RunSeconds(0.3f);
+        Play().Tap(Key::Escape);
+        RunSeconds(0.3f);
+    }
+
+    void WalkTheDayReport()
+    {
+        RunToClosingTime();
+        CloseTheDay();
+        Play().WaitUntil([] { return Driver::CanPress("Next Day"); }, 20, "the whole day report");
+        ExpectReadable("the day report");
+        Play().Press("Next Day");
+        Play().WaitForText("Rate the Game"); // asked at the start of the second day
+        ExpectReadable("the rate prompt");
+        Play().Press("Later");
+        RunSeconds(1);
+    }
+
+    void WalkTheTitle()
+    {
+        Play().Tap(Key::Escape);
+        RunSeconds(0.3f);
+        Play().Press("Title Screen");
+        Play().WaitUntil([] { return Scene::CurrentName() == CGameManager::kTitleScene; }, 10, "the title");
+        WaitForLoadingScreen(Play());
+        ExpectReadable("the title", 1);
+        Play().Press("Load Game");
+        ExpectReadable("the title's save slots");
+    }
+};
+
+TEST_P(ScreenLayoutPlayTest, EveryLabelOfEveryScreenCanBeRead)
+{
+    ExpectReadable("the HUD");
+    WalkThePackOpening();
+    WalkThePhone();
+    WalkThePriceDialog();
+    WalkTheCounter();
+    WalkTheBinder();
+    WalkThePause();
+    WalkTheDayReport();
+    WalkTheTitle();
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenShapes, ScreenLayoutPlayTest,
+                         testing::Values(Int2(1024, 768), Int2(1280, 720), Int2(2400, 1080)),
+                         [](const testing::TestParamInfo<Int2>& info) {
+                             return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
+
+} // namespace
+} // namespace foil
