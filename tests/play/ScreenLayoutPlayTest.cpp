@@ -53,6 +53,24 @@ protected:
             Play().Press("Close");
             RunSeconds(0.3f);
         }
+        Play().Press("Restock");
+        Play().Press("Add");
+        ExpectReadable("the order dialog");
+        Play().Press("Add to Cart");
+        RunSeconds(0.3f);
+        Play().Press("Cart");
+        ExpectReadable("the cart");
+        Play().Press("Close");
+        RunSeconds(0.3f);
+        Play().Press("Close");
+        RunSeconds(0.3f);
+        Play().Press("Prices");
+        Play().Press("Basic Card Pack");
+        ExpectReadable("the price history");
+        Play().Press("Close");
+        RunSeconds(0.3f);
+        Play().Press("Close");
+        RunSeconds(0.3f);
         Play().Tap(Key::Tab);
         RunSeconds(0.6f);
     }

@@ -18,6 +18,7 @@ namespace
 
 constexpr float kEdgeSlack = 1;
 constexpr float kOverlapSlack = 2; // touching edges and anti-aliased fringes are no cover
+constexpr float kOpaque = 0.9f;
 
 // Something painted over the screen: a panel or picture over its box, or a label over its text.
 struct Cover
@@ -26,7 +27,8 @@ struct Cover
     const Canvas* worldCanvas; // on which it covers only its own labels; none for the screen
     std::string name;          // a label by its text
     Rect pixels;
-    bool isBackdrop; // spans the whole screen
+    bool isBackdrop;       // spans the whole screen
+    bool isOpaque = false; // a panel or picture that nothing shows through
 };
 
 struct ShownLabelAt
@@ -116,7 +118,8 @@ std::optional<Vec2> FreePoint(const Candidate& candidate, bool needsControl)
     return {};
 }
 
-// The first thing painted later that lies over the text, unless a backdrop puts the text out of play.
+// The first thing painted later that lies over part of the text, unless a backdrop puts the text out of play or an
+// opaque panel hides it whole, as a screen hides the one it was opened from.
 const Cover* CoverOver(const ShownLabelAt& label, const Rect& text, std::span<const Cover> later)
 {
     const Cover* over = nullptr;
@@ -124,7 +127,7 @@ const Cover* CoverOver(const ShownLabelAt& label, const Rect& text, std::span<co
     {
         if (label.label->IsWithin(*cover.object) || (cover.worldCanvas && cover.worldCanvas != label.canvas))
             continue;
-        if (cover.isBackdrop)
+        if (cover.isBackdrop || (cover.isOpaque && cover.pixels.Intersection(text) == text))
             return nullptr;
         const Rect overlap = cover.pixels.Intersection(text);
         if (!over && !overlap.IsEmpty() && glm::all(glm::greaterThan(overlap.Size(), Vec2(kOverlapSlack))))
@@ -165,10 +168,12 @@ std::vector<VisibleText> VisibleTexts()
                 labels.push_back({&label->GetObject(), canvas, covers.size()});
                 covers.push_back({&label->GetObject(), world, fmt::format("\"{}\"", label->ShownText()), *text, false});
             }
-            if (placement.opacity <= 0 || !placement.graphics ||
-                std::ranges::none_of(*placement.graphics, [](const Ref<Graphic>& graphic) {
-                    return graphic->IsEnabled() && graphic->GetColor().a > 0 && !dynamic_cast<Label*>(graphic.Get());
-                }))
+            float alpha = 0;
+            if (placement.graphics)
+                for (const Ref<Graphic>& graphic : *placement.graphics)
+                    if (graphic->IsEnabled() && !dynamic_cast<Label*>(graphic.Get()))
+                        alpha = std::max(alpha, graphic->GetColor().a * placement.opacity);
+            if (alpha <= 0)
                 return;
             // A tint over a whole face in the world, such as its shade in dim light, hides nothing.
             const Rect onCanvas = placement.toCanvas * placement.rect;
@@ -176,7 +181,7 @@ std::vector<VisibleText> VisibleTexts()
                 return;
             if (const std::optional<Rect> pixels = ShownPart(*canvas, placement, placement.rect))
                 covers.push_back({&placement.box->GetObject(), world, placement.box->GetObject().Name(), *pixels,
-                                  !world && pixels->Intersection(Screen()) == Screen()});
+                                  !world && pixels->Intersection(Screen()) == Screen(), alpha >= kOpaque});
         });
     for (size_t i = 0; i < texts.size(); ++i)
         if (const Cover* over =

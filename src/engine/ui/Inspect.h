@@ -21,7 +21,7 @@ struct VisibleText
     bool isPastScreen =
         false; // part of it lies past the screen's edge, even where that is the view's edge in the world
     // The panel or label drawn over part of it, by object name; empty when nothing is. What lies behind a backdrop
-    // that spans the whole screen is out of play rather than covered.
+    // that spans the whole screen, or wholly under an opaque panel, is out of play rather than covered.
     std::string coveredBy;
     bool isCoveredOnItsCanvas = false; // in the world, by a panel or label of its own canvas
 };
