@@ -85,6 +85,7 @@ class CheckoutReadingPlayTest : public CheckoutPlay, public testing::WithParamIn
 {
 protected:
     static constexpr float kViewTurn = 0.3f; // the view swings to the drawer or the keypad
+    static constexpr float kHudFade = 0.6f;
     static constexpr int kFramesBetweenLooks = 6;
 
     CheckoutReadingPlayTest()
@@ -108,9 +109,14 @@ protected:
 TEST_P(CheckoutReadingPlayTest, PaidDueAndGivenAndTheCardAmountStayReadable)
 {
     TakeTheCounter();
+    const RefList<Item> goods = LayGoods({{EItemType::BasicCardPack, 10}, {EItemType::RareCardPack, 5}});
+    // Taking the counter faces the till's screen, with the goods beside it, and the task list fades away from it.
+    RunSeconds(kHudFade);
+    for (const char* text : {"Checkout", "Total", "$0.00"})
+        EXPECT_TRUE(IsReadable(text));
 
     // Cash: 20.00 for 15.00; one note of 5 is handed back on the drawer panel.
-    ScanAndTakePayment(LayGoods({{EItemType::BasicCardPack, 10}, {EItemType::RareCardPack, 5}}), false, 20);
+    ScanAndTakePayment(goods, false, 20);
     RunSeconds(kViewTurn);
     const std::vector<std::string> amounts = {"Paid", "$20.00", "Total", "$15.00", "Change Due", "Change Given"};
     ExpectReadableFor(0.5f, amounts);
