@@ -1,6 +1,8 @@
 #include "cards/opening/CardOpeningSequence.h"
 #include "drive/GameStart.h"
 #include "engine/platform/Application.h"
+#include "engine/text/Localization.h"
+#include "framework/events/CEventManager.h"
 #include "framework/flow/CGameManager.h"
 #include "play/CheckoutPlay.h"
 #include "shopfloor/items/ItemSpawnManager.h"
@@ -21,15 +23,24 @@ namespace
 constexpr const char* kPhoneApps[] = {"Restock", "Furniture", "Expansion", "Events", "Hiring", "Prices", "Bills"};
 constexpr const char* kSettingsPages[] = {"Game", "Display", "Language", "Controls"};
 
+struct ShapeAndLanguage
+{
+    Int2 size;
+    const char* language; // long words and other scripts, one language for each shape
+};
+
 // One game for each screen shape walks the screens that a player reaches, by the keyboard and mouse, and every label
 // on each must be whole, on the screen and uncovered.
-class ScreenLayoutPlayTest : public CheckoutPlay, public testing::WithParamInterface<Int2>
+class ScreenLayoutPlayTest : public CheckoutPlay, public testing::WithParamInterface<ShapeAndLanguage>
 {
 protected:
     ScreenLayoutPlayTest()
     {
-        Application::SetScreenSize(GetParam());
+        Application::SetScreenSize(GetParam().size);
         StartWith(Device::KeyboardAndMouse);
+        // As the settings' language page switches it.
+        Localization::SetLanguage(GetParam().language);
+        CEventManager::QueueEvent(CEventPlayer_OnLanguageChanged{});
     }
 
     void ExpectReadable(std::string_view screen, float settle = 0.6f)
@@ -37,7 +48,7 @@ protected:
         RunSeconds(settle); // what opens has come to rest
         if (const char* folder = std::getenv("FOILHOUSE_SHOTS"))
             Play().Shot(std::filesystem::path(folder) /
-                        fmt::format("{}x{} {}.png", GetParam().x, GetParam().y, screen));
+                        fmt::format("{}x{} {}.png", GetParam().size.x, GetParam().size.y, screen));
         const std::vector<std::string> faults = UnreadableScreenTexts();
         EXPECT_TRUE(faults.empty()) << screen << ":\n" << fmt::format("{}", fmt::join(faults, "\n"));
     }
@@ -65,7 +76,7 @@ protected:
         Play().Press("Close");
         RunSeconds(0.3f);
         Play().Press("Prices");
-        Play().Press("Basic Card Pack");
+        Play().Press("PriceRow");
         ExpectReadable("the price history");
         Play().Press("Close");
         RunSeconds(0.3f);
@@ -191,9 +202,10 @@ TEST_P(ScreenLayoutPlayTest, EveryLabelOfEveryScreenCanBeRead)
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, ScreenLayoutPlayTest,
-                         testing::Values(Int2(1024, 768), Int2(1280, 720), Int2(2400, 1080)),
-                         [](const testing::TestParamInfo<Int2>& info) {
-                             return fmt::format("{}x{}", info.param.x, info.param.y);
+                         testing::Values(ShapeAndLanguage{{1024, 768}, "de"}, ShapeAndLanguage{{1280, 720}, "en"},
+                                         ShapeAndLanguage{{2400, 1080}, "ru"}),
+                         [](const testing::TestParamInfo<ShapeAndLanguage>& info) {
+                             return fmt::format("{}x{}{}", info.param.size.x, info.param.size.y, info.param.language);
                          });
 
 } // namespace
