@@ -22,6 +22,7 @@ namespace
 
 constexpr const char* kPhoneApps[] = {"Restock", "Furniture", "Expansion", "Events", "Hiring", "Prices", "Bills"};
 constexpr const char* kSettingsPages[] = {"Game", "Display", "Language", "Controls"};
+constexpr float kSettle = 0.3f; // for a screen to open or close
 
 struct ShapeAndLanguage
 {
@@ -53,6 +54,16 @@ protected:
         EXPECT_TRUE(faults.empty()) << screen << ":\n" << fmt::format("{}", fmt::join(faults, "\n"));
     }
 
+    // Presses each in turn, letting what it opens or closes come to rest.
+    void PressInTurn(std::initializer_list<const char*> buttons)
+    {
+        for (const char* button : buttons)
+        {
+            Play().Press(button);
+            RunSeconds(kSettle);
+        }
+    }
+
     void WalkThePhone()
     {
         Play().Tap(Key::Tab);
@@ -61,29 +72,17 @@ protected:
         {
             Play().Press(app);
             ExpectReadable(app);
-            Play().Press("Close");
-            RunSeconds(0.3f);
+            PressInTurn({"Close"});
         }
-        Play().Press("Restock");
-        Play().Press("Add");
+        PressInTurn({"Restock", "Add"});
         ExpectReadable("the order dialog");
-        Play().Press("Add to Cart");
-        RunSeconds(0.3f);
-        Play().Press("Cart");
+        PressInTurn({"Add to Cart", "Cart"});
         ExpectReadable("the cart");
-        Play().Press("Close");
-        RunSeconds(0.3f);
-        Play().Press("Close");
-        RunSeconds(0.3f);
-        Play().Press("Prices");
-        Play().Press("PriceRow");
+        PressInTurn({"Close", "Close", "Prices", "PriceRow"});
         ExpectReadable("the price history");
-        Play().Press("Close");
-        RunSeconds(0.3f);
-        Play().Press("Close");
-        RunSeconds(0.3f);
+        PressInTurn({"Close", "Close"});
         Play().Tap(Key::Tab);
-        RunSeconds(0.6f);
+        RunSeconds(kSettle);
     }
 
     void WalkThePriceDialog()
@@ -92,8 +91,7 @@ protected:
         Play().Walk(priced.m_InteractablePriceTagList.front()->GetObject());
         Play().Tap(Key::Mouse0);
         ExpectReadable("the price dialog");
-        Play().Press("Close");
-        RunSeconds(0.3f);
+        PressInTurn({"Close"});
     }
 
     void WalkTheCounter()
@@ -112,7 +110,7 @@ protected:
         Play().Tap(Key::Return);
         StepAway();
         Play().Tap(Key::F);
-        RunSeconds(0.3f);
+        RunSeconds(kSettle);
     }
 
     void WalkTheBinder()
@@ -152,14 +150,13 @@ protected:
             Play().Press(page);
             ExpectReadable(fmt::format("the settings' {} page", page));
         }
-        Play().Press("Close");
-        RunSeconds(0.3f);
+        PressInTurn({"Close"});
         Play().Press("Save Game");
         ExpectReadable("the save slots");
         Play().Tap(Key::Escape);
-        RunSeconds(0.3f);
+        RunSeconds(kSettle);
         Play().Tap(Key::Escape);
-        RunSeconds(0.3f);
+        RunSeconds(kSettle);
     }
 
     void WalkTheDayReport()
@@ -178,7 +175,7 @@ protected:
     void WalkTheTitle()
     {
         Play().Tap(Key::Escape);
-        RunSeconds(0.3f);
+        RunSeconds(kSettle);
         Play().Press("Title Screen");
         Play().WaitUntil([] { return Scene::CurrentName() == CGameManager::kTitleScene; }, 10, "the title");
         WaitForLoadingScreen(Play());
