@@ -2,6 +2,7 @@
 #include "customers/checkout/UI_CreditCardScreen.h"
 #include "engine/platform/Application.h"
 #include "framework/state/CPlayerData.h"
+#include "framework/state/GameInstance.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/touch/CounterUiManager.h"
 #include "support/Legibility.h"
@@ -47,6 +48,7 @@ TEST_P(CheckoutPlayTest, APlayerScansGoodsAndTakesCashAndACard)
     EXPECT_FALSE(Counter().HasStartedGivingChange());
     EXPECT_FALSE(CounterUiManager::Existing()->IsShown());
     EXPECT_NEAR(Coins() - start, 15, 0.001f);
+    EXPECT_TRUE(IsReadable(GameInstance::GetPriceString(Coins()))) << "the wallet shows the takings";
     EXPECT_EQ(CPlayerData::Data().m_ShopExpPoint - experience, 2 + 2 * 4); // a volume of 1 and 4 for each pack
     StepAway();
 
@@ -60,6 +62,7 @@ TEST_P(CheckoutPlayTest, APlayerScansGoodsAndTakesCashAndACard)
     Do({Key::Digit1, PadButton::South, "Key1"}); // the pad's selection starts on the 1
     RunFrames(2);
     EXPECT_EQ(keypad.GetTypedAmount(), 1);
+    EXPECT_TRUE(IsReadable("$1.00")) << "on the keypad, beside the screen's total";
     if (m_Device == Device::KeyboardAndMouse)
         Play().Tap(Key::Return);
     else
@@ -67,6 +70,7 @@ TEST_P(CheckoutPlayTest, APlayerScansGoodsAndTakesCashAndACard)
     RunSeconds(0.5f);
     EXPECT_FALSE(keypad.IsCreditCardMode());
     EXPECT_NEAR(Coins() - start, 16, 0.001f);
+    EXPECT_TRUE(IsReadable(GameInstance::GetPriceString(Coins())));
     StepAway();
 
     Do(kLeave);
