@@ -2,6 +2,7 @@
 #include "customers/checkout/UI_CreditCardScreen.h"
 #include "economy/phone/PhoneManager.h"
 #include "economy/report/EndOfDayReportScreen.h"
+#include "economy/restock/RestockItemCheckoutScreen.h"
 #include "economy/restock/RestockItemScreen.h"
 #include "economy/restock/RestockManager.h"
 #include "engine/storage/StoredSettings.h"
@@ -206,10 +207,12 @@ public: // the steps are listed by the tests
         Play().Wait(0.5f);
         EXPECT_TRUE(IsReadable(total)) << "in the cart";
         EXPECT_TRUE(IsReadable("Pay"));
+        const std::string paid = "-" + catalogue.m_RestockItemCheckoutScreen->m_TotalPriceText->Text();
         Choose("Pay");
-        // The order's experience pops up under the wallet, clear of the task beside it.
+        // What the order cost and earned pops up under the wallet, clear of the task below.
         Play().WaitForText("+5 xp", 3);
         EXPECT_TRUE(IsReadable("+5 xp"));
+        EXPECT_TRUE(IsReadable(paid));
         Play().Wait(kCameraTurn);
     }
 
