@@ -1,6 +1,7 @@
 #include "play/CheckoutPlay.h"
 #include "customers/checkout/UI_CreditCardScreen.h"
 #include "engine/platform/Application.h"
+#include "framework/flow/CGameManager.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/state/GameInstance.h"
 #include "shopfloor/player/InteractionPlayerController.h"
@@ -82,7 +83,8 @@ TEST_P(CheckoutPlayTest, APlayerScansGoodsAndTakesCashAndACard)
 INSTANTIATE_TEST_SUITE_P(EveryDevice, CheckoutPlayTest,
                          testing::Values(Device::KeyboardAndMouse, Device::Touch, Device::Gamepad), DeviceName);
 
-using ShapeAndDevice = std::tuple<Int2, Device>;
+// The screen's shape, the device, and the view-width setting from narrowest (0) to widest (1).
+using ShapeAndDevice = std::tuple<Int2, Device, float>;
 
 // The amounts of a payment stay in view, uncut and uncovered, from when the payment is taken until it is done.
 class CheckoutReadingPlayTest : public CheckoutPlay, public testing::WithParamInterface<ShapeAndDevice>
@@ -96,6 +98,7 @@ protected:
     {
         Application::SetScreenSize(std::get<Int2>(GetParam()));
         StartWith(std::get<Device>(GetParam()));
+        CGameManager::Instance()->m_CameraFOVSlider = std::get<float>(GetParam());
     }
 
     // Runs a little, looking all the while.
@@ -150,13 +153,21 @@ TEST_P(CheckoutReadingPlayTest, PaidDueAndGivenAndTheCardAmountStayReadable)
 
 std::string ShapeAndDeviceName(const testing::TestParamInfo<ShapeAndDevice>& info)
 {
-    const auto [size, device] = info.param;
-    return fmt::format("{}x{}{}", size.x, size.y, DeviceName({device, info.index}));
+    const auto [size, device, viewWidth] = info.param;
+    return fmt::format("{}x{}{}View{}", size.x, size.y, DeviceName({device, info.index}), RoundToInt(viewWidth * 100));
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenShapes, CheckoutReadingPlayTest,
-                         testing::Combine(testing::Values(Int2(1024, 768), Int2(1280, 720), Int2(2400, 1080)),
-                                          testing::Values(Device::KeyboardAndMouse, Device::Touch, Device::Gamepad)),
+const auto kScreenShapes = testing::Values(Int2(1024, 768), Int2(1280, 720), Int2(2400, 1080));
+constexpr float kViewWidthAsShipped = 0.5f;
+
+INSTANTIATE_TEST_SUITE_P(EveryDevice, CheckoutReadingPlayTest,
+                         testing::Combine(kScreenShapes,
+                                          testing::Values(Device::KeyboardAndMouse, Device::Touch, Device::Gamepad),
+                                          testing::Values(kViewWidthAsShipped)),
+                         ShapeAndDeviceName);
+INSTANTIATE_TEST_SUITE_P(ViewWidths, CheckoutReadingPlayTest,
+                         testing::Combine(kScreenShapes, testing::Values(Device::KeyboardAndMouse),
+                                          testing::Values(0.0f, 1.0f)),
                          ShapeAndDeviceName);
 
 } // namespace

@@ -253,7 +253,7 @@ void AddPoints(InteractableCashierCounter& counter, Object& root)
     constexpr Vec3 kStand{-kSize.x / 2 - 0.4f, 0, 0.12f};
     // The view from the stand takes in the till's screen, clear of the panels down the screen's left, with the goods
     // and the customer's hand to its right, from 4:3 to 21:9.
-    counter.m_LockPlayerPos = root.AddChild("CashierStand", kStand, Euler(24, 80, 0));
+    counter.m_LockPlayerPos = root.AddChild("CashierStand", kStand, Euler(24, 77, 0));
     // Giving change, the view faces the till's screen, with Paid, Change Due and Change Given, above the drawer panel
     // that stands in for the drawer.
     counter.lockPpositionForCash = root.AddChild("DrawerView", kStand + Vec3(0, 0, 0.28f), Euler(30, 83, 0));

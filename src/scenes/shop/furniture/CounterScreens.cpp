@@ -26,7 +26,7 @@ constexpr float kSmallText = 3.6f;
 constexpr float kLineText = 4.2f;
 constexpr float kBigText = 6.5f;
 constexpr float kHeaderHeight = 9;
-constexpr float kGuideGap = 3;
+constexpr float kGuideGap = 4.5f;
 
 constexpr Vec2 kKeypadSize{300, 420};
 constexpr float kKeypadMetres = 0.24f;
