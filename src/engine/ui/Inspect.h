@@ -18,8 +18,8 @@ struct VisibleText
     bool isClipped;         // it does not fit its box, or the screen's edge cuts it
     std::string key;        // untranslated, when the text is a key's translation
     bool isInWorld = false; // on a canvas in the world rather than over the screen
-    bool isPastScreen =
-        false; // part of it lies past the screen's edge, even where that is the view's edge in the world
+    // Part of it lies past the screen's edge, even where that is the view's edge in the world.
+    bool isPastScreen = false;
     // The panel or label drawn over part of it, by object name; empty when nothing is. What lies behind a backdrop
     // that spans the whole screen, or wholly under an opaque panel, is out of play rather than covered.
     std::string coveredBy;
