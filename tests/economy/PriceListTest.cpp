@@ -1,6 +1,9 @@
 #include "scenes/shop/prices/PriceList.h"
 #include "economy/prices/CheckPriceScreen.h"
 #include "economy/prices/ItemPriceGraphScreen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Inspect.h"
+#include "engine/ui/paint/Walk.h"
 #include "framework/events/CEventManager.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/state/GameInstance.h"
@@ -107,6 +110,43 @@ TEST_F(PriceListTest, TheChartFindsARoundStepAndLabelsTheDays)
     for (const Ref<ItemPriceLineGrp>& line : Chart().m_ItemPriceLineGrpList)
         segments += line->IsActive() ? 1 : 0;
     EXPECT_EQ(segments, 1);
+}
+
+// Where a point of the chart is drawn, in pixels.
+Vec2 ShownMiddle(const ui::Box& dot)
+{
+    for (ui::Canvas* canvas : ui::Canvas::All())
+    {
+        std::optional<Vec2> middle;
+        ui::Walk::Over(*canvas, [&](const ui::Placement& placement) {
+            if (placement.box == &dot)
+                middle = canvas->ToScreen(placement.toCanvas * placement.rect)->Center();
+        });
+        if (middle)
+            return *middle;
+    }
+    throw std::runtime_error("the point is not drawn");
+}
+
+// Each day's number stands under its own point.
+TEST_F(PriceListTest, TheDayNumbersStandUnderTheirPoints)
+{
+    CPlayerData::Data().m_CurrentDay = 40;
+    m_List->OnPressOpenItemPriceGraph(kPacks);
+    std::vector<float> prices(30);
+    for (int day = 0; day < 30; ++day)
+        prices[day] = 5 + 0.1f * static_cast<float>(day % 7);
+    Chart().EvaluatePriceChart(prices);
+    RunSeconds(1); // every segment has grown and shown its end
+    const std::vector<ui::VisibleText> texts = ui::VisibleTexts();
+    for (const int point : {0, 14, 28, 29})
+    {
+        const std::string day = fmt::to_string(40 + 2 + point - 30);
+        const auto label = std::ranges::find_if(
+            texts, [&](const ui::VisibleText& text) { return text.name == "Day" && text.text == day; });
+        ASSERT_NE(label, texts.end()) << "day " << day;
+        EXPECT_NEAR(label->rect.Center().x, ShownMiddle(*Chart().m_DotSpriteList[point]).x, 1) << "day " << day;
+    }
 }
 
 TEST_F(PriceListTest, SegmentsGrowOneAfterAnotherAndShowTheirEnds)

@@ -5,11 +5,13 @@
 #include "cards/ui/CardUI.h"
 #include "cards/world/Card3dUIGroup.h"
 #include "cards/world/InteractableCard3d.h"
+#include "engine/platform/Application.h"
 #include "framework/state/CPlayerData.h"
 #include "shopfloor/items/ItemSpawnManager.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/touch/UIAssetsHolder.h"
 #include "support/DevicePress.h"
+#include "support/Legibility.h"
 #include "support/PlayTest.h"
 #include "support/ShownText.h"
 
@@ -108,6 +110,47 @@ TEST_P(BinderPlayTest, APlayerPagesTheBinderAndTakesACardOut)
 
 INSTANTIATE_TEST_SUITE_P(Devices, BinderPlayTest,
                          testing::Values(Device::KeyboardAndMouse, Device::Touch, Device::Gamepad), DeviceName);
+
+class BinderShapePlayTest : public PlayTest, public testing::WithParamInterface<Int2>
+{
+protected:
+    BinderShapePlayTest()
+    {
+        Application::SetScreenSize(GetParam());
+        Start("early");
+    }
+};
+
+// Each pocket shows how many copies it holds, uncut and uncovered, and taking one out counts it down on the page.
+TEST_P(BinderShapePlayTest, EveryPocketShowsItsCopyCount)
+{
+    CPlayerData::Data().m_CollectionSortingMethodIndexList.at(0) = static_cast<int>(ECollectionSortingType::Default);
+    for (int pocket = 0; pocket < 12; ++pocket)
+        CPlayerData::SetCard(BinderBook::Of(kBrinzolt).CardAt(pocket), pocket + 1);
+    Play().PickUp(Device::KeyboardAndMouse);
+    Play().Tap(kOpenAlbum.key);
+    Play().WaitUntil(
+        [] { return InteractionPlayerController::Instance()->m_CollectionBinderFlipAnimCtrl->IsBookOpen(); }, 2,
+        "the binder to open");
+    Play().Wait(1.2f);
+    for (int copies = 1; copies <= 12; ++copies)
+        EXPECT_TRUE(IsReadable(fmt::format("X {}", copies)));
+
+    Play().Aim(InteractionPlayerController::Instance()
+                   ->m_CollectionBinderFlipAnimCtrl->m_InteractableCard3dList.at(11)
+                   ->GetObject());
+    Play().Wait(0.2f);
+    Play().Tap(kTakeCard.key);
+    Play().Wait(0.6f);
+    EXPECT_TRUE(IsReadable("X 11"));
+    EXPECT_FALSE(Driver::IsShown("X 12"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenShapes, BinderShapePlayTest,
+                         testing::Values(Int2(1024, 768), Int2(1280, 720), Int2(2400, 1080)),
+                         [](const testing::TestParamInfo<Int2>& info) {
+                             return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
 
 // A card in the hand survives quitting as itself, and goes back into the collection when the binder is opened.
 TEST_F(BinderTest, HeldCardsOutliveAQuitAndGoBackIntoTheCollection)

@@ -1,11 +1,13 @@
-#include "characters/looks/CharacterCustomization.h"
-#include "customers/CheckoutFixture.h"
+#include "play/CheckoutPlay.h"
 #include "customers/checkout/UI_CreditCardScreen.h"
+#include "engine/platform/Application.h"
+#include "framework/flow/CGameManager.h"
 #include "framework/state/CPlayerData.h"
-#include "scenes/people/People.h"
+#include "framework/state/GameInstance.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/touch/CounterUiManager.h"
 #include "support/DevicePress.h"
+#include "support/Legibility.h"
 #include "support/ShownText.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
 
@@ -16,78 +18,12 @@ namespace
 
 using Reason = ENotEnoughResourceText;
 
-constexpr Press kUse{Key::Mouse0, PadButton::RightTrigger, "Use"};
-constexpr Press kScan{Key::Mouse0, PadButton::RightTrigger, "Scan"};
 constexpr Press kLeave{Key::F, PadButton::East, "Leave Counter"};
 
-class CheckoutPlayTest : public CheckoutTest, public testing::WithParamInterface<Device>
+class CheckoutPlayTest : public CheckoutPlay, public testing::WithParamInterface<Device>
 {
 protected:
-    CheckoutPlayTest()
-    {
-        m_WithAdverts = true; // out of the box no advert covers the counter
-        Start("early");
-        Play().PickUp(GetParam());
-    }
-
-    bool IsPad() const { return GetParam() == Device::Gamepad; }
-
-    void Do(const Press& press) { foil::Do(Play(), GetParam(), press); }
-
-    // A pad moves the selection of a grid one step to the right.
-    void StepRight()
-    {
-        Play().Send(PadAxisEvent{PadAxis::LeftX, 1});
-        Play().Send(PadAxisEvent{PadAxis::LeftX, 0});
-    }
-
-    // Done on the drawer panel or the keypad: a button, the space bar, or the pad's north button.
-    void PressDone(std::string_view button)
-    {
-        if (IsPad())
-            Play().Tap(PadButton::North);
-        else
-            Play().Press(button);
-        RunFrames(3);
-    }
-
-    void TakeTheCounter()
-    {
-        Play().Walk(Counter().GetObject());
-        Do(kUse);
-        RunFrames(3);
-        ASSERT_TRUE(Counter().IsMannedByPlayer());
-    }
-
-    // Once everything is scanned, the customer holds out the payment, and the player takes it.
-    void ScanAndTakePayment(const RefList<Item>& goods, bool isCard, float amount)
-    {
-        RunSeconds(0.5f); // the goods settle on the top
-        // A tilted pack may lie partly in the view's shadow of another or of the top: the player aims a little
-        // higher, as at its upper face, until it goes.
-        constexpr float kAimHeights[] = {0.02f, 0.04f, 0.0f, 0.06f};
-        for (const Ref<Item>& item : goods)
-            for (const float height : kAimHeights)
-            {
-                if (!item->m_InteractableScanItem->IsNotScanned())
-                    break;
-                Play().Aim(item->m_Collider->WorldBox().center + kUp * height);
-                Do(kScan);
-                RunFrames(2);
-            }
-        EXPECT_FALSE(Counter().GetFirstNotScannedItem());
-        const InteractableCustomerCash& payment = HandOverPayment(isCard, amount);
-        const Object& body = FrontCustomer().m_CharacterCustom->GetObject();
-        EXPECT_TRUE(payment.GetObject().IsWithin(*body.FindDescendant(people::kCashPoint))) << "held in the hand";
-        EXPECT_TRUE(FrontCustomer().m_ShoppingBagTransform->IsWithin(*body.FindDescendant(people::kBagPoint)));
-        RunSeconds(1); // the customer's arm comes up with it
-        Play().Aim(payment.GetObject());
-        Do(kUse);
-        RunFrames(3);
-        ASSERT_TRUE(Counter().HasStartedGivingChange());
-    }
-
-    static float Coins() { return CPlayerData::Data().m_CoinAmount; }
+    CheckoutPlayTest() { StartWith(GetParam()); }
 };
 
 TEST_P(CheckoutPlayTest, APlayerScansGoodsAndTakesCashAndACard)
@@ -116,6 +52,7 @@ TEST_P(CheckoutPlayTest, APlayerScansGoodsAndTakesCashAndACard)
     EXPECT_FALSE(Counter().HasStartedGivingChange());
     EXPECT_FALSE(CounterUiManager::Existing()->IsShown());
     EXPECT_NEAR(Coins() - start, 15, 0.001f);
+    EXPECT_TRUE(IsReadable(GameInstance::GetPriceString(Coins()))) << "the wallet shows the takings";
     EXPECT_EQ(CPlayerData::Data().m_ShopExpPoint - experience, 2 + 2 * 4); // a volume of 1 and 4 for each pack
     StepAway();
 
@@ -130,13 +67,15 @@ TEST_P(CheckoutPlayTest, APlayerScansGoodsAndTakesCashAndACard)
     Do({Key::Digit1, PadButton::South, "Key1"}); // the pad's selection starts on the 1
     RunFrames(2);
     EXPECT_EQ(keypad.GetTypedAmount(), 1);
-    if (GetParam() == Device::KeyboardAndMouse)
+    EXPECT_TRUE(IsReadable("$1.00")) << "on the keypad, beside the screen's total";
+    if (m_Device == Device::KeyboardAndMouse)
         Play().Tap(Key::Return);
     else
         PressDone("Confirm");
     RunSeconds(0.5f);
     EXPECT_FALSE(keypad.IsCreditCardMode());
     EXPECT_NEAR(Coins() - start, 16, 0.001f);
+    EXPECT_TRUE(IsReadable(GameInstance::GetPriceString(Coins())));
     StepAway();
 
     Do(kLeave);
@@ -147,6 +86,93 @@ TEST_P(CheckoutPlayTest, APlayerScansGoodsAndTakesCashAndACard)
 
 INSTANTIATE_TEST_SUITE_P(EveryDevice, CheckoutPlayTest,
                          testing::Values(Device::KeyboardAndMouse, Device::Touch, Device::Gamepad), DeviceName);
+
+// The screen's shape, the device, and the view-width setting from narrowest (0) to widest (1).
+using ShapeAndDevice = std::tuple<Int2, Device, float>;
+
+// The amounts of a payment stay in view, uncut and uncovered, from when the payment is taken until it is done.
+class CheckoutReadingPlayTest : public CheckoutPlay, public testing::WithParamInterface<ShapeAndDevice>
+{
+protected:
+    static constexpr float kViewTurn = 0.3f; // the view swings to the drawer or the keypad
+    static constexpr float kHudFade = 0.6f;
+    static constexpr int kFramesBetweenLooks = 6;
+
+    CheckoutReadingPlayTest()
+    {
+        Application::SetScreenSize(std::get<Int2>(GetParam()));
+        StartWith(std::get<Device>(GetParam()));
+        CGameManager::Instance()->m_CameraFOVSlider = std::get<float>(GetParam());
+    }
+
+    // Runs a little, looking all the while.
+    void ExpectReadableFor(float seconds, const std::vector<std::string>& texts)
+    {
+        for (int frame = 0; frame < RoundToInt(seconds / kFrameTime); frame += kFramesBetweenLooks)
+        {
+            for (const std::string& text : texts)
+                EXPECT_TRUE(IsReadable(text)) << "at " << frame * kFrameTime << " s";
+            RunFrames(kFramesBetweenLooks);
+        }
+    }
+};
+
+TEST_P(CheckoutReadingPlayTest, PaidDueAndGivenAndTheCardAmountStayReadable)
+{
+    TakeTheCounter();
+    const RefList<Item> goods = LayGoods({{EItemType::BasicCardPack, 10}, {EItemType::RareCardPack, 5}});
+    // Taking the counter faces the till's screen, with the goods beside it, and the task list fades away from it.
+    RunSeconds(kHudFade);
+    for (const char* text : {"Checkout", "Total", "$0.00"})
+        EXPECT_TRUE(IsReadable(text));
+
+    // Cash: 20.00 for 15.00; one note of 5 is handed back on the drawer panel.
+    ScanAndTakePayment(goods, false, 20);
+    RunSeconds(kViewTurn);
+    const std::vector<std::string> amounts = {"Paid", "$20.00", "Total", "$15.00", "Change Due", "Change Given"};
+    ExpectReadableFor(0.5f, amounts);
+    EXPECT_TRUE(IsReadable("$0.00")) << "nothing given yet";
+    if (IsPad())
+    {
+        StepRight();
+        Play().Tap(PadButton::South);
+    }
+    else
+        Play().Press("Money2");
+    ExpectReadableFor(0.5f, amounts);
+    EXPECT_TRUE(IsReadable("$5.00")) << "due and given";
+    PressDone("Done");
+    ASSERT_FALSE(Counter().HasStartedGivingChange());
+    StepAway();
+
+    // A card for 1.00: the keypad's amount stands beside the screen's total while it is typed.
+    ScanAndTakePayment(LayGoods({{EItemType::BasicCardPack, 1}}), true, 1);
+    RunSeconds(kViewTurn);
+    ExpectReadableFor(0.5f, {"Card Amount", "$0.00", "Total", "$1.00"});
+    Do({Key::Digit1, PadButton::South, "Key1"});
+    ExpectReadableFor(0.5f, {"Card Amount", "Total", "$1.00"});
+    PressDone("Confirm");
+    EXPECT_FALSE(Counter().m_UICreditCardScreen->IsCreditCardMode());
+}
+
+std::string ShapeAndDeviceName(const testing::TestParamInfo<ShapeAndDevice>& info)
+{
+    const auto [size, device, viewWidth] = info.param;
+    return fmt::format("{}x{}{}View{}", size.x, size.y, DeviceName({device, info.index}), RoundToInt(viewWidth * 100));
+}
+
+const auto kScreenShapes = testing::Values(Int2(1024, 768), Int2(1280, 720), Int2(2400, 1080));
+constexpr float kViewWidthAsShipped = 0.5f;
+
+INSTANTIATE_TEST_SUITE_P(EveryDevice, CheckoutReadingPlayTest,
+                         testing::Combine(kScreenShapes,
+                                          testing::Values(Device::KeyboardAndMouse, Device::Touch, Device::Gamepad),
+                                          testing::Values(kViewWidthAsShipped)),
+                         ShapeAndDeviceName);
+INSTANTIATE_TEST_SUITE_P(ViewWidths, CheckoutReadingPlayTest,
+                         testing::Combine(kScreenShapes, testing::Values(Device::KeyboardAndMouse),
+                                          testing::Values(0.0f, 1.0f)),
+                         ShapeAndDeviceName);
 
 } // namespace
 } // namespace foil

@@ -1,6 +1,9 @@
 #include "customers/CheckoutFixture.h"
 #include "customers/checkout/UI_CreditCardScreen.h"
+#include "economy/phone/PhoneManager.h"
 #include "economy/report/EndOfDayReportScreen.h"
+#include "economy/restock/RestockItemCheckoutScreen.h"
+#include "economy/restock/RestockItemScreen.h"
 #include "economy/restock/RestockManager.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Inspect.h"
@@ -15,6 +18,7 @@
 #include "shopfloor/signs/InteractableOpenCloseSign.h"
 #include "shopfloor/tags/InteractablePriceTag.h"
 #include "support/DevicePress.h"
+#include "support/Legibility.h"
 #include "support/PadMenus.h"
 #include "ui/tutorial/TutorialHandler.h"
 #include "ui/tutorial/TutorialManager.h"
@@ -205,11 +209,25 @@ public: // the steps are listed by the tests
             break;
         }
         Play().Wait(1);
-        for (const char* button : {"Restock", "Add", "Add to Cart", "Cart", "Pay"})
+        for (const char* button : {"Restock", "Add", "Add to Cart"})
         {
             Choose(button);
             Play().Wait(0.5f);
         }
+        // The hand that points at the next button leaves the cart's total and the Pay button to be read.
+        const RestockItemScreen& catalogue = *PhoneManager::Existing()->m_RestockItemScreen;
+        const std::string total = catalogue.m_TotalCostText->Text();
+        EXPECT_TRUE(IsReadable(total)) << "beside the cart";
+        Choose("Cart");
+        Play().Wait(0.5f);
+        EXPECT_TRUE(IsReadable(total)) << "in the cart";
+        EXPECT_TRUE(IsReadable("Pay"));
+        const std::string paid = "-" + catalogue.m_RestockItemCheckoutScreen->m_TotalPriceText->Text();
+        Choose("Pay");
+        // What the order cost and earned pops up under the wallet, clear of the task below.
+        Play().WaitForText("+5 xp", 3);
+        EXPECT_TRUE(IsReadable("+5 xp"));
+        EXPECT_TRUE(IsReadable(paid));
         Play().Wait(kCameraTurn);
     }
 
@@ -259,7 +277,10 @@ public: // the steps are listed by the tests
         Play().Walk(TheCompartment().m_InteractablePriceTagList.front()->GetObject());
         Do(kSetPrice);
         Play().Wait(0.5f);
+        const Ref<Object> sliderHand = TutorialHandler::Guiding()->sliderAnimationIcon;
+        EXPECT_TRUE(sliderHand->IsActive()) << "the hand shows how to drag the price";
         Choose("Market");
+        EXPECT_FALSE(sliderHand->IsActive()) << "a price is set, by a button as well as by the slider";
         Choose("Whole"); // a price in whole coins, for the card to be typed easily
         Choose("Confirm");
         Play().Wait(kCameraTurn);

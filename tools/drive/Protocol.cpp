@@ -95,13 +95,19 @@ void UsePad(Call& call)
 void ListTexts(Call& call)
 {
     Reply& texts = call.reply["texts"] = Reply::array();
-    for (const auto& [text, name, rect, isClipped, key] : ui::VisibleTexts())
+    for (const ui::VisibleText& shown : ui::VisibleTexts())
     {
+        const Rect& rect = shown.rect;
         const Reply box = {RoundToInt(rect.min.x), RoundToInt(FlipY(rect.max.y)), RoundToInt(rect.Size().x),
                            RoundToInt(rect.Size().y)};
-        texts.push_back({{"text", text}, {"name", name}, {"rect", box}, {"clipped", isClipped}});
-        if (!key.empty())
-            texts.back()["key"] = key;
+        Reply& text = texts.emplace_back(
+            Reply{{"text", shown.text}, {"name", shown.name}, {"rect", box}, {"clipped", shown.isClipped}});
+        if (!shown.key.empty())
+            text["key"] = shown.key;
+        if (shown.isPastScreen && shown.isInWorld)
+            text["past_screen"] = true;
+        if (!shown.coveredBy.empty())
+            text["covered_by"] = shown.coveredBy;
     }
 }
 

@@ -67,7 +67,7 @@ void Card3dUIGroup::SetCardCountText(int count)
 
 void Card3dUIGroup::SetCardCountTextVisibility(bool isVisible)
 {
-    m_CardCountText->GetObject().SetActive(isVisible);
+    m_CardCountGrp->SetActive(isVisible);
 }
 
 void Card3dUIGroup::DisableCard()

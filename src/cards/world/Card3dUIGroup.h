@@ -24,6 +24,7 @@ public:
     Required<Object> m_ScaleGrp{*this, "m_ScaleGrp"};           // scaled and tilted; culling measures from it
     Required<Object> m_CardUIAnimGrp{*this, "m_CardUIAnimGrp"}; // what culling shows and hides
     Required<ui::Label> m_CardCountText{*this, "m_CardCountText"};
+    Required<Object> m_CardCountGrp{*this, "m_CardCountGrp"}; // the count label on its backing, shown and hidden whole
     bool m_IgnoreCulling = false;
 
     float m_LerpSpeed = 3;

@@ -38,7 +38,8 @@ constexpr float kQueueStep = 1;
 constexpr float kQueueProbeHalfSize = 0.25f;
 constexpr float kSamePlace = 1e-10f;
 constexpr float kCardTolerance = 0.005f;
-constexpr float kDueMargin = 0.001f; // so that a sum just under the cent still counts as paid
+constexpr float kCardViewTurnSpeed = 10; // the keypad and the total come into view at once
+constexpr float kDueMargin = 0.001f;     // so that a sum just under the cent still counts as paid
 constexpr float kScanVolume = 0.25f;
 constexpr float kDrawerVolume = 0.6f;
 constexpr float kChangeVolume = 0.4f;
@@ -258,7 +259,7 @@ void InteractableCashierCounter::LiftCardMachine()
 {
     InteractionPlayerController& player = *InteractionPlayerController::Instance();
     player.EnterUIMode();
-    player.ForceLookAt(*m_CreditCardPlayerLookRot, 3);
+    player.ForceLookAt(*m_CreditCardPlayerLookRot, kCardViewTurnSpeed);
     Object& machine = *m_CreditCardMachineModel;
     m_CreditCardMachineOriginalPos = machine.Position();
     m_CreditCardMachineOriginalRot = machine.Rotation();

@@ -167,6 +167,10 @@ void UI_CashCounterScreen::OnStartGivingChange()
 {
     m_ItemListGrp->SetActive(false);
     m_GivingChangeGrp->SetActive(true);
+    // The nudge moves the guide from where it stands when it first plays, so the guide must stand in its place
+    // under the amounts by then, not where the hidden panel left it.
+    if (const Ref<ui::Box> guide = m_MoneyGuideFollowDrawerAnim->GetObject().Get<ui::Box>())
+        guide->Settle();
     m_MoneyGuideFollowDrawerAnim->Play();
     const EMoneyCurrencyType shown = CGameManager::Instance()->m_CurrencyType;
     if (std::exchange(m_CurrentMoneyCurrencyType, shown) != shown)

@@ -15,7 +15,9 @@ namespace
 
 constexpr float kNoChange = 0.005f;
 constexpr float kLargestStep = 1000;
-constexpr float kLowestFloor = 0.02f; // below this the axis starts at the lowest price
+constexpr float kLowestFloor = 0.02f;   // below this the axis starts at the lowest price
+constexpr Vec2 kPointPivot{0.5f, 0.5f}; // a point is centred on its value
+constexpr Vec2 kDayPivot{0.5f, 0};      // a day number stands centred on its point's x, at the foot of its row
 
 // The smallest step between axis labels, by the highest price.
 float MinimumStep(float highest)
@@ -128,7 +130,7 @@ void ItemPriceGraphScreen::PlacePoints(const std::vector<float>& dataList)
         const Vec2 point{static_cast<float>(i) / static_cast<float>(m_DistributionCountX),
                          Clamp(m_ValuePercentList[i], 0.0f, 1.0f)};
         m_PointList.push_back(point);
-        dot.Span({point, point});
+        dot.Span({point, point}).SetPivot(kPointPivot); // a span of one point takes that point as its pivot
     }
     if (!m_DotSpriteList.empty() && !m_PointList.empty())
         m_DotSpriteList[0]->GetObject().SetActive(true);
@@ -159,7 +161,7 @@ void ItemPriceGraphScreen::PlaceDayLabels(int count)
         if (i >= count)
             continue;
         const float x = static_cast<float>(i) / static_cast<float>(m_DistributionCountX);
-        label.GetBox().Span({{x, 0}, {x, 0}});
+        label.GetBox().Span({{x, 0}, {x, 0}}).SetPivot(kDayPivot);
         label.SetText(fmt::format("{}", today + 2 + i - count));
     }
 }

@@ -144,8 +144,15 @@ void SetItemPriceScreen::OnInputChanged(const std::string& text)
     EvaluateProfit();
 }
 
+void SetItemPriceScreen::EndSliderGuide()
+{
+    if (const Ref<TutorialHandler> tutorial = TutorialHandler::Guiding())
+        tutorial->SliderNavigationIcon();
+}
+
 void SetItemPriceScreen::OnInputTextUpdated(const std::string& text)
 {
+    EndSliderGuide();
     m_PriceSet = ReadTypedPrice(text);
     m_SetPriceInput->SetText(TypedForm(m_PriceSet));
     ShowPriceSet();
@@ -187,6 +194,7 @@ void SetItemPriceScreen::OnPressRoundPriceToFullNumber()
 // The fine steps start from the price set, which the slider always shows.
 void SetItemPriceScreen::PlusButton()
 {
+    EndSliderGuide();
     valueSlider->SetValueSilently(m_PriceSet + kSliderStep);
     m_PriceSet = valueSlider->Value();
     ShowPriceSet();
@@ -195,6 +203,7 @@ void SetItemPriceScreen::PlusButton()
 
 void SetItemPriceScreen::MinusButton()
 {
+    EndSliderGuide();
     valueSlider->SetValueSilently(m_PriceSet - kSliderStep);
     m_PriceSet = valueSlider->Value();
     ShowPriceSet();
@@ -203,8 +212,7 @@ void SetItemPriceScreen::MinusButton()
 
 void SetItemPriceScreen::UpdateTheValue(float value)
 {
-    if (const Ref<TutorialHandler> tutorial = TutorialHandler::Guiding())
-        tutorial->SliderNavigationIcon();
+    EndSliderGuide();
     m_PriceSet = value;
     m_SetPrice->SetText(AsPrice(m_PriceSet));
     m_SetPriceInputDisplay->SetText(AsPrice(m_PriceSet));

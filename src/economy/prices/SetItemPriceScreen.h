@@ -53,6 +53,8 @@ private:
     void RunUpdate() override;
     void OnCloseScreen() override;
     void ShowPriceSet();
+    // Whichever control sets the price, the guide's hand over the slider has done its work.
+    static void EndSliderGuide();
     // What typing `text` stores, in dollars on the currency's rounding grid; never below 0.
     static float ReadTypedPrice(const std::string& text);
     static std::string TypedForm(float price);

@@ -8,6 +8,8 @@
 #include "engine/ui/Pointers.h"
 #include "engine/ui/paint/Walk.h"
 
+#include <span>
+
 namespace foil::ui
 {
 
@@ -15,6 +17,26 @@ namespace
 {
 
 constexpr float kEdgeSlack = 1;
+constexpr float kOverlapSlack = 2; // touching edges and anti-aliased fringes are no cover
+constexpr float kOpaque = 0.9f;
+
+// Something painted over the screen: a panel or picture over its box, or a label over its text.
+struct Cover
+{
+    const Object* object;
+    const Canvas* worldCanvas; // on which it covers only its own labels; none for the screen
+    std::string name;          // a label by its text
+    Rect pixels;
+    bool isBackdrop = false; // spans the whole screen
+    bool isOpaque = false;   // a panel or picture that nothing shows through
+};
+
+struct ShownLabelAt
+{
+    const Object* label;
+    const Canvas* canvas;
+    size_t firstLaterCover;
+};
 
 bool FacesViewer(const Canvas& canvas)
 {
@@ -96,23 +118,99 @@ std::optional<Vec2> FreePoint(const Candidate& candidate, bool needsControl)
     return {};
 }
 
+// Screen canvases are painted over the world, in ascending order; within a canvas the walk goes back to front.
+// Which of two world canvases is in front depends on depth, so one is never said to cover the other.
+std::vector<Canvas*> PaintingOrder()
+{
+    std::vector<Canvas*> canvases;
+    std::ranges::copy_if(Canvas::All(), std::back_inserter(canvases),
+                         [](const Canvas* canvas) { return FacesViewer(*canvas); });
+    std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) {
+        return std::pair(canvas->IsOnScreen(), canvas->IsOnScreen() ? canvas->m_Order : 0);
+    });
+    return canvases;
+}
+
+VisibleText Describe(const Canvas& canvas, const Placement& placement, Label& label, const Rect& text)
+{
+    // The edge of the view cutting a sign in the world is no fault of the layout, but the edge of its canvas is.
+    const bool isPast = text.Intersection(Insets(-kEdgeSlack).Shrink(Screen())) != text;
+    const bool isCut = canvas.IsOnScreen() ? isPast : IsPastCanvas(canvas, placement, label);
+    return {label.ShownText(),
+            label.GetObject().Name(),
+            text,
+            isCut || label.Overflows(placement.rect),
+            label.ShowsKey() ? label.Key() : std::string(),
+            !canvas.IsOnScreen(),
+            isPast};
+}
+
+// How opaque the panels and pictures of a box are painted; its words are covers of their own.
+float PaintedOpacity(const Placement& placement)
+{
+    float opacity = 0;
+    if (placement.graphics)
+        for (const Ref<Graphic>& graphic : *placement.graphics)
+            if (graphic->IsEnabled() && !dynamic_cast<Label*>(graphic.Get()))
+                opacity = std::max(opacity, graphic->GetColor().a * placement.opacity);
+    return opacity;
+}
+
+// A tint over a whole face in the world, such as its shade in dim light, hides nothing.
+bool IsTintOfItsFace(const Canvas& canvas, const Placement& placement)
+{
+    const Rect face = canvas.GetBox().LocalRect();
+    return !canvas.IsOnScreen() && (placement.toCanvas * placement.rect).Intersection(face) == face;
+}
+
+// The first thing painted later that lies over part of the text, unless a backdrop puts the text out of play or an
+// opaque panel hides it whole, as a screen hides the one it was opened from.
+const Cover* CoverOver(const ShownLabelAt& label, const Rect& text, std::span<const Cover> later)
+{
+    const Cover* over = nullptr;
+    for (const Cover& cover : later)
+    {
+        if (label.label->IsWithin(*cover.object) || (cover.worldCanvas && cover.worldCanvas != label.canvas))
+            continue;
+        if (cover.isBackdrop || (cover.isOpaque && cover.pixels.Intersection(text) == text))
+            return nullptr;
+        const Rect overlap = cover.pixels.Intersection(text);
+        if (!over && !overlap.IsEmpty() && glm::all(glm::greaterThan(overlap.Size(), Vec2(kOverlapSlack))))
+            over = &cover;
+    }
+    return over;
+}
+
 } // namespace
 
 std::vector<VisibleText> VisibleTexts()
 {
     std::vector<VisibleText> texts;
-    WalkEverything([&](Canvas& canvas, const Placement& placement) {
-        const Ref<Label> label = ShownLabel(placement);
-        const std::optional<Rect> rect =
-            label ? ShownPart(canvas, placement, label->TextRect(placement.rect)) : std::nullopt;
-        if (!rect)
-            return;
-        // The edge of the view cutting a sign in the world is no fault of the layout, but the edge of its canvas is.
-        const bool isCut = canvas.IsOnScreen() ? rect->Intersection(Insets(-kEdgeSlack).Shrink(Screen())) != *rect
-                                               : IsPastCanvas(canvas, placement, *label);
-        texts.push_back({label->ShownText(), label->GetObject().Name(), *rect,
-                         isCut || label->Overflows(placement.rect), label->ShowsKey() ? label->Key() : std::string()});
-    });
+    std::vector<ShownLabelAt> labels;
+    std::vector<Cover> covers;
+    for (Canvas* canvas : PaintingOrder())
+        Walk::Over(*canvas, [&, world = canvas->IsOnScreen() ? nullptr : canvas](const Placement& placement) {
+            if (const Ref<Label> label = ShownLabel(placement))
+                if (const std::optional<Rect> text = ShownPart(*canvas, placement, label->TextRect(placement.rect)))
+                {
+                    texts.push_back(Describe(*canvas, placement, *label, *text));
+                    labels.push_back({&label->GetObject(), canvas, covers.size()});
+                    covers.push_back({&label->GetObject(), world, fmt::format("\"{}\"", label->ShownText()), *text});
+                }
+            const float opacity = PaintedOpacity(placement);
+            if (opacity <= 0 || IsTintOfItsFace(*canvas, placement))
+                return;
+            if (const std::optional<Rect> pixels = ShownPart(*canvas, placement, placement.rect))
+                covers.push_back({&placement.box->GetObject(), world, placement.box->GetObject().Name(), *pixels,
+                                  !world && pixels->Intersection(Screen()) == Screen(), opacity >= kOpaque});
+        });
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (const Cover* over =
+                CoverOver(labels[i], texts[i].rect, std::span(covers).subspan(labels[i].firstLaterCover + 1)))
+        {
+            texts[i].coveredBy = over->name;
+            texts[i].isCoveredOnItsCanvas = over->worldCanvas != nullptr;
+        }
     return texts;
 }
 

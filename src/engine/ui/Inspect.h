@@ -15,8 +15,15 @@ struct VisibleText
     std::string text;
     std::string name;
     Rect rect;
-    bool isClipped;  // it does not fit its box, or the screen's edge cuts it
-    std::string key; // untranslated, when the text is a key's translation
+    bool isClipped;         // it does not fit its box, or the screen's edge cuts it
+    std::string key;        // untranslated, when the text is a key's translation
+    bool isInWorld = false; // on a canvas in the world rather than over the screen
+    // Part of it lies past the screen's edge, even where that is the view's edge in the world.
+    bool isPastScreen = false;
+    // The panel or label drawn over part of it, by object name; empty when nothing is. What lies behind a backdrop
+    // that spans the whole screen, or wholly under an opaque panel, is out of play rather than covered.
+    std::string coveredBy;
+    bool isCoveredOnItsCanvas = false; // in the world, by a panel or label of its own canvas
 };
 
 // Every label on the screen, and every one in the world that is in view.

@@ -31,6 +31,7 @@ ui::Node Frame(UIScreenBase& screen, std::string_view title, Icon icon)
 Object& LockOver(ui::Button& button)
 {
     const ui::Node lock = ui::Node(button).AddChild("Lock");
+    lock.GetObject().SetSiblingIndex(0); // the veil lies under the button's words, not over them
     lock->Float().Fill();
     lock.Add<ui::Panel>(kLockVeil, kit::kRadius);
     // The padlock stands at the end, so that what the button does can still be read.

@@ -54,9 +54,9 @@ void BuildPayAll(ui::Node body, RentBillScreen& screen)
                {"Watch Ads", screen, &RentBillScreen::OnPressPayAllVideoButton, kit::Style::Reward, Icon::PlayCircle}});
     screen.m_PayAllLockBtn = app::LockOver(*buttons[0]);
     screen.watchVideoButtonPayAll = buttons[1];
-    // How many of the adverts have been watched, on a pill at the button's corner.
+    // How many of the adverts have been watched, on a pill centred on the button's corner, clear of a long caption.
     ui::Label& count = kit::Badge(*buttons[1], {}, kit::kNight);
-    kit::Pin(*count.GetObject().Parent(), ui::kTopRight, -kit::kSmallGap)->ShowOnTop();
+    ui::Node(*count.GetObject().Parent())->Float().Place(ui::kTopRight).SetPivot(ui::kCenter).ShowOnTop();
     screen.m_PayAllVideoCountText = count;
 }
 

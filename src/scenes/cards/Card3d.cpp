@@ -41,17 +41,21 @@ MeshPtr StockMesh()
 
 void BuildCountLabel(ui::Node face, Card3dUIGroup& card)
 {
+    // On the corner of the art below the name, where it hides none of the card's words, and large enough to read at a
+    // binder's distance, where a face is some seventy pixels wide.
     const ui::Node plate = face.AddChild("Count");
-    plate->Place(ui::kBottom, {0, -70}).SetSize({170, 60});
-    plate.Add<ui::Panel>(kit::kNight.WithAlpha(0.85f), ui::kRound);
-    card.m_CardCountText = kit::CenteredText(plate, {}, kit::Type::Light).SetFontSize(40).SetWraps(false);
+    plate->Place(ui::kTopLeft, {34, -96}).SetSize({230, 100});
+    plate.Add<ui::Panel>(kit::kNight.WithAlpha(0.85f), ui::kRound).SetBorder(kWhite.WithAlpha(0.6f), 6);
+    card.m_CardCountText = kit::CenteredText(plate, {}, kit::Type::Light).SetFontSize(80).SetWraps(false);
+    card.m_CardCountGrp = plate.GetObject();
     plate.GetObject().SetActive(false);
 }
 
 void BuildNewMark(ui::Node face, Card3dUIGroup& card)
 {
     const ui::Node mark = face.AddChild("New");
-    mark->Place(ui::kTopRight, {10, 24}).SetSize({170, 64});
+    // Inside the face, on the corner of the art below the name: past the card's edge it would be cut off.
+    mark->Place(ui::kTopRight, {-34, -96}).SetSize({170, 64});
     mark.Add<ui::Panel>(kit::kGold, ui::kRound).SetBorder(kWhite, 5);
     ui::Label& text = kit::CenteredText(mark, "New", kit::Type::Strong).SetFontSize(38).SetWraps(false);
     text.SetColor(kit::kInk);

@@ -7,6 +7,7 @@
 #include "shopfloor/touch/CounterUiManager.h"
 #include "ui/hud/GameUIScreen.h"
 #include "ui/tutorial/ControlSets.h"
+#include "ui/tutorial/TutorialManager.h"
 
 // Standing at a cash counter.
 namespace foil
@@ -23,6 +24,8 @@ void InteractionPlayerController::OnEnterCashCounterMode(InteractableObject& cas
     SetStopMovement(true);
     SetCurrentGameState(EGameState::CashCounterState);
     m_IsCashCounterMode = true;
+    // The till's screen stands where the task list would lie over it.
+    TutorialManager::SetGameUIVisible(false);
 }
 
 void InteractionPlayerController::RunCashCounterMode()
@@ -67,6 +70,7 @@ void InteractionPlayerController::OnExitCashCounterMode()
     SetCurrentGameState(EGameState::DefaultState);
     m_IsCashCounterMode = false;
     GameUIScreen::SetGameUIVisible(true);
+    TutorialManager::SetGameUIVisible(true);
 }
 
 } // namespace foil

@@ -15,7 +15,7 @@ namespace foil
 namespace
 {
 
-constexpr float kViewTurnSpeed = 3;
+constexpr float kViewTurnSpeed = 10; // the amounts to give back come into view at once
 
 } // namespace
 

@@ -226,12 +226,14 @@ void AddCardMachine(InteractableCashierCounter& counter, Object& root)
     card.SetActive(false);
     counter.m_CreditCardMachineModel = machine;
     counter.m_CreditCardModel = card;
-    // Lifted, it hangs below the keypad, tilted up toward the player's eyes.
+    // Lifted, it hangs below the keypad, tilted up toward the player's eyes. The keypad stands just right of the
+    // till's screen, and the view steps back far enough to take in both: the typed amount beside the total it must
+    // match, on every screen shape from 4:3 to 21:9.
     counter.m_CreditCardMachineTargetPos =
-        root.AddChild("CardMachineLifted", {-0.38f, kSize.y + 0.14f, -0.3f}, Euler(-30, 90, 0));
+        root.AddChild("CardMachineLifted", {-0.27f, kSize.y + 0.13f, 0.05f}, Euler(-30, 90, 0));
     counter.m_CreditCardScreenFollowLoc =
-        root.AddChild("KeypadAnchor", {-0.36f, kSize.y + 0.3f, -0.3f}, Euler(30, 90, 0));
-    counter.m_CreditCardPlayerLookRot = root.AddChild("KeypadView", {-0.8f, 1.52f, -0.3f}, Euler(30, 90, 0));
+        root.AddChild("KeypadAnchor", {-0.25f, kSize.y + 0.29f, 0.05f}, Euler(30, 90, 0));
+    counter.m_CreditCardPlayerLookRot = root.AddChild("KeypadView", {-1.1f, 1.55f, 0.2f}, Euler(16.5f, 86, 0));
 }
 
 // The front of the queue faces the counter from the customers' side, with the shop floor behind it.
@@ -249,8 +251,12 @@ void AddQueue(InteractableCashierCounter& counter, Object& root)
 void AddPoints(InteractableCashierCounter& counter, Object& root)
 {
     constexpr Vec3 kStand{-kSize.x / 2 - 0.4f, 0, 0.12f};
-    counter.m_LockPlayerPos = root.AddChild("CashierStand", kStand, Euler(28, 84, 0)); // and the view from it
-    counter.lockPpositionForCash = root.AddChild("DrawerView", kStand + Vec3(0, 0, 0.28f), Euler(58, 90, 0));
+    // The view from the stand takes in the till's screen, clear of the panels down the screen's left, with the goods
+    // and the customer's hand to its right, from 4:3 to 21:9.
+    counter.m_LockPlayerPos = root.AddChild("CashierStand", kStand, Euler(24, 77, 0));
+    // Giving change, the view faces the till's screen, with Paid, Change Due and Change Given, above the drawer panel
+    // that stands in for the drawer.
+    counter.lockPpositionForCash = root.AddChild("DrawerView", kStand + Vec3(0, 0, 0.28f), Euler(30, 83, 0));
     // Goods are laid from here back along -z and a little along x, all within the top.
     counter.m_CustomerPlaceItemPos = root.AddChild("GoodsPlace", {0.06f, kSize.y + 0.02f, 0.12f});
     counter.m_ScannedItemLerpPos = root.AddChild("IntoBag", {-0.02f, kSize.y + 0.12f, -0.62f});

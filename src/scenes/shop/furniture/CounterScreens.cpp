@@ -26,6 +26,7 @@ constexpr float kSmallText = 3.6f;
 constexpr float kLineText = 4.2f;
 constexpr float kBigText = 6.5f;
 constexpr float kHeaderHeight = 9;
+constexpr float kGuideGap = 4.5f;
 
 constexpr Vec2 kKeypadSize{300, 420};
 constexpr float kKeypadMetres = 0.24f;
@@ -103,6 +104,7 @@ void BuildChangePanel(UI_CashCounterScreen& screen, ui::Node panel)
     screen.m_TotalItemCostText = AmountRow(panel, "Total");
     screen.m_ChangeToGiveAmountText = AmountRow(panel, "Change Due", kBigText * 0.8f);
     screen.m_ChangeGivenAmountText = AmountRow(panel, "Change Given", kBigText * 0.8f);
+    panel.AddChild("Gap")->SetHeight(kGuideGap); // the large amounts stand taller than their rows
 
     const ui::Node guide = kit::Column(panel, 1);
     guide.GetObject().SetName("Guide");

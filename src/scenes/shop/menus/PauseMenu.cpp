@@ -49,8 +49,8 @@ void BuildPauseMenu(Object& parent)
     kit::MenuButton(column, "Quit", {pause, &PauseScreen::QuitButtonClicked}, Style::Plain, Icon::Power);
     pause.m_ControllerScreenUIExtension = kit::PadGrid(screen);
 
-    pause.m_VersionText = kit::Text(screen, {}, kit::Type::Light);
-    kit::Pin(*pause.m_VersionText, ui::kBottomRight);
+    // In the dialog, under its buttons: in the screen's corner it would run into the key hints behind the backdrop.
+    pause.m_VersionText = kit::CenteredText(column, {}, kit::Type::Caption);
     screen.GetObject().SetActive(false);
     pause.quitPanel = BuildQuitQuestion(canvas, pause);
 }

@@ -175,13 +175,15 @@ void BuildHomeScreen(Object& model, PhoneManager& phone)
     home.m_BannerGuard = guard;
 }
 
-// The room an app takes on the screen: a tall panel in the middle, with the world on either side.
+// The room an app takes on the screen: a tall panel in the middle, with the world on either side. It keeps clear of
+// the money, level and task panels down the left and of the clock on the right, which stay in view while buying.
 ui::Node AppArea(Object& apps, std::string name)
 {
     constexpr Vec2 kLargestApp{760, 1000};
+    constexpr float kClearOfHud = 340; // in from either side
     const ui::Node canvas = kit::ScreenCanvas(apps, std::move(name), kit::kScreenOrder);
     const ui::Node area = canvas.AddChild("Area");
-    area->Fill({2 * kit::kMargin, kit::kMargin}).SetMaxSize(kLargestApp);
+    area->Fill({kClearOfHud, kit::kMargin}).SetMaxSize(kLargestApp);
     return area;
 }
 

@@ -164,7 +164,7 @@ RestockItemAddToCartScreen& BuildQuantityDialog(ui::Node canvas)
     const ui::Node boxes = kit::Column(count, 0, ui::Align::Center);
     dialog.m_PurchaseBoxCountText = kit::CenteredText(boxes, {}, kit::Type::Title).SetWraps(false);
     dialog.m_PurchaseBoxCountText->GetObject().SetName("BoxCount");
-    kit::CenteredText(boxes, "boxes", kit::Type::Caption);
+    kit::CenteredText(boxes, "Number of boxes", kit::Type::Caption); // reads right for one box as for many
     kit::IconButton(count, "Plus", Icon::Plus, {dialog, &RestockItemAddToCartScreen::OnPressAddCount});
 
     dialog.m_TotalCheckoutPriceText = kit::ValueRow(column, "Total", Icon::Coin);

@@ -83,12 +83,43 @@ ui::Node Hidden(ui::Node node)
     return node;
 }
 
-// A pointing hand that beckons. It stands apart from the layout, pointing right at the left edge of `target`.
-Object& BuildHand(ui::Node target, Vec2 anchor = ui::kMiddleLeft, float turn = 0)
+// Where a pointing hand stands: beside its target, pointing at it, never over it or its neighbours' words.
+enum class HandSide
 {
+    Left,  // pointing right
+    Above, // pointing down
+    Below, // pointing up
+    Over,  // on the target itself, pointing right, where it shows which way to drag
+    OverUpward,
+};
+
+struct HandPlace
+{
+    Vec2 anchor;
+    Vec2 away; // from the anchor to the hand's middle, in hand sizes
+    float turn;
+};
+
+constexpr float kHandGap = 0.65f; // half the hand, and room for its beckoning
+constexpr HandPlace kHandPlaces[] = {
+    {ui::kMiddleLeft, {-kHandGap, 0}, 0},
+    {ui::kTop, {0, kHandGap}, -90},
+    {ui::kBottom, {0, -kHandGap}, 90},
+    {ui::kCenter, {0, 0}, 0},
+    {ui::kCenter, {0, 0}, 90},
+};
+
+// A pointing hand that beckons. It stands apart from the layout.
+Object& BuildHand(ui::Node target, HandSide side = HandSide::Left)
+{
+    const HandPlace& place = kHandPlaces[static_cast<int>(side)];
     const ui::Node hand = target.AddChild("Hand");
-    hand->Float().SetSize(Vec2(kHandSize)).Place(anchor, {-kHandSize / 2, 0});
-    hand.GetObject().SetLocalRotation(Euler(0, 0, turn));
+    hand->Float()
+        .SetSize(Vec2(kHandSize))
+        .Place(place.anchor, place.away * kHandSize)
+        .SetPivot(ui::kCenter)
+        .ShowOnTop();
+    hand.GetObject().SetLocalRotation(Euler(0, 0, place.turn));
     kit::Symbol(hand, Icon::HandPointingRight, kit::kGold, kHandSize);
     const ClipPtr beckon = Clip("Beckon").Scale("", {{0, 1}, {0.4f, 1.2f}, {0.8f, 1}}).Loop();
     hand.Add<ClipPlayer>(std::vector{beckon}, ClipPlayer::Start::OnEnable);
@@ -149,10 +180,10 @@ Object& BuildGuides(ui::Node canvas, TutorialHandler& handler, const ControlSetP
         {"LookControl", "Look around you", {}, InteractLeft, {"Move the mouse", "Drag on the right", "Right stick"}});
 
     // Over the thumbs, which show only on a touch screen.
-    handler.joystickAnimationIcon = BuildHand(ui::Node(*controls.joystick), ui::kCenter, 90);
+    handler.joystickAnimationIcon = BuildHand(ui::Node(*controls.joystick), HandSide::OverUpward);
     const ui::Node swipe = ui::Node(*controls.controls).AddChild("SwipeHint");
     swipe->Float().SetSize(Vec2(kHandSize)).Place({0.72f, 0.45f}, {});
-    handler.touchPadAnimationIcon = BuildHand(swipe, ui::kCenter);
+    handler.touchPadAnimationIcon = BuildHand(swipe, HandSide::Over);
     return layer.GetObject();
 }
 
@@ -240,7 +271,7 @@ void BindOrdering(TutorialHandler& handler)
     handler.stockUpScreenTabButtons.push_back(named(catalogue.GetObject(), "Tabs"));
     const Ref<Object> cart = named(catalogue.GetObject(), "Cart");
     handler.goToCartButton = cart->Get<ui::Button>();
-    handler.handIcon_2 = BuildHand(ui::Node(*cart));
+    handler.handIcon_2 = BuildHand(ui::Node(*cart), HandSide::Below); // the cart's total stands to its left
     handler.closeButton = named(catalogue.GetObject(), "Close");
 
     const Object& dialog = catalogue.m_RestockItemAddToCartScreen->GetObject();
@@ -254,7 +285,7 @@ void BindOrdering(TutorialHandler& handler)
     handler.addButton_CheckoutScreen = named(checkout, "More");
     handler.minusbutton_CheckoutScreen = named(checkout, "Fewer");
     handler.crossButton_CheckOutScreen = named(checkout, "Remove");
-    handler.handIcon_4 = BuildHand(ui::Node(*named(checkout, "Pay")));
+    handler.handIcon_4 = BuildHand(ui::Node(*named(checkout, "Pay")), HandSide::Above); // the totals are to its left
 
     const ui::Node restock(*phone.m_UI_PhoneScreen->m_PhoneButtonList.front());
     const ui::Node ring = restock.AddChild("Outline");
@@ -268,7 +299,7 @@ void BindPricing(TutorialHandler& handler)
 {
     const Ref<SetItemPriceScreen> dialog = SetItemPriceScreen::Existing();
     const ui::Node slider(*dialog->valueSlider);
-    handler.sliderAnimationIcon = BuildHand(slider, ui::kCenter); // drag this way
+    handler.sliderAnimationIcon = BuildHand(slider, HandSide::Over); // drag this way
 }
 
 } // namespace

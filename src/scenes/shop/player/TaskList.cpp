@@ -12,7 +12,7 @@ namespace
 using enum ETutorialTaskCondition;
 
 constexpr float kTaskWidth = 300;
-constexpr float kTopOffset = 200; // below the wallet and its popups
+constexpr float kTopOffset = 280; // below the wallet and room for both its popups, the coins and the experience
 
 struct TaskRow
 {

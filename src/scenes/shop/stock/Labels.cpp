@@ -54,8 +54,9 @@ UI_PriceTag& BuildShelfLabel(Object& root)
     const ui::Node face = BuildBlank(tag, kShelfTagSize, kit::kPaper);
     AddZeroWarning(tag, face);
     tag.m_Icon = Strip(face, "Icon", 0, 0.33f).Add<ui::Image>();
-    tag.m_PriceText = Figure(Strip(face, "Price", 0.3f, 0.98f, 0.36f, 0.96f), 40, kit::kInk, ui::kMiddleRight);
-    tag.m_AmountText = Figure(Strip(face, "Amount", 0.3f, 0.98f, 0.06f, 0.42f), 23, kit::kAccent, ui::kMiddleRight);
+    // The price over the count, each in a strip of its own, so that a long price never runs into the count.
+    tag.m_PriceText = Figure(Strip(face, "Price", 0.3f, 0.98f, 0.46f, 1), 34, kit::kInk, ui::kMiddleRight);
+    tag.m_AmountText = Figure(Strip(face, "Amount", 0.3f, 0.98f, 0, 0.38f), 20, kit::kAccent, ui::kMiddleRight);
     return tag;
 }
 
