@@ -324,6 +324,64 @@ TEST_F(CustomerVisitTest, TheQueueMovesUpWhenTheFrontCustomerLeaves)
     EXPECT_EQ(first.GetState(), ECustomerState::ExitingShop);
 }
 
+// Customers waiting to pay at one counter, all setting off for the queue at once: from a saved game, where they come
+// back wherever they stood, and in play, where the shop floor makes the queue wind round to its front. Only one is
+// ever served at a time, and a cashier gets through them all.
+TEST_F(CustomerVisitTest, ACrowdAtOneCounterIsServedOneByOne)
+{
+    constexpr int kCrowd = 8;
+    constexpr float kLongestWait = 150;
+    constexpr int kSavedRounds = 4; // each from a save of its own, so that the queue winds its own way
+    for (int round = 0; round <= kSavedRounds; ++round)
+    {
+        const bool isContinued = round < kSavedRounds;
+        SCOPED_TRACE(testing::Message() << (isContinued ? "continued from a save" : "in play") << ", round " << round);
+        const auto seed = static_cast<std::uint64_t>(round + 1);
+        EmptyTheShop();
+        if (!isContinued)
+            WindTheQueueBackToTheFront();
+        // They stand about the shop floor in front of the counter, as a crowd of shoppers does.
+        const Object& front = *Counter().m_QueueStartPos;
+        RefList<Customer> crowd;
+        for (int i = 0; i < kCrowd; ++i)
+        {
+            // From a save they come back spread over the floor; in play they come from the aisle beside the front.
+            const Vec3 spread = front.Position() - front.Forward() * (3.5f + static_cast<float>(i / 4)) +
+                                front.Right() * (static_cast<float>(i % 4) - 1.5f);
+            const Vec3 aisle = front.Position() - front.Right() * (1.5f + 0.3f * static_cast<float>(i));
+            const Vec3 place = isContinued ? spread : aisle;
+            Customer& customer = SendCustomer({{EItemType::BasicCardPack, 2.5f + static_cast<float>(i)}}, place);
+            crowd.emplace_back(customer);
+        }
+        if (isContinued)
+        {
+            QuitAndContinue(seed);
+            Customers().m_IsPausing = true;
+            crowd = Where(Customers().GetCustomerList(), [](const Customer& c) { return c.IsActive(); });
+            ASSERT_EQ(Count(crowd), kCrowd);
+        }
+        Worker& cashier = ManCounter(0.05f);
+        cashier.SetTask(EWorkerTask::ManCounter); // and stays there
+        cashier.SetState(EWorkerState::ManningCounter);
+        const int checkouts = CPlayerData::Data().m_GameReportDataCollect.checkoutCount;
+        const auto hasLeft = [](const Customer& c) { return c.GetState() == ECustomerState::ExitingShop; };
+        for (int frame = 0; frame < 60 * kLongestWait && Count(Where(crowd, hasLeft)) < kCrowd; ++frame)
+        {
+            RunFrames(1);
+            const int servedHere = Count(Where(crowd, [](const Customer& c) {
+                return c.GetState() == ECustomerState::ReadyToPay && c.GetQueueCashierCounter().Get() == &Counter();
+            }));
+            const int sentToTheFront = Count(Where(Counter().m_QueueTransformList, [](const Object& place) {
+                return place.IsActive() && Counter().IsCustomerAtPayingPosition(place.Position());
+            }));
+            ASSERT_LE(servedHere, 1) << "two customers are served at once, after " << frame << " frames";
+            ASSERT_LE(sentToTheFront, 1) << "two customers are sent to the front, after " << frame << " frames";
+        }
+        EXPECT_EQ(Count(Where(crowd, hasLeft)), kCrowd);
+        EXPECT_EQ(CPlayerData::Data().m_GameReportDataCollect.checkoutCount - checkouts, kCrowd);
+    }
+}
+
 // A whole day with the shop open: customers come and wait, the report sends them home, and the next morning starts
 // with a fresh burst of customers, all counted, and a counter with nobody at it.
 TEST_F(CustomerVisitTest, ADayEndsAndTheNextStartsWithAFreshCrowd)
