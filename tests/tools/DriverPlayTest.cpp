@@ -9,6 +9,7 @@
 #include "shopfloor/objects/RefLists.h"
 #include "shopfloor/objects/ShelfManager.h"
 #include "support/PlayTest.h"
+#include "ui/tutorial/TutorialManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -62,6 +63,24 @@ TEST_F(DriverPlayTest, StateIsWhatASaveWouldWriteNowAndAskingChangesNothing)
     const Reply saved = Reply::parse(DataFiles::Read("savedGames_Release0.json").value());
     for (const char* list : kSavedLists)
         EXPECT_EQ(state.at(list), saved.at(list)) << list;
+}
+
+// The early shop is one a player has after the guided first day: the first task reported there shows the checkouts
+// still to do, as they stood when the lesson ended, not the first control guide again, and walking changes nothing.
+TEST_F(DriverPlayTest, TheEarlyShopTakesUpTheTasksWhereTheLessonLeftThem)
+{
+    Start("early");
+    Play().PickUp(Device::KeyboardAndMouse);
+    TutorialManager::AddTaskValue(ETutorialTaskCondition::OpenPack, 1);
+    Play().Step(2);
+    EXPECT_FALSE(Driver::IsShown("Walk around the shop"));
+    EXPECT_TRUE(Driver::IsShown("Check out customers"));
+    EXPECT_TRUE(Driver::IsShown("1/5"));
+
+    Play().Send(KeyEvent{Key::W, true});
+    Play().Wait(1);
+    Play().Send(KeyEvent{Key::W, false});
+    EXPECT_TRUE(Driver::IsShown("Check out customers"));
 }
 
 } // namespace
