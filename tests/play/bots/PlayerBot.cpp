@@ -144,6 +144,7 @@ PlayerBot::DayRecord PlayerBot::PlayDay()
 {
     m_StumblesToday = 0;
     const int checkoutsBefore = Game().m_GameReportDataCollect.checkoutCount;
+    Watch();
     Try("paying the bills", [this] { PayBills(); });
     Try("hiring a cashier", [this] { HireCashier(); });
     Try("unlocking a room", [this] { UnlockRoom(); });
@@ -152,6 +153,7 @@ PlayerBot::DayRecord PlayerBot::PlayDay()
     Try("shelving the deliveries", [this] { ShelveDeliveries(); });
     Try("setting prices", [this] { SetPrices(); });
     Try("opening a pack", [this] { OpenAPack(); });
+    Watch();
     Try("opening the shop", [this] { OpenShop(); });
     Try("serving", [this] { ServeUntilClosing(); });
 
@@ -172,6 +174,13 @@ PlayerBot::DayRecord PlayerBot::PlayDay()
     Try("going to the next day", [this] { GoToNextDay(); });
     record.stumbles = m_StumblesToday;
     return record;
+}
+
+void PlayerBot::Watch()
+{
+    m_Watch.Look();
+    for (std::string& problem : m_Watch.TakeProblems())
+        m_Problems.push_back(std::move(problem));
 }
 
 // Whatever cannot be done is given up, as a player shrugs and moves on; what was left open is closed again.
@@ -668,6 +677,7 @@ void PlayerBot::ServeUntilClosing()
     int failedTakes = 0;
     while (!LightManager::GetHasDayEnded() || Counter().GetCustomerInQueueCount() > 0)
     {
+        Watch();
         if (m_HasCashier)
         {
             m_Play.Wait(5);
