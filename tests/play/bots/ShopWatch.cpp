@@ -126,6 +126,7 @@ void ShopWatch::Look()
     m_LastHour = hour;
     m_LastTime = now;
     LookAtCounters(seconds);
+    LookAtServing(hours);
     LookAtPeople(hours);
     LookAtBoxesAndGoods(seconds);
 }
@@ -207,41 +208,38 @@ void ShopWatch::LookAtCounters(float seconds)
     }
 }
 
-void ShopWatch::LookAtPeople(float hours)
+// Everyone of a list who is on an errand keeps moving: each is watched by its place in the list.
+template <class Person>
+void ShopWatch::LookAtEach(std::string_view kind, const RefList<Person>& people, float hours)
 {
-    const RefList<InteractableCashierCounter>& counters = ShelfManager::Instance()->m_CashierCounterList;
-    const RefList<Customer>& customers = CustomerManager::Instance()->GetCustomerList();
-    for (int index = 0; index < Count(customers); ++index)
+    for (int index = 0; index < Count(people); ++index)
     {
-        const Ref<Customer>& customer = customers[index];
-        if (!customer || !customer->IsActive())
+        const Ref<Person>& person = people[index];
+        const std::string name = fmt::format("{} {}", kind, index);
+        if (!person || !person->IsActive())
         {
-            m_Still.erase(fmt::format("customer {}", index));
+            m_Still.erase(name);
             continue;
         }
-        Still& still = m_Still[fmt::format("customer {}", index)];
-        Advance(still, customer->GetObject().Position(), MayWait(*customer) ? 0 : hours, 0);
+        Still& still = m_Still[name];
+        const Vec3 at = person->GetObject().Position();
+        Advance(still, at, MayWait(*person) ? 0 : hours, 0);
         if (still.hours > kLongestStill)
-            Report(fmt::format("customer {} still", index),
-                   fmt::format("customer {} has stood at {} in state {} for {:.1f} hours", index,
-                               Where(customer->GetObject().Position()), ToInt(customer->GetState()), still.hours));
+            Report(name + " still", fmt::format("{} has stood at {} in state {} for {:.1f} hours", name, Where(at),
+                                                ToInt(person->GetState()), still.hours));
     }
+}
+
+void ShopWatch::LookAtPeople(float hours)
+{
+    LookAtEach("customer", CustomerManager::Instance()->GetCustomerList(), hours);
     if (const Ref<WorkerManager> staff = WorkerManager::Existing())
-    {
-        const RefList<Worker>& workers = staff->GetWorkerList();
-        for (int index = 0; index < Count(workers); ++index)
-        {
-            const Ref<Worker>& worker = workers[index];
-            if (!worker || !worker->IsActive())
-                continue;
-            Still& still = m_Still[fmt::format("worker {}", index)];
-            Advance(still, worker->GetObject().Position(), MayWait(*worker) ? 0 : hours, 0);
-            if (still.hours > kLongestStill)
-                Report(fmt::format("worker {} still", index),
-                       fmt::format("worker {} has stood at {} in state {} for {:.1f} hours", index,
-                                   Where(worker->GetObject().Position()), ToInt(worker->GetState()), still.hours));
-        }
-    }
+        LookAtEach("worker", staff->GetWorkerList(), hours);
+}
+
+void ShopWatch::LookAtServing(float hours)
+{
+    const RefList<InteractableCashierCounter>& counters = ShelfManager::Instance()->m_CashierCounterList;
     // A manned counter with someone to serve gets on with it: a good scanned, the payment taken, a piece of change
     // handed back, or the next customer.
     for (int index = 0; index < Count(counters); ++index)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 #include <map>
 #include <string>
@@ -40,7 +41,10 @@ private:
     };
 
     void LookAtCounters(float seconds);
+    void LookAtServing(float hours);
     void LookAtPeople(float hours);
+    template <class Person>
+    void LookAtEach(std::string_view kind, const RefList<Person>& people, float hours);
     void LookAtBoxesAndGoods(float seconds);
     // Each kind of problem, `what`, is told once, the first time it is seen.
     void Report(const std::string& what, std::string problem);
