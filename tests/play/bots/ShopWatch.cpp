@@ -88,11 +88,11 @@ bool MayWait(const Worker& worker)
 {
     const EWorkerState state = worker.GetState();
     return worker.GetTask() == EWorkerTask::Rest || state == EWorkerState::ManningCounter ||
-           state == EWorkerState::RestOutside || state == EWorkerState::Idle || worker.IsPausingAction();
+           state == EWorkerState::RestOutside || worker.IsPausingAction();
 }
 
-// A cash payment can be closed once the change handed back lies within the allowance of what is due; that needs a
-// total above nothing and a payment that covers it but for the allowance.
+// A cash payment can be closed once the change handed back lies within the allowance of what is due, which needs a
+// payment that covers the total but for the allowance.
 bool CanBeFinished(const InteractableCashierCounter& counter)
 {
     const ECashierCounterState state = counter.GetCashierCounterState();
@@ -101,7 +101,7 @@ bool CanBeFinished(const InteractableCashierCounter& counter)
     if (counter.IsUsingCard())
         return true;
     const float total = counter.GetTotalScannedItemCost();
-    return total > 0 && counter.GetCustomerPaidAmount() >= total - InteractableCashierCounter::kChangeAllowance;
+    return counter.GetCustomerPaidAmount() >= total - InteractableCashierCounter::kChangeAllowance;
 }
 
 } // namespace
