@@ -90,9 +90,15 @@ protected:
         return customer.GetItemInBagList();
     }
 
-    // Blocks the shop floor about the front of the queue so that its places can only turn the same way, three times
-    // over, which brings the fifth place back round to the front.
-    static void WindTheQueueBackToTheFront()
+    // Where the shop floor about the front of the queue is blocked so that its places can only turn the same way,
+    // three times over, which brings the fifth place back round to the front.
+    struct Blocks
+    {
+        std::vector<Vec3> places;
+        Quat facing;
+    };
+
+    static Blocks WindingTheQueueBackToTheFront()
     {
         const Object& front = *Counter().m_QueueStartPos;
         const Vec3 ahead = front.Forward();
@@ -100,12 +106,17 @@ protected:
         const Vec3 second = front.Position() - ahead;
         const Vec3 third = second + right;
         const Vec3 fourth = third + ahead;
-        for (const Vec3 blocked :
-             {second - ahead, second - right, third + right, third - ahead, fourth + ahead, fourth + right})
+        return {{second - ahead, second - right, third + right, third - ahead, fourth + ahead, fourth + right},
+                front.Rotation()};
+    }
+
+    static void Block(const Blocks& blocks)
+    {
+        for (const Vec3 place : blocks.places)
         {
             Object& blocker = Object::Create("Blocker");
             blocker.SetLayer(layers::kQueueBlocker);
-            blocker.SetPose(blocked + kUp, front.Rotation());
+            blocker.SetPose(place + kUp, blocks.facing);
             blocker.Add<Collider>(Vec3(0.3f));
         }
     }

@@ -324,38 +324,43 @@ TEST_F(CustomerVisitTest, TheQueueMovesUpWhenTheFrontCustomerLeaves)
     EXPECT_EQ(first.GetState(), ECustomerState::ExitingShop);
 }
 
-// Customers waiting to pay at one counter, all setting off for the queue at once: from a saved game, where they come
-// back wherever they stood, and in play, where the shop floor makes the queue wind round to its front. Only one is
-// ever served at a time, and a cashier gets through them all.
+// Customers waiting to pay at one counter, all setting off for the queue at once, where the shop floor makes it wind
+// round to its front: in play, and continued from a save, where they come back wherever they stood. Only one is ever
+// sent to the front and served at a time, and a cashier gets through them all.
 TEST_F(CustomerVisitTest, ACrowdAtOneCounterIsServedOneByOne)
 {
     constexpr int kCrowd = 8;
     constexpr float kLongestWait = 150;
-    constexpr int kSavedRounds = 4; // each from a save of its own, so that the queue winds its own way
-    for (int round = 0; round <= kSavedRounds; ++round)
+    for (const bool isContinued : {false, true})
     {
-        const bool isContinued = round < kSavedRounds;
-        SCOPED_TRACE(testing::Message() << (isContinued ? "continued from a save" : "in play") << ", round " << round);
-        const auto seed = static_cast<std::uint64_t>(round + 1);
+        SCOPED_TRACE(isContinued ? "continued from a save" : "in play");
         EmptyTheShop();
+        const Blocks blocks = WindingTheQueueBackToTheFront();
         if (!isContinued)
-            WindTheQueueBackToTheFront();
-        // They stand about the shop floor in front of the counter, as a crowd of shoppers does.
+            Block(blocks);
+        // In play they come from the aisle beside the front; saved, they stand about the floor in front of it.
         const Object& front = *Counter().m_QueueStartPos;
         RefList<Customer> crowd;
         for (int i = 0; i < kCrowd; ++i)
         {
-            // From a save they come back spread over the floor; in play they come from the aisle beside the front.
             const Vec3 spread = front.Position() - front.Forward() * (3.5f + static_cast<float>(i / 4)) +
                                 front.Right() * (static_cast<float>(i % 4) - 1.5f);
             const Vec3 aisle = front.Position() - front.Right() * (1.5f + 0.3f * static_cast<float>(i));
             const Vec3 place = isContinued ? spread : aisle;
-            Customer& customer = SendCustomer({{EItemType::BasicCardPack, 2.5f + static_cast<float>(i)}}, place);
-            crowd.emplace_back(customer);
+            crowd.emplace_back(SendCustomer({{EItemType::BasicCardPack, 2.5f + static_cast<float>(i)}}, place));
         }
         if (isContinued)
         {
-            QuitAndContinue(seed);
+            // The floor is blocked as the shop comes back, before its customers do.
+            m_Engine->Quit();
+            Restart();
+            Object& floorPlan = Object::Create("Blocks");
+            floorPlan.KeepAcrossScenes();
+            Scene::OnLoaded().Add(floorPlan, [blocks](const std::string& scene) {
+                if (scene == CGameManager::kShopScene)
+                    Block(blocks);
+            });
+            Start("continue");
             Customers().m_IsPausing = true;
             crowd = Where(Customers().GetCustomerList(), [](const Customer& c) { return c.IsActive(); });
             ASSERT_EQ(Count(crowd), kCrowd);
