@@ -3,6 +3,8 @@
 #include "economy/restock/RestockManager.h"
 #include "engine/physics/RigidBody.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Item.h"
+#include "shopfloor/objects/ShelfManager.h"
+#include "shopfloor/shelves/WarehouseShelf.h"
 
 namespace foil
 {
@@ -38,13 +40,32 @@ TEST_F(ShopWatchTest, AnOrdinaryShopGivesItNothingToFind)
     EXPECT_THAT(Watch(30), IsEmpty());
 }
 
-// A box sunk into the floor, where every ray meets the floor first, is found once it has had time to settle.
+// A box sunk under the bottom deck of a rack, where every ray meets the rack first, is found once it has had time to
+// settle; one that only other boxes hide is not.
 TEST_F(ShopWatchTest, ItFindsABoxThatNoPlayerCanSee)
 {
-    InteractablePackagingBox_Item& box = RestockManager::SpawnPackageBoxItem(EItemType::BasicCardPack, 8, false);
-    box.m_Rigidbody->SetKinematic(true);
-    box.GetObject().SetPosition({6, -0.6f, 4});
-    EXPECT_THAT(Watch(30), Contains(HasSubstr("a box of")));
+    const auto spawnAt = [](Vec3 place) -> InteractablePackagingBox_Item& {
+        InteractablePackagingBox_Item& box = RestockManager::SpawnPackageBoxItem(EItemType::BasicCardPack, 8, false);
+        box.m_Rigidbody->SetKinematic(true);
+        box.GetObject().SetPosition(place);
+        return box;
+    };
+    auto& rack =
+        dynamic_cast<WarehouseShelf&>(ShelfManager::Instance()->SpawnInteractableObject(EObjectType::WarehouseShelf));
+    rack.GetObject().SetPose({14, 0, -6}, kNoRotation);
+    rack.Init();
+    spawnAt(rack.GetWarehouseCompartment(0)->GetObject().Position() - kUp * 0.2f);
+    const std::vector<std::string> found = Watch(30);
+    ASSERT_EQ(found.size(), 1u) << testing::PrintToString(found);
+    EXPECT_THAT(found[0], HasSubstr("a box of"));
+
+    // Boxed in by boxes on every side and on top.
+    const Vec3 middle{14, 0.15f, -10};
+    spawnAt(middle);
+    for (const Vec3 beside :
+         {Vec3(0.6f, 0, 0), Vec3(-0.6f, 0, 0), Vec3(0, 0, 0.6f), Vec3(0, 0, -0.6f), Vec3(0, 0.4f, 0)})
+        spawnAt(middle + beside);
+    EXPECT_THAT(Watch(30), IsEmpty());
 }
 
 // Cash that does not cover the total, by more than the change allowed, can never be closed.

@@ -8,6 +8,7 @@
 #include "economy/restock/RestockManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/OrientedBox.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
@@ -37,23 +38,27 @@ constexpr float kGhostPlaceSeconds = 5; // a queue place is given up within a se
 constexpr float kEyeHeight = 1.6f;
 constexpr float kBelowTheFloor = -0.2f;
 
-// What a player's eye stops at.
+// What a player's eye stops at, and of that what stays put: boxes and goods in the way can be taken aside.
 constexpr LayerMask kSeen{Layer::Default,     layers::kShopModel, layers::kPhysics, layers::kItem,
                           layers::kObstacles, layers::kGround,    layers::kGlass};
+constexpr LayerMask kFixed{Layer::Default, layers::kShopModel, layers::kObstacles, layers::kGround, layers::kGlass};
 
 std::string Where(Vec3 at)
 {
     return fmt::format("({:.2f}, {:.2f}, {:.2f})", at.x, at.y, at.z);
 }
 
-// Whether a player standing somewhere round it, a step or two away, sees this collider before anything else.
+// Whether a player standing somewhere round it, a step or two away, sees this collider, or would once the boxes and
+// goods in front of it were taken away.
 bool IsInSight(const Collider& collider)
 {
     if (!collider.IsLive())
         return false;
-    const Vec3 target = collider.WorldBox().center;
+    const OrientedBox box = collider.WorldBox();
+    const Vec3 target = box.center;
     if (target.y < kBelowTheFloor)
         return false;
+    const float surface = std::max({box.halfSize.x, box.halfSize.y, box.halfSize.z});
     constexpr int kDirections = 8;
     for (const float away : {0.9f, 1.8f})
         for (int direction = 0; direction < kDirections; ++direction)
@@ -61,9 +66,12 @@ bool IsInSight(const Collider& collider)
             const float angle = glm::two_pi<float>() * static_cast<float>(direction) / kDirections;
             const Vec3 eye{target.x + away * std::cos(angle), kEyeHeight, target.z + away * std::sin(angle)};
             const float distance = Distance(eye, target);
-            const std::optional<RayHit> hit =
-                Physics::Raycast({eye, (target - eye) / distance}, distance + 0.5f, kSeen);
-            if (hit && hit->collider.Get() == &collider)
+            const Ray ray{eye, (target - eye) / distance};
+            const std::optional<RayHit> seen = Physics::Raycast(ray, distance + surface, kSeen);
+            if (seen && seen->collider.Get() == &collider)
+                return true;
+            const std::optional<RayHit> fixed = Physics::Raycast(ray, distance, kFixed);
+            if (!fixed || fixed->distance >= distance - surface)
                 return true;
         }
     return false;
