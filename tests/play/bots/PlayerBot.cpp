@@ -673,11 +673,20 @@ void PlayerBot::LeaveTheCounter()
 void PlayerBot::ServeUntilClosing()
 {
     constexpr int kMostFailedTakes = 5;
+    constexpr int kMostFailedOpenings = 5;
     float sinceRestock = 0;
     int failedTakes = 0;
+    int failedOpenings = 0;
     while (!LightManager::GetHasDayEnded() || Counter().GetCustomerInQueueCount() > 0)
     {
         Watch();
+        // The clock only runs once the shop is open: a sign that did not turn in the morning is tried again.
+        if (!Game().m_IsShopOpen && !LightManager::GetHasDayEnded() && !Try("opening the shop", [this] { OpenShop(); }))
+        {
+            if (++failedOpenings == kMostFailedOpenings)
+                break;
+            continue;
+        }
         if (m_HasCashier)
         {
             m_Play.Wait(5);
