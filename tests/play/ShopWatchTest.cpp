@@ -3,6 +3,7 @@
 #include "economy/restock/RestockManager.h"
 #include "engine/physics/RigidBody.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Item.h"
+#include "shopfloor/items/ItemSpawnManager.h"
 #include "shopfloor/objects/ShelfManager.h"
 #include "shopfloor/shelves/WarehouseShelf.h"
 
@@ -66,6 +67,20 @@ TEST_F(ShopWatchTest, ItFindsABoxThatNoPlayerCanSee)
          {Vec3(0.6f, 0, 0), Vec3(-0.6f, 0, 0), Vec3(0, 0, 0.6f), Vec3(0, 0, -0.6f), Vec3(0, 0.4f, 0)})
         spawnAt(middle + beside);
     EXPECT_THAT(Watch(30), IsEmpty());
+}
+
+// An item dropped out of everything that holds goods, under a rack where no ray reaches, is lost.
+TEST_F(ShopWatchTest, ItFindsGoodsThatBelongNowhereAndLieOutOfSight)
+{
+    auto& rack =
+        dynamic_cast<WarehouseShelf&>(ShelfManager::Instance()->SpawnInteractableObject(EObjectType::WarehouseShelf));
+    rack.GetObject().SetPose({14, 0, -6}, kNoRotation);
+    rack.Init();
+    Item& item = ItemSpawnManager::GetItem(Object::Create("Dropped"));
+    item.SetMesh(EItemType::BasicCardPack);
+    item.GetObject().SetPosition(rack.GetWarehouseCompartment(0)->GetObject().Position() - kUp * 0.08f);
+    item.GetObject().SetActive(true);
+    EXPECT_THAT(Watch(30), Contains(HasSubstr("an item of kind")));
 }
 
 // Cash that does not cover the total, by more than the change allowed, can never be closed.

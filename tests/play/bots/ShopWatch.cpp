@@ -10,7 +10,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/OrientedBox.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "framework/flow/CGameManager.h"
 #include "shopfloor/Layers.h"
@@ -307,18 +306,25 @@ void ShopWatch::LookAtBoxesAndGoods(float seconds)
                                      ToInt(box->m_ItemCompartment->GetItemType()), Where(box->GetObject().Position())));
     }
 
-    // Goods are kept still in their compartments, boxes and bags; what lies loose with its body free is on a counter,
-    // laid out by the customer paying for it, or else must be in sight.
-    std::set<const Item*> inBags;
+    // Goods belong in a compartment, a box, a machine or on a counter, all of them pieces of the shop, or in a bag
+    // or a hand; what belongs nowhere must at least lie in sight.
+    std::set<const Item*> carried;
     for (const Ref<Customer>& customer : CustomerManager::Instance()->GetCustomerList())
         if (customer && customer->IsActive())
             for (const Ref<Item>& item : customer->GetItemInBagList())
-                inBags.insert(item.Get());
+                carried.insert(item.Get());
+    if (const Ref<InteractionPlayerController> player = InteractionPlayerController::Existing())
+        for (const Ref<Item>& item : player->m_HoldItemList)
+            carried.insert(item.Get());
+    const auto isKept = [&carried](const Item& item) {
+        const Ref<Object> holder = item.GetObject().Parent(); // the item's own object is scannable, and so a piece
+        return carried.contains(&item) ||
+               (holder && (holder->GetInParents<InteractableObject>() || holder->GetInParents<Worker>()));
+    };
     std::set<std::string> loose;
     for (const Ref<Item>& item : Scene::FindAll<Item>())
     {
-        if (!item->m_Rigidbody || item->m_Rigidbody->IsKinematic() || inBags.contains(item.Get()) ||
-            !item->m_Collider || IsInSight(*item->m_Collider))
+        if (isKept(*item) || (item->m_Collider && IsInSight(*item->m_Collider)))
             continue;
         const std::string name = fmt::format("item {}", Where(item->GetObject().Position()));
         loose.insert(name);
