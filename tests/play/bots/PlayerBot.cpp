@@ -80,6 +80,12 @@ bool IsHoldingBox()
     return static_cast<bool>(Player().GetHeldBox());
 }
 
+bool IsPlacingFurniture()
+{
+    return std::ranges::any_of(Scene::FindAll<InteractableObject>(),
+                               [](const Ref<InteractableObject>& piece) { return piece->GetIsMovingObject(); });
+}
+
 RefList<InteractablePackagingBox_Item> BoxesWithGoods()
 {
     RefList<InteractablePackagingBox_Item> boxes;
@@ -199,6 +205,11 @@ bool PlayerBot::Try(std::string_view what, const std::function<void()>& action)
         m_Stumbles.push_back(fmt::format("day {}, {}: {}", Game().m_CurrentDay + 1, what, failure.what()));
         for (int i = 0; i < 3 && Player().IsInUIMode(); ++i)
             m_Play.Tap(Key::Escape);
+        if (IsPlacingFurniture()) // boxed up again, into the hands
+        {
+            m_Play.Tap(Key::F);
+            m_Play.Wait(0.5f);
+        }
         if (IsHoldingBox())
             m_Play.Tap(Key::F);
         m_Play.Wait(0.3f);
