@@ -368,6 +368,30 @@ TEST_F(CashierCounterTest, TheQueueTurnsAsideFromWhatBlocksIt)
     EXPECT_EQ(counter.GetCurrentQueingCustomerCount(), 1);
 }
 
+// However the queue winds, no place is handed out twice, and above all not the front: a customer walking up to its
+// place has not reached it yet, so nothing stands there to block it.
+TEST_F(CashierCounterTest, AWindingQueueNeverHandsOutAPlaceThatIsTaken)
+{
+    constexpr int kWindings = 200;
+    constexpr float kApart = 0.5f;
+    InteractableCashierCounter& counter = Counter();
+    for (int winding = 0; winding < kWindings; ++winding)
+    {
+        std::vector<Vec3> places;
+        while (const Ref<Object> slot = counter.GetQueuePosition())
+            places.push_back(slot->Position());
+        for (size_t later = 1; later < places.size(); ++later)
+        {
+            EXPECT_FALSE(counter.IsCustomerAtPayingPosition(places[later])) << "winding " << winding;
+            for (size_t earlier = 0; earlier < later; ++earlier)
+                ASSERT_GT(Distance(places[earlier], places[later]), kApart)
+                    << "winding " << winding << ": place " << later << " lies on place " << earlier;
+        }
+        while (counter.GetCurrentQueingCustomerCount() > 0)
+            counter.RemoveCurrentCustomerFromQueue();
+    }
+}
+
 TEST_F(CashierCounterTest, TheDrawerPanelsResetTakesEveryPieceBack)
 {
     ServeAtCounter({{EItemType::BasicCardPack, 12.34f}}, false, 20);

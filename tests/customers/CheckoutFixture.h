@@ -63,11 +63,11 @@ protected:
             Counter().RemoveCurrentCustomerFromQueue();
     }
 
-    // A customer with these goods in its bag, standing where the queue starts.
-    Customer& SendCustomer(const std::vector<Good>& goods)
+    // A customer with these goods in its bag, standing where the queue starts unless told where, and off to pay.
+    Customer& SendCustomer(const std::vector<Good>& goods, std::optional<Vec3> place = {})
     {
         Customer& customer = *Customers().GetNewCustomer();
-        customer.GetObject().SetPosition(Counter().m_QueueStartPos->Position());
+        customer.GetObject().SetPosition(place.value_or(Counter().m_QueueStartPos->Position()));
         for (const Good& good : goods)
         {
             Item& item = ItemSpawnManager::GetItem(customer.GetObject());
@@ -88,6 +88,37 @@ protected:
             RunFrames(1);
         EXPECT_EQ(Counter().GetCurrentCustomer().Get(), &customer) << "the customer never reached the front";
         return customer.GetItemInBagList();
+    }
+
+    // Where the shop floor about the front of the queue is blocked so that its places can only turn the same way,
+    // three times over, which brings the fifth place back round to the front.
+    struct Blocks
+    {
+        std::vector<Vec3> places;
+        Quat facing;
+    };
+
+    static Blocks WindingTheQueueBackToTheFront()
+    {
+        const Object& front = *Counter().m_QueueStartPos;
+        const Vec3 ahead = front.Forward();
+        const Vec3 right = front.Right();
+        const Vec3 second = front.Position() - ahead;
+        const Vec3 third = second + right;
+        const Vec3 fourth = third + ahead;
+        return {{second - ahead, second - right, third + right, third - ahead, fourth + ahead, fourth + right},
+                front.Rotation()};
+    }
+
+    static void Block(const Blocks& blocks)
+    {
+        for (const Vec3 place : blocks.places)
+        {
+            Object& blocker = Object::Create("Blocker");
+            blocker.SetLayer(layers::kQueueBlocker);
+            blocker.SetPose(place + kUp, blocks.facing);
+            blocker.Add<Collider>(Vec3(0.3f));
+        }
     }
 
     static Customer& FrontCustomer() { return *Counter().GetCurrentCustomer(); }

@@ -324,6 +324,69 @@ TEST_F(CustomerVisitTest, TheQueueMovesUpWhenTheFrontCustomerLeaves)
     EXPECT_EQ(first.GetState(), ECustomerState::ExitingShop);
 }
 
+// Customers waiting to pay at one counter, all setting off for the queue at once, where the shop floor makes it wind
+// round to its front: in play, and continued from a save, where they come back wherever they stood. Only one is ever
+// sent to the front and served at a time, and a cashier gets through them all.
+TEST_F(CustomerVisitTest, ACrowdAtOneCounterIsServedOneByOne)
+{
+    constexpr int kCrowd = 8;
+    constexpr float kLongestWait = 150;
+    for (const bool isContinued : {false, true})
+    {
+        SCOPED_TRACE(isContinued ? "continued from a save" : "in play");
+        EmptyTheShop();
+        const Blocks blocks = WindingTheQueueBackToTheFront();
+        if (!isContinued)
+            Block(blocks);
+        // In play they come from the aisle beside the front; saved, they stand about the floor in front of it.
+        const Object& front = *Counter().m_QueueStartPos;
+        RefList<Customer> crowd;
+        for (int i = 0; i < kCrowd; ++i)
+        {
+            const Vec3 spread = front.Position() - front.Forward() * (3.5f + static_cast<float>(i / 4)) +
+                                front.Right() * (static_cast<float>(i % 4) - 1.5f);
+            const Vec3 aisle = front.Position() - front.Right() * (1.5f + 0.3f * static_cast<float>(i));
+            const Vec3 place = isContinued ? spread : aisle;
+            crowd.emplace_back(SendCustomer({{EItemType::BasicCardPack, 2.5f + static_cast<float>(i)}}, place));
+        }
+        if (isContinued)
+        {
+            // The floor is blocked as the shop comes back, before its customers do.
+            m_Engine->Quit();
+            Restart();
+            Object& floorPlan = Object::Create("Blocks");
+            floorPlan.KeepAcrossScenes();
+            Scene::OnLoaded().Add(floorPlan, [blocks](const std::string& scene) {
+                if (scene == CGameManager::kShopScene)
+                    Block(blocks);
+            });
+            Start("continue");
+            Customers().m_IsPausing = true;
+            crowd = Where(Customers().GetCustomerList(), [](const Customer& c) { return c.IsActive(); });
+            ASSERT_EQ(Count(crowd), kCrowd);
+        }
+        Worker& cashier = ManCounter(0.05f);
+        cashier.SetTask(EWorkerTask::ManCounter); // and stays there
+        cashier.SetState(EWorkerState::ManningCounter);
+        const int checkouts = CPlayerData::Data().m_GameReportDataCollect.checkoutCount;
+        const auto hasLeft = [](const Customer& c) { return c.GetState() == ECustomerState::ExitingShop; };
+        for (int frame = 0; frame < 60 * kLongestWait && Count(Where(crowd, hasLeft)) < kCrowd; ++frame)
+        {
+            RunFrames(1);
+            const int servedHere = Count(Where(crowd, [](const Customer& c) {
+                return c.GetState() == ECustomerState::ReadyToPay && c.GetQueueCashierCounter().Get() == &Counter();
+            }));
+            const int sentToTheFront = Count(Where(Counter().m_QueueTransformList, [](const Object& place) {
+                return place.IsActive() && Counter().IsCustomerAtPayingPosition(place.Position());
+            }));
+            ASSERT_LE(servedHere, 1) << "two customers are served at once, after " << frame << " frames";
+            ASSERT_LE(sentToTheFront, 1) << "two customers are sent to the front, after " << frame << " frames";
+        }
+        EXPECT_EQ(Count(Where(crowd, hasLeft)), kCrowd);
+        EXPECT_EQ(CPlayerData::Data().m_GameReportDataCollect.checkoutCount - checkouts, kCrowd);
+    }
+}
+
 // A whole day with the shop open: customers come and wait, the report sends them home, and the next morning starts
 // with a fresh burst of customers, all counted, and a counter with nobody at it.
 TEST_F(CustomerVisitTest, ADayEndsAndTheNextStartsWithAFreshCrowd)

@@ -3,11 +3,13 @@
 #include "cards/shelves/CardShelf.h"
 #include "cards/shelves/InteractableCardCompartment.h"
 #include "customers/checkout/InteractableCashierCounter.h"
+#include "customers/workers/Worker.h"
 #include "customers/workers/WorkerManager.h"
 #include "engine/nav/PathFinder.h"
 #include "engine/physics/OrientedBox.h"
 #include "framework/state/CPlayerData.h"
 #include "scenes/shop/place/FloorPlan.h"
+#include "shopfloor/objects/RefLists.h"
 #include "shopfloor/objects/ShelfManager.h"
 #include "shopfloor/shelves/Shelf.h"
 #include "shopfloor/shelves/WarehouseShelf.h"
@@ -101,6 +103,18 @@ TEST_F(LateShopTest, HoldsAMonthOfTrade)
         for (int index = 0; index < book.Size(); ++index)
             ASSERT_GT(book.CountAt(index), 0) << expansion << " " << index;
     }
+}
+
+// Its workers are at work: one behind each counter, the others on the shelves.
+TEST_F(LateShopTest, AWorkerMansEachCounterAndTheRestRestock)
+{
+    constexpr float kLongestWalk = 60;
+    const auto isManned = [](const InteractableCashierCounter& counter) { return counter.IsMannedByNPC(); };
+    Play().WaitUntil([&] { return Count(Where(Registry().m_CashierCounterList, isManned)) == 4; }, kLongestWalk,
+                     "a worker at every counter");
+    const auto isRestocking = [](const Worker& worker) { return worker.GetTask() == EWorkerTask::RestockShelf; };
+    EXPECT_EQ(Count(Where(WorkerManager::Instance()->GetWorkerList(), isRestocking)),
+              WorkerManager::GetWorkerDataCount() - 4);
 }
 
 TEST_F(LateShopTest, EveryPieceStandsInItsRoomsClearOfTheOthers)

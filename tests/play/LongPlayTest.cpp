@@ -3,10 +3,13 @@
 #include "framework/state/CPlayerData.h"
 #include "play/bots/ChaosBot.h"
 #include "play/bots/PlayerBot.h"
+#include "play/bots/ShopWatch.h"
+#include "shopfloor/daylight/LightManager.h"
 #include "support/PlayTest.h"
 
 #include <cstdlib>
 #include <iostream>
+#include <random>
 
 namespace foil
 {
@@ -66,6 +69,7 @@ TEST_F(PlayerBotTest, ABotRunsTheShopDayAfterDayAndStaysSolventAndKeepsLevelling
     }
     EXPECT_GT(records.back().sold, 0);
     EXPECT_LE(stumbles, 2 * days) << testing::PrintToString(bot.Stumbles()); // the bot's own clumsiness
+    EXPECT_THAT(bot.Problems(), testing::IsEmpty());
 }
 
 // For each seed, half an hour of anything at all on all three devices, with saves, quits and continues between.
@@ -106,12 +110,76 @@ TEST_F(ChaosBotTest, RandomInputOnEveryDeviceNeverLeavesTheGameBrokenOrStuck)
         ChaosBot bot(Play(), static_cast<std::uint32_t>(seed), [this] { QuitAndContinue(); });
         bot.Play(seconds);
         const std::string stuck = bot.ReachPauseAndPlay();
-        std::cout << fmt::format("seed {:2}: {} s played, {} restarts, {} errors{}", seed, seconds, bot.Restarts(),
-                                 Log::ErrorCount(), stuck.empty() ? "" : ", stuck: " + stuck)
+        std::cout << fmt::format("seed {:2}: {} s played, {} restarts, {} errors, {} problems{}", seed, seconds,
+                                 bot.Restarts(), Log::ErrorCount(), bot.Problems().size(),
+                                 stuck.empty() ? "" : ", stuck: " + stuck)
                   << std::endl;
         EXPECT_EQ(stuck, "");
+        EXPECT_THAT(bot.Problems(), testing::IsEmpty());
         if (const char* folder = std::getenv("FOILHOUSE_BOT_SHOTS"); folder && !stuck.empty())
             Play().Shot(fmt::format("{}/stuck-{}.png", folder, seed));
+        ASSERT_EQ(Log::ErrorCount(), 0) << testing::PrintToString(Log::Errors());
+    }
+}
+
+// For each seed, the late shop at full crowd with its workers at the counters, played on and saved, quit and continued
+// at random moments while customers wait to pay, through the days. Every counter goes on serving, and nobody and
+// nothing ends up stuck or out of reach.
+class CrowdedShopTest : public PlayTest
+{
+};
+
+TEST_F(CrowdedShopTest, ContinuingWhileCountersAreCrowdedLeavesNothingStuck)
+{
+    constexpr float kLookEvery = 5;
+    constexpr int kCrowded = 2;              // customers at one counter
+    constexpr float kQuitWhenCrowded = 0.3f; // at each look
+    const int firstSeed = FromEnvironment("FOILHOUSE_FIRST_SEED", 1);
+    const int seeds = FromEnvironment("FOILHOUSE_SEEDS", 1);
+    const auto seconds = static_cast<float>(FromEnvironment("FOILHOUSE_CROWD_SECONDS", 150));
+    for (int seed = firstSeed; seed < firstSeed + seeds; ++seed)
+    {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        if (seed > firstSeed)
+        {
+            m_Engine->Quit();
+            for (const auto& entry : std::filesystem::directory_iterator(m_DataFolder.Path()))
+                std::filesystem::remove_all(entry.path());
+            Restart(static_cast<std::uint64_t>(seed));
+        }
+        Start("late");
+        std::mt19937 random(static_cast<std::uint32_t>(seed));
+        const int checkoutsBefore = CPlayerData::Data().m_GameReportDataCollectPermanent.checkoutCount;
+        ShopWatch watch;
+        std::vector<std::string> problems;
+        int restarts = 0;
+        for (float played = 0; played < seconds; played += kLookEvery)
+        {
+            Play().Wait(kLookEvery);
+            watch.Look();
+            for (std::string& problem : watch.TakeProblems())
+                problems.push_back(std::move(problem));
+            if (LightManager::GetHasDayEnded() && ShopWatch::LongestQueue() == 0)
+            {
+                CloseTheDay();
+                Play().WaitForText("Next Day", 10);
+                Play().Press("Next Day");
+                watch.Forget();
+            }
+            else if (ShopWatch::LongestQueue() >= kCrowded && std::bernoulli_distribution(kQuitWhenCrowded)(random))
+            {
+                QuitAndContinue(static_cast<std::uint64_t>(seed * 1000 + ++restarts));
+                watch.Forget();
+            }
+        }
+        const int checkouts = CPlayerData::Data().m_GameReportDataCollectPermanent.checkoutCount - checkoutsBefore;
+        std::cout << fmt::format("seed {:2}: {} s played, {} continues while crowded, {} checkouts, {} problems", seed,
+                                 seconds, restarts, checkouts, problems.size())
+                  << std::endl;
+        for (const std::string& problem : problems)
+            std::cout << "    " << problem << std::endl;
+        EXPECT_GT(checkouts, 0);
+        EXPECT_THAT(problems, testing::IsEmpty());
         ASSERT_EQ(Log::ErrorCount(), 0) << testing::PrintToString(Log::Errors());
     }
 }

@@ -1,8 +1,11 @@
 #include "economy/restock/RestockManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "framework/flow/CGameManager.h"
 #include "framework/save/CSaveLoad.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/tables/InventoryBase.h"
+#include "shopfloor/Layers.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Item.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Shelf.h"
 #include "shopfloor/items/ItemSpawnManager.h"
@@ -137,6 +140,66 @@ TEST_F(StockTest, BoxesWithImpossibleRecordsLieLooseAndAMissingCounterIsDelivere
     }
     EXPECT_EQ(RestockManager::Instance()->m_ShelfPackagingBoxList.at(0)->GetBoxedObjectType(),
               EObjectType::CashCounter);
+}
+
+// What a player's hand finds along a ray: furniture, boxes and walls.
+bool CanBeTaken(const DeliveryBox& box)
+{
+    constexpr LayerMask kHandReaches{layers::kShopModel, layers::kPhysics, Layer::UI, layers::kObstacles};
+    constexpr float kEyeHeight = 1.6f;
+    constexpr float kReach = 5;
+    const Vec3 target = box.m_BoxCollider->WorldBox().center;
+    // From the aisle in front of it or from either side, standing, a step or two away.
+    for (const Vec3 from : {Vec3(0, 0, -1.2f), Vec3(0, 0, -2.2f), Vec3(-2, 0, 0), Vec3(2, 0, 0)})
+    {
+        const Vec3 eye = target + from;
+        const Vec3 origin{eye.x, kEyeHeight, eye.z};
+        const std::optional<RayHit> hit =
+            Physics::Raycast({origin, glm::normalize(target - origin)}, kReach, kHandReaches);
+        if (hit && hit->collider && &hit->collider->GetObject() == &box.GetObject())
+            return true;
+    }
+    return false;
+}
+
+// A box that a save put back loose into a bay, as when its rack's place in the list is lost, rests on the deck it
+// stands on, with its physics on, and a player can see and take it.
+TEST_F(StockTest, ABoxLeftLooseInAnyBayOfAnyRackRestsOnItsDeckWithinReach)
+{
+    using enum EObjectType;
+    constexpr EObjectType kRacks[] = {WarehouseShelf, WarehouseShelfA, WarehouseShelfB, WarehouseShelfC};
+    constexpr int kLostRack = 99;
+    float z = -6; // out on the pavement, clear of the parked cars
+    for (const EObjectType kind : kRacks)
+    {
+        auto& rack = dynamic_cast<class WarehouseShelf&>(Registry().SpawnInteractableObject(kind));
+        rack.GetObject().SetPose({14, 0, z}, kNoRotation);
+        rack.Init();
+        for (int bay = 0; rack.GetWarehouseCompartment(bay); ++bay)
+            Store(*rack.GetWarehouseCompartment(bay), kPacks, 4);
+        z += 5;
+    }
+    RunSeconds(2);
+    ASSERT_TRUE(std::ranges::all_of(Boxes(), [](const Ref<DeliveryBox>& box) { return box->IsStored(); }));
+    Registry().SaveInteractableObjectData();
+    CGameData game = CPlayerData::Data();
+    for (PackageBoxItemaveData& record : game.m_PackageBoxItemSaveDataList)
+        record.storedWarehouseShelfIndex = kLostRack;
+    CSaveLoad::Save(game, CSaveLoad::kAutoSlot);
+    CGameManager::Instance()->LoadMainLevelAsync(CGameManager::kShopScene, CGameManager::kSavedGame);
+    WaitForLoadingScreen(Play());
+    RunSeconds(5);
+
+    ASSERT_EQ(Boxes().size(), game.m_PackageBoxItemSaveDataList.size());
+    for (size_t i = 0; i < Boxes().size(); ++i)
+    {
+        const DeliveryBox& box = *Boxes()[i];
+        const Vec3 saved = game.m_PackageBoxItemSaveDataList[i].pos.Data();
+        SCOPED_TRACE(testing::Message() << "the box saved at " << saved.x << ", " << saved.y << ", " << saved.z);
+        EXPECT_FALSE(box.IsStored());
+        EXPECT_NEAR(box.GetObject().Position().y, saved.y, 0.05f) << "it did not stay on its deck";
+        EXPECT_TRUE(CanBeTaken(box)) << "no ray reaches it";
+    }
 }
 
 } // namespace

@@ -31,11 +31,11 @@ void PlayTest::CloseTheDay()
         Play().Press("End Day");
 }
 
-void PlayTest::QuitAndContinue()
+void PlayTest::QuitAndContinue(std::uint64_t seed)
 {
     const Device device = Input::LastDevice();
     m_Engine->Quit();
-    Restart();
+    Restart(seed);
     Start("continue");
     Play().PickUp(device);
 }

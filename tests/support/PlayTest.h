@@ -12,8 +12,8 @@ class PlayTest : public EngineTest
 protected:
     // One of the driver's starts, such as "early".
     void Start(std::string_view startPoint);
-    // Quits as closing the window does, starts the game anew and presses Continue.
-    void QuitAndContinue();
+    // Quits as closing the window does, starts the game anew, with that seed, and presses Continue.
+    void QuitAndContinue(std::uint64_t seed = 1);
 
     Driver& Play() { return *m_Driver; }
     // The shop has been open today, and the clock runs on to closing time, quickly.

@@ -6,6 +6,7 @@
 #include "framework/flow/LoadingScreen.h"
 #include "framework/state/CPlayerData.h"
 #include "scenes/Scenes.h"
+#include "shopfloor/objects/ShelfManager.h"
 
 namespace foil
 {
@@ -90,7 +91,10 @@ void StartGame(Driver& driver, std::string_view startPoint)
 
 std::string SaveAsJson()
 {
-    return Json::Write(CPlayerData::Data());
+    CGameData data = CPlayerData::Data();
+    if (const Ref<ShelfManager> shop = ShelfManager::Existing())
+        shop->WriteSaveLists(data);
+    return Json::Write(data);
 }
 
 void WaitForLoadingScreen(Driver& driver)

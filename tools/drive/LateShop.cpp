@@ -1,5 +1,6 @@
 #include "cards/binder/BinderBook.h"
 #include "cards/shelves/CardShelf.h"
+#include "customers/workers/Worker.h"
 #include "customers/workers/WorkerManager.h"
 #include "drive/SavedShops.h"
 #include "economy/expansion/UnlockRoomManager.h"
@@ -264,6 +265,29 @@ void UnlockEverything()
         CPlayerData::SetIsWorkerHired(profile, true);
 }
 
+// A month on, every task is done, and the level-ups have gone on counting.
+void FinishTheTasks()
+{
+    FinishEveryTask();
+    CGameData& game = CPlayerData::Data();
+    for (TutorialData& total : game.m_TutorialDataList)
+        if (total.tutorialTaskCondition == ETutorialTaskCondition::ShopLevel)
+            total.value = static_cast<float>(game.m_ShopLevel);
+}
+
+// One worker at each counter, and the rest on the shelves, as a player sets them to work once all are hired.
+void GiveWorkersTasks()
+{
+    const int counters = Count(ShelfManager::Instance()->m_CashierCounterList);
+    const RefList<Worker>& workers = WorkerManager::Instance()->GetWorkerList();
+    for (int i = 0; i < Count(workers); ++i)
+    {
+        const EWorkerTask task = i < counters ? EWorkerTask::ManCounter : EWorkerTask::RestockShelf;
+        workers[i]->SetTask(task);
+        workers[i]->SetLastTask(task);
+    }
+}
+
 // Thirty days of trade: a day report for each, and the market's moves in every price history.
 void AddHistory()
 {
@@ -315,6 +339,7 @@ void SetUpLateShop()
     game.m_IsShopOpen = true; // the month goes on in the middle of a trading day
     game.m_IsShopOnceOpen = true;
     UnlockEverything();
+    FinishTheTasks();
     AddHistory();
 
     PlaceShelves();
@@ -326,6 +351,7 @@ void SetUpLateShop()
     StockShelves(GoodsOnSale());
     FillRacks();
     ShelveCards();
+    GiveWorkersTasks();
 }
 
 } // namespace foil

@@ -117,7 +117,8 @@ Ref<Object> InteractableCashierCounter::GetQueuePosition()
         const Vec3 right = last.Right() * kQueueStep;
         std::vector<Vec3> candidates;
         for (const Vec3 step : {behind, right, -right})
-            if (IsQueuePlaceFree(at + step, last.Rotation()) && IsQueuePlaceFree(at + step / 2.0f, last.Rotation()))
+            if (!IsQueuePlaceTaken(at + step) && IsQueuePlaceFree(at + step, last.Rotation()) &&
+                IsQueuePlaceFree(at + step / 2.0f, last.Rotation()))
                 candidates.push_back(at + step);
         if (candidates.empty())
             return {};
@@ -162,6 +163,15 @@ void InteractableCashierCounter::UpdateCurrentCustomer(Ref<Customer> customer)
 {
     m_CurrentCustomer = customer;
     ClearTotals();
+}
+
+// A queue that winds round can come back to a place of its own. Its customer may still be walking there, so that no
+// body blocks it yet; handing it out again would send two customers to one place, or two to the front.
+bool InteractableCashierCounter::IsQueuePlaceTaken(Vec3 place) const
+{
+    return std::ranges::any_of(m_ValidQueuePosList, [place](const Ref<Object>& marker) {
+        return Distance(marker->Position(), place) < kQueueStep / 2;
+    });
 }
 
 bool InteractableCashierCounter::IsCustomerAtPayingPosition(Vec3 position) const

@@ -144,6 +144,8 @@ private:
     void SetDrawerOpen(bool isOpen);
     void RemoveAllChange();
 
+    bool IsQueuePlaceTaken(Vec3 place) const;
+
     // The player and a worker.
     void EvaluateTooltip() const;
     bool WantsToWalkAway() const;

@@ -391,7 +391,13 @@ void CustomerManager::AddCustomerExactChangeChance()
 
 void CustomerManager::SaveCustomerData()
 {
-    m_CustomerSaveDataList.clear();
+    m_CustomerSaveDataList = GetCustomerSaveDataList();
+    CPlayerData::Data().m_CustomerSaveDataList = m_CustomerSaveDataList;
+}
+
+std::vector<CustomerSaveData> CustomerManager::GetCustomerSaveDataList() const
+{
+    std::vector<CustomerSaveData> records;
     for (const Ref<Customer>& customer : m_CustomerList)
     {
         if (!customer || !customer->IsActive())
@@ -399,9 +405,9 @@ void CustomerManager::SaveCustomerData()
         CustomerSaveData record = customer->GetCustomerSaveData();
         if (record.currentState == ECustomerState::ExitingShop || record.currentState == ECustomerState::PlayingAtTable)
             continue; // leaving, or saved with its table
-        m_CustomerSaveDataList.push_back(std::move(record));
+        records.push_back(std::move(record));
     }
-    CPlayerData::Data().m_CustomerSaveDataList = m_CustomerSaveDataList;
+    return records;
 }
 
 } // namespace foil

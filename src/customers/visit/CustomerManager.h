@@ -69,6 +69,8 @@ public:
 
     // Writes the customers on their visit into the player's data: the first stage of every save.
     void SaveCustomerData();
+    // Their records as a save writes them, leaving everything as it is.
+    std::vector<CustomerSaveData> GetCustomerSaveDataList() const;
 
     // Set by the scene.
     Template<Customer> m_CustomerTemplate;

@@ -169,11 +169,16 @@ float WorkerManager::GetTotalSalaryCost()
 
 void WorkerManager::SaveWorkerData()
 {
+    CPlayerData::Data().m_WorkerSaveDataList = GetWorkerSaveDataList();
+}
+
+std::vector<WorkerSaveData> WorkerManager::GetWorkerSaveDataList() const
+{
     std::vector<WorkerSaveData> records;
     for (const Ref<Worker>& worker : m_WorkerList)
         if (worker && !worker->TemporaryWorker)
             records.push_back(worker->GetWorkerSaveData());
-    CPlayerData::Data().m_WorkerSaveDataList = std::move(records);
+    return records;
 }
 
 // The day.

@@ -36,6 +36,7 @@ public:
     // The daily salary of the hired permanent workers, in dollars.
     float GetTotalSalaryCost();
     void SaveWorkerData();
+    std::vector<WorkerSaveData> GetWorkerSaveDataList() const; // as a save writes them, leaving everything as it is
     // The one-day offer's buttons, and the reward of its video: a worker who starts at once.
     void OnPressHireForADay();
     void WatchVideoWorkHiringFunc();

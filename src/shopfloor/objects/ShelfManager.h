@@ -8,6 +8,7 @@ namespace foil
 {
 
 class CardShelf;
+struct CGameData;
 class DashedLine;
 class InteractableCashierCounter;
 class InteractableAutoCleanser;
@@ -85,7 +86,11 @@ public:
     void SetMoveObjectPreviewModelValidState(bool isValid) const;
 
     // Writes the placed shop, its customers and its workers into the player's data: the first stage of every save.
+    // Boxes that are paid for and still on their way are delivered first, so that they have records too.
     void SaveInteractableObjectData(bool ignoreFinishLoadingCheck = false);
+    // The same records written into a copy of the data, changing nothing in the game; boxes still on their way are
+    // left out. Nothing is written until the saved shop stands.
+    void WriteSaveLists(CGameData& data) const;
     // Replaces the scene's furniture with the saved shop, and ends the loading when that stands. Throws for a record
     // that cannot be built.
     void LoadInteractableObjectData();
@@ -101,6 +106,7 @@ public:
 
 private:
     void OnFrame() override;
+    void WriteShopLists(CGameData& data) const; // the workers and every placed object and box
     void RenumberRacks() const;
     void RenumberCardShelves() const;
     void RenumberPlayTables() const;

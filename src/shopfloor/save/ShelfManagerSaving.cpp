@@ -75,9 +75,25 @@ void ShelfManager::SaveInteractableObjectData(bool ignoreFinishLoadingCheck)
 
     if (const Ref<CustomerManager> customers = CustomerManager::Existing())
         customers->SaveCustomerData();
+    // Boxes that are paid for and still on their way have no record of their own.
+    if (const Ref<RestockManager> deliveries = RestockManager::Existing())
+        deliveries->DeliverEverythingNow();
+    WriteShopLists(CPlayerData::Data());
+}
+
+void ShelfManager::WriteSaveLists(CGameData& data) const
+{
+    if (!m_FinishLoadingObjectData)
+        return;
+    if (const Ref<CustomerManager> customers = CustomerManager::Existing())
+        data.m_CustomerSaveDataList = customers->GetCustomerSaveDataList();
+    WriteShopLists(data);
+}
+
+void ShelfManager::WriteShopLists(CGameData& data) const
+{
     if (const Ref<WorkerManager> workers = WorkerManager::Existing())
-        workers->SaveWorkerData();
-    CGameData& data = CPlayerData::Data();
+        data.m_WorkerSaveDataList = workers->GetWorkerSaveDataList();
     WriteAll(m_InteractableObjectList, data.m_InteractableObjectSaveDataList);
     WriteAll(m_ShelfList, data.m_ShelfSaveDataList);
     WriteAll(m_WarehouseShelfList, data.m_WarehouseShelfSaveDataList);
@@ -85,13 +101,8 @@ void ShelfManager::SaveInteractableObjectData(bool ignoreFinishLoadingCheck)
     WriteAll(m_PlayTableList, data.m_PlayTableSaveDataList);
     WriteAll(m_AutoCleanserList, data.m_AutoCleanserSaveDataList);
     WriteAll(m_WorkbenchList, data.m_WorkbenchSaveDataList);
-
-    // Boxes that are paid for and still on their way have no record of their own.
     if (const Ref<RestockManager> deliveries = RestockManager::Existing())
-    {
-        deliveries->DeliverEverythingNow();
         WriteAll(deliveries->m_ItemPackagingBoxList, data.m_PackageBoxItemSaveDataList);
-    }
 }
 
 void ShelfManager::LoadInteractableObjectData()

@@ -34,6 +34,10 @@ constexpr Key kHeldKeys[] = {Key::W, Key::A, Key::S, Key::D, Key::Mouse0, Key::M
 
 constexpr std::string_view kWaysBack[] = {"Discard", "Later", "Close", "No", "Cancel"};
 
+constexpr float kWatchEvery = 5;      // seconds of play
+constexpr int kCrowdedQueue = 2;      // customers at one counter
+constexpr float kCrowdedSave = 0.02f; // the chance, at each action, of a save or a quit while a counter is crowded
+
 float FramesAsSeconds(std::int64_t frames)
 {
     return static_cast<float>(frames) * Driver::kFrameTime;
@@ -73,7 +77,11 @@ void ChaosBot::Play(float seconds)
             pick -= chosen->weight;
         try
         {
-            (this->*chosen->action)();
+            // A save or a quit comes most often when it is hardest to get right: with customers waiting to pay.
+            if (ShopWatch::LongestQueue() >= kCrowdedQueue && Chance(kCrowdedSave))
+                SaveQuitOrContinue();
+            else
+                (this->*chosen->action)();
             if (Chance(0.05f))
                 m_Play.Wait(Between(0.1f, 3));
         }
@@ -86,9 +94,20 @@ void ChaosBot::Play(float seconds)
             Restart();
         }
         const std::int64_t after = Time::FrameCount();
-        played += FramesAsSeconds(after >= before ? after - before : after) + Driver::kFrameTime;
+        const float spent = FramesAsSeconds(after >= before ? after - before : after) + Driver::kFrameTime;
+        played += spent;
+        if ((m_SinceWatched += spent) >= kWatchEvery)
+            Watch();
     }
     LetGoOfEverything();
+}
+
+void ChaosBot::Watch()
+{
+    m_SinceWatched = 0;
+    m_Watch.Look();
+    for (std::string& problem : m_Watch.TakeProblems())
+        m_Problems.push_back(std::move(problem));
 }
 
 Vec2 ChaosBot::AnyPoint()
@@ -192,6 +211,7 @@ void ChaosBot::SaveQuitOrContinue()
 // A title that a dialog covers, or that has no game to continue, is played from as it is.
 void ChaosBot::Restart()
 {
+    m_Watch.Forget();
     try
     {
         m_QuitAndContinue();

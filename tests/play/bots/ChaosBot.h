@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Driver.h"
+#include "play/bots/ShopWatch.h"
 
 #include <functional>
 #include <random>
@@ -31,6 +32,8 @@ public:
     std::string ReachPauseAndPlay();
 
     int Restarts() const { return m_Restarts; }
+    // What the shop's watch found wrong while it played.
+    const std::vector<std::string>& Problems() const { return m_Problems; }
 
 private:
     // One random thing done, of each kind.
@@ -45,6 +48,7 @@ private:
     void SaveQuitOrContinue();
 
     void Restart();
+    void Watch();
     void LetGoOfEverything();
     void ComeBackFromTheTitle();
     static bool IsNamingTheShop();
@@ -61,6 +65,9 @@ private:
     std::mt19937 m_Random;
     Restarter m_QuitAndContinue;
     int m_Restarts = 0;
+    ShopWatch m_Watch;
+    float m_SinceWatched = 0;
+    std::vector<std::string> m_Problems;
 };
 
 } // namespace foil

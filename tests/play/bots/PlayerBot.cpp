@@ -80,6 +80,12 @@ bool IsHoldingBox()
     return static_cast<bool>(Player().GetHeldBox());
 }
 
+bool IsPlacingFurniture()
+{
+    return std::ranges::any_of(Scene::FindAll<InteractableObject>(),
+                               [](const Ref<InteractableObject>& piece) { return piece->GetIsMovingObject(); });
+}
+
 RefList<InteractablePackagingBox_Item> BoxesWithGoods()
 {
     RefList<InteractablePackagingBox_Item> boxes;
@@ -144,6 +150,7 @@ PlayerBot::DayRecord PlayerBot::PlayDay()
 {
     m_StumblesToday = 0;
     const int checkoutsBefore = Game().m_GameReportDataCollect.checkoutCount;
+    Watch();
     Try("paying the bills", [this] { PayBills(); });
     Try("hiring a cashier", [this] { HireCashier(); });
     Try("unlocking a room", [this] { UnlockRoom(); });
@@ -152,6 +159,7 @@ PlayerBot::DayRecord PlayerBot::PlayDay()
     Try("shelving the deliveries", [this] { ShelveDeliveries(); });
     Try("setting prices", [this] { SetPrices(); });
     Try("opening a pack", [this] { OpenAPack(); });
+    Watch();
     Try("opening the shop", [this] { OpenShop(); });
     Try("serving", [this] { ServeUntilClosing(); });
 
@@ -174,6 +182,13 @@ PlayerBot::DayRecord PlayerBot::PlayDay()
     return record;
 }
 
+void PlayerBot::Watch()
+{
+    m_Watch.Look();
+    for (std::string& problem : m_Watch.TakeProblems())
+        m_Problems.push_back(std::move(problem));
+}
+
 // Whatever cannot be done is given up, as a player shrugs and moves on; what was left open is closed again.
 bool PlayerBot::Try(std::string_view what, const std::function<void()>& action)
 {
@@ -190,6 +205,11 @@ bool PlayerBot::Try(std::string_view what, const std::function<void()>& action)
         m_Stumbles.push_back(fmt::format("day {}, {}: {}", Game().m_CurrentDay + 1, what, failure.what()));
         for (int i = 0; i < 3 && Player().IsInUIMode(); ++i)
             m_Play.Tap(Key::Escape);
+        if (IsPlacingFurniture()) // boxed up again, into the hands
+        {
+            m_Play.Tap(Key::F);
+            m_Play.Wait(0.5f);
+        }
         if (IsHoldingBox())
             m_Play.Tap(Key::F);
         m_Play.Wait(0.3f);
@@ -664,10 +684,20 @@ void PlayerBot::LeaveTheCounter()
 void PlayerBot::ServeUntilClosing()
 {
     constexpr int kMostFailedTakes = 5;
+    constexpr int kMostFailedOpenings = 5;
     float sinceRestock = 0;
     int failedTakes = 0;
+    int failedOpenings = 0;
     while (!LightManager::GetHasDayEnded() || Counter().GetCustomerInQueueCount() > 0)
     {
+        Watch();
+        // The clock only runs once the shop is open: a sign that did not turn in the morning is tried again.
+        if (!Game().m_IsShopOpen && !LightManager::GetHasDayEnded() && !Try("opening the shop", [this] { OpenShop(); }))
+        {
+            if (++failedOpenings == kMostFailedOpenings)
+                break;
+            continue;
+        }
         if (m_HasCashier)
         {
             m_Play.Wait(5);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Driver.h"
+#include "play/bots/ShopWatch.h"
 #include "shopfloor/items/EItemType.h"
 
 #include <functional>
@@ -45,6 +46,8 @@ public:
 
     // Lines that say what went wrong, for a failing test to show.
     const std::vector<std::string>& Stumbles() const { return m_Stumbles; }
+    // What the shop's watch found wrong while it played: never the bot's clumsiness, always the game's.
+    const std::vector<std::string>& Problems() const { return m_Problems; }
 
 private:
     // The morning.
@@ -67,6 +70,7 @@ private:
     void GoToNextDay();
 
     // Helpers.
+    void Watch();
     bool Try(std::string_view what, const std::function<void()>& action);
     void OpenApp(std::string_view app);
     void ClosePhone();
@@ -82,6 +86,8 @@ private:
     static int SoldToday();
 
     Driver& m_Play;
+    ShopWatch m_Watch;
+    std::vector<std::string> m_Problems;
     std::vector<std::string> m_Stumbles;
     int m_StumblesToday = 0;
     bool m_HasCashier = false;

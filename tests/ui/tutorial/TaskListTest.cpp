@@ -11,11 +11,18 @@ using enum ETutorialTaskCondition;
 
 struct TaskListTest : PlayTest
 {
+    // The list as a new game has it: nothing done yet, in the save or on the panels.
     TaskListTest()
     {
         Start("early");
         CPlayerData::Data().m_TutorialDataList.clear();
         CPlayerData::Data().m_TutorialIndex = 0;
+        for (const Ref<TutorialSubGroup>& task : Tasks().m_TutorialSubGroupList)
+        {
+            task->m_TutorialData.value = 0;
+            task->m_CurrentValue = 0;
+            task->m_IsTaskFinish = false;
+        }
     }
 
     static TutorialManager& Tasks() { return *TutorialManager::Existing(); }

@@ -1,5 +1,7 @@
+#include "engine/physics/Collider.h"
 #include "scenes/shop/furniture/Furniture.h"
 #include "scenes/shop/furniture/FurnitureKit.h"
+#include "shopfloor/Layers.h"
 #include "shopfloor/shelves/WarehouseShelf.h"
 
 // Storage racks: steel uprights, coloured beams and wire decks, each deck a row of bays for whole delivery boxes.
@@ -16,6 +18,7 @@ constexpr float kFirstDeck = 0.12f;
 constexpr float kPitch = 0.6f;
 constexpr float kHeadroom = 0.55f;
 constexpr float kBeam = 0.07f;
+constexpr float kDeckSlab = 0.03f; // what a loose box stands on
 
 struct RackDesign
 {
@@ -93,6 +96,30 @@ MeshPtr BuildModel(const RackDesign& design, bool isBevelled = true)
     return model.Build();
 }
 
+// One solid part of the frame, which stops boxes and rays and is switched off with the rest of the body.
+void AddSolidPart(WarehouseShelf& rack, Vec3 centre, Vec3 size)
+{
+    Object& part = rack.GetObject().AddChild("Frame", centre);
+    part.SetLayer(layers::kShopModel);
+    rack.m_BoxColliderList.emplace_back(part.Add<Collider>(size));
+}
+
+// The body is the frame itself, not a block round it: a box left loose in a bay, with its physics on, stands on the
+// deck, and the open front lets a player see and take it. The bottom deck sits on a solid plinth down to the floor.
+void AddFrame(WarehouseShelf& rack, const RackDesign& design)
+{
+    const Vec3 size = SizeOf(design);
+    rack.m_BoxCollider->SetBox({size.x, kFirstDeck, kDepth}, kUp * (kFirstDeck / 2));
+    for (int level = 1; level < design.levels; ++level)
+        AddSolidPart(rack, {0, DeckTop(level) - kDeckSlab / 2, 0}, {size.x, kDeckSlab, kDepth});
+    AddSolidPart(rack, {0, size.y - kBeam / 2, 0}, {size.x, kBeam, kDepth});
+    for (int column = 0; column <= design.columns; ++column)
+    {
+        const float x = -size.x / 2 + kUpright / 2 + static_cast<float>(column) * (kBayWidth + kUpright);
+        AddSolidPart(rack, {x, size.y / 2, 0}, {kUpright, size.y, kDepth});
+    }
+}
+
 void AddRack(Catalogue& catalogue, const RackDesign& design)
 {
     const MeshPtr model = BuildModel(design);
@@ -101,6 +128,7 @@ void AddRack(Catalogue& catalogue, const RackDesign& design)
         WarehouseShelf& rack = root.Add<WarehouseShelf>();
         rack.m_ObjectType = design.type;
         FitPiece(rack, model, size);
+        AddFrame(rack, design);
         // Racks stand in the shop as well as in the warehouse.
         rack.m_PlaceObjectInShopOnly = false;
         for (int level = 0; level < design.levels; ++level)
