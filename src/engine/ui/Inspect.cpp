@@ -163,16 +163,28 @@ bool IsTintOfItsFace(const Canvas& canvas, const Placement& placement)
     return !canvas.IsOnScreen() && (placement.toCanvas * placement.rect).Intersection(face) == face;
 }
 
-// The first thing painted later that lies over part of the text, unless a backdrop puts the text out of play or an
-// opaque panel hides it whole, as a screen hides the one it was opened from.
+bool CanCover(const Cover& cover, const ShownLabelAt& label)
+{
+    return !label.label->IsWithin(*cover.object) && (!cover.worldCanvas || cover.worldCanvas == label.canvas);
+}
+
+// Words wholly under an opaque panel, as a screen hides the one it was opened from, are not on the screen at all.
+bool IsHiddenWhole(const ShownLabelAt& label, const Rect& text, std::span<const Cover> later)
+{
+    return std::ranges::any_of(later, [&](const Cover& cover) {
+        return CanCover(cover, label) && cover.isOpaque && cover.pixels.Intersection(text) == text;
+    });
+}
+
+// The first thing painted later that lies over part of the text, unless a backdrop puts the text out of play.
 const Cover* CoverOver(const ShownLabelAt& label, const Rect& text, std::span<const Cover> later)
 {
     const Cover* over = nullptr;
     for (const Cover& cover : later)
     {
-        if (label.label->IsWithin(*cover.object) || (cover.worldCanvas && cover.worldCanvas != label.canvas))
+        if (!CanCover(cover, label))
             continue;
-        if (cover.isBackdrop || (cover.isOpaque && cover.pixels.Intersection(text) == text))
+        if (cover.isBackdrop)
             return nullptr;
         const Rect overlap = cover.pixels.Intersection(text);
         if (!over && !overlap.IsEmpty() && glm::all(glm::greaterThan(overlap.Size(), Vec2(kOverlapSlack))))
@@ -204,14 +216,20 @@ std::vector<VisibleText> VisibleTexts()
                 covers.push_back({&placement.box->GetObject(), world, placement.box->GetObject().Name(), *pixels,
                                   !world && pixels->Intersection(Screen()) == Screen(), opacity >= kOpaque});
         });
+    std::vector<VisibleText> shown;
     for (size_t i = 0; i < texts.size(); ++i)
-        if (const Cover* over =
-                CoverOver(labels[i], texts[i].rect, std::span(covers).subspan(labels[i].firstLaterCover + 1)))
+    {
+        const std::span<const Cover> later = std::span(covers).subspan(labels[i].firstLaterCover + 1);
+        if (IsHiddenWhole(labels[i], texts[i].rect, later))
+            continue;
+        if (const Cover* over = CoverOver(labels[i], texts[i].rect, later))
         {
             texts[i].coveredBy = over->name;
             texts[i].isCoveredOnItsCanvas = over->worldCanvas != nullptr;
         }
-    return texts;
+        shown.push_back(std::move(texts[i]));
+    }
+    return shown;
 }
 
 Vec2 FindPressPoint(std::string_view textOrObjectName)

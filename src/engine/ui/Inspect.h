@@ -21,12 +21,12 @@ struct VisibleText
     // Part of it lies past the screen's edge, even where that is the view's edge in the world.
     bool isPastScreen = false;
     // The panel or label drawn over part of it, by object name; empty when nothing is. What lies behind a backdrop
-    // that spans the whole screen, or wholly under an opaque panel, is out of play rather than covered.
+    // that spans the whole screen is out of play rather than covered.
     std::string coveredBy;
     bool isCoveredOnItsCanvas = false; // in the world, by a panel or label of its own canvas
 };
 
-// Every label on the screen, and every one in the world that is in view.
+// Every label on the screen, and every one in the world that is in view, less those wholly under an opaque panel.
 std::vector<VisibleText> VisibleTexts();
 
 // Where to press the widget that shows this text or has this object name. Throws std::runtime_error, saying whether it

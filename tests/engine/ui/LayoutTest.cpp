@@ -2,6 +2,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Shaper.h"
+#include "engine/ui/Panel.h"
 #include "room/WidgetDialog.h"
 #include "scenes/kit/Kit.h"
 #include "support/UiTest.h"
@@ -84,6 +85,28 @@ TEST_F(LayoutTest, TextWrapsThenShrinksAndOnlyThenCountsAsClipped)
 
     label.SetText(std::string(400, 'W'));
     EXPECT_TRUE(ui::VisibleTexts().at(0).isClipped);
+}
+
+TEST_F(LayoutTest, APanelOverPartOfAWordCoversItAndAnOpaqueOneOverAllOfItHidesIt)
+{
+    const ui::Node box = Sized(m_Canvas, {200, 40});
+    box.Add<ui::Label>(20).SetText("Change Due");
+    const ui::Node sheet = Sized(m_Canvas, {60, 40});
+    sheet.Add<ui::Panel>(Rgb(0x203040));
+    sheet->Place(ui::kCenter, {-20, 0});
+    const auto coveredBy = []() -> std::optional<std::string> {
+        for (const ui::VisibleText& text : ui::VisibleTexts())
+            if (text.text == "Change Due")
+                return text.coveredBy;
+        return std::nullopt;
+    };
+    EXPECT_EQ(coveredBy(), "Box");
+
+    sheet->SetSize({400, 80});
+    EXPECT_EQ(coveredBy(), std::nullopt) << "nothing of it shows through the sheet";
+
+    sheet.GetObject().Get<ui::Panel>()->SetColor(Rgb(0x203040, 0.5f));
+    EXPECT_EQ(coveredBy(), "Box") << "it shows through a veil";
 }
 
 TEST_F(LayoutTest, TagsStyleTheTextButNeverWhatAPlayerTyped)
