@@ -213,6 +213,48 @@ TEST_F(RendererTest, ShadowsFollowWhatMovesRestsAndVanishes)
     EXPECT_EQ(shadows(), "...");
 }
 
+// Resting casters all over the sun's area, clear of the wall: no frame draws them all again for one change or a turned
+// sun.
+TEST_F(RendererTest, ShadowsFollowTheSunAndChangesWithoutRedrawingEveryCaster)
+{
+    At({0, 0, 2}).Add<MeshRenderer>(MeshBuilder().Quad({}, Vec2(12)).Build());
+    Object& sun = At({});
+    sun.SetRotation(Euler(45, 0, 0));
+    sun.Add<Light>(Light::Kind::Sun).m_Shadows = Shadows::Soft;
+    Cube({0, 1, 0}, Material::Lit());
+    std::vector<Object*> crowd;
+    for (const float side : {-1.0f, 1.0f})
+        for (int row = 0; row < 10; ++row)
+            for (int column = 0; column < 9; ++column)
+                crowd.push_back(
+                    &Cube({side * (7 + 1.5f * column), 0.5f, -19 + 4.0f * row}, Material::Lit()).GetObject());
+    const int kCrowd = Count(crowd);
+    const int crowdTriangles = kCrowd * m_Cube->TriangleCount();
+    const auto shadowAt = [&](Vec2 at) { return SeenAt({at, 2}).r < 0.2f; };
+
+    ASSERT_TRUE(shadowAt({0, -1}));
+    Renderer::Capture();
+    const int settled = Renderer::LastStats().triangles;
+    ASSERT_LT(settled, crowdTriangles);
+
+    // The sun swings round: the shadow moves along within a few frames.
+    sun.SetRotation(Euler(45, 30, 0));
+    int most = 0;
+    for (int frame = 0; frame < 12; ++frame)
+    {
+        Renderer::Capture();
+        most = std::max(most, Renderer::LastStats().triangles - settled);
+    }
+    EXPECT_FALSE(shadowAt({0, -1}));
+    EXPECT_TRUE(shadowAt({1.2f, -1.3f}));
+    EXPECT_LT(most, crowdTriangles / 2);
+
+    // One caster of the crowd goes: only its patch is drawn again.
+    crowd[kCrowd / 2]->SetActive(false);
+    Renderer::Capture();
+    EXPECT_LT(Renderer::LastStats().triangles - settled, crowdTriangles / 10);
+}
+
 TEST_F(RendererTest, LampsLightOnlyTheirRoomAndCanBeDimmed)
 {
     At({}).Add<MeshRenderer>(MeshBuilder().Quad({}, Vec2(12)).Build());
