@@ -23,6 +23,8 @@ constexpr Color kWithoutCamera = Rgb(0x20242E);
 constexpr float kBloomThreshold = 0.92f;
 constexpr int kBloomHeight = 120;
 constexpr float kBloomSteps[] = {1.5f, 2.5f};
+// Each frame hands pictures read ahead to the card for about this long, so that few wait for their first sight.
+constexpr float kUploadMilliseconds = 3;
 
 class Painter
 {
@@ -52,6 +54,7 @@ private:
 Painter& BeginDrawing()
 {
     EnsureGlContext();
+    Texture::ReadAhead();
     gl::Device::Get().m_Stats = {};
     for (const GLenum capability : {GL_DITHER, GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_DEPTH_TEST, GL_POLYGON_OFFSET_FILL})
         glDisable(capability);
@@ -106,6 +109,7 @@ void Painter::DrawFrame(GLuint framebuffer, Int2 size)
         glClear(GL_COLOR_BUFFER_BIT);
     }
     DrawScreenFlats();
+    Texture::UploadRead(kUploadMilliseconds);
 }
 
 const Target& Painter::DrawAside(const Camera& camera, Int2 size)
