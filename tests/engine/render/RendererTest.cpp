@@ -128,10 +128,32 @@ TEST_F(RendererTest, CopiesShareADrawAndWhatIsUnseenOrFarCostsLess)
     for (const float z : {-20.0f, 0.0f, 1.0f, 20.0f, 200.0f}) // behind, near, near, far, a speck
         At({0, 0, z}).Add<MeshRenderer>(ball).OwnMaterial()->SetColor("_Color", z == 0 ? kRed : kGreen);
 
+    // Two near copies and a far one: few enough to be written out together.
     EXPECT_GT(SeenAt({}).r, 0.6f);
-    EXPECT_EQ(Renderer::LastStats().drawCalls - empty.drawCalls, 2);
+    EXPECT_EQ(Renderer::LastStats().drawCalls - empty.drawCalls, 1);
     EXPECT_EQ(Renderer::LastStats().triangles - empty.triangles, ball->TriangleCount() * 2 + 2);
     EXPECT_EQ(At({}).Add<MeshRenderer>(ball).GetMaterial()->GetColor("_Color"), kWhite);
+}
+
+// Many copies of one mesh are one draw of instances; one each of many meshes are one draw too, written out.
+TEST_F(RendererTest, ManyCopiesAndManyKindsEachTakeOneDraw)
+{
+    Renderer::Capture();
+    const int empty = Renderer::LastStats().drawCalls;
+    const MaterialPtr material = Material::Lit();
+    const MeshPtr ball = MeshBuilder().Sphere({}, 0.1f).Build();
+    for (int i = 0; i < 12; ++i)
+        At({-1.5f + 0.25f * static_cast<float>(i), 0.8f, 0}).Add<MeshRenderer>(ball, material);
+    Renderer::Capture();
+    EXPECT_EQ(Renderer::LastStats().drawCalls - empty, 1);
+
+    for (int i = 0; i < 6; ++i)
+    {
+        const MeshPtr kind = MeshBuilder().Sphere({}, 0.1f + 0.01f * static_cast<float>(i)).Build();
+        At({-1.5f + 0.5f * static_cast<float>(i), -0.8f, 0}).Add<MeshRenderer>(kind, material);
+    }
+    Renderer::Capture();
+    EXPECT_EQ(Renderer::LastStats().drawCalls - empty, 2);
 }
 
 TEST_F(RendererTest, AMirroredShapeShowsItsOutsideLikeItsTwin)
