@@ -65,15 +65,6 @@ void FailOnErrors(std::string_view what)
         throw std::runtime_error(fmt::format("{} logged an error: {}", what, Log::Errors().front()));
 }
 
-double ResidentMegabytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
 // Runs a trading day at a fast clock to its close, then goes on to the next morning from the day report, opening the
 // shop again as the player would.
 void PlayDay(Driver& driver)

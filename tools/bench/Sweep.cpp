@@ -102,7 +102,7 @@ std::vector<SweepView> ViewsOfShop(std::string_view startPoint, const SweepOptio
 }
 
 // Starts a process of this program for each slice, each writing its views' costs into a file, and reads them all.
-std::vector<ViewCost> MeasureInProcesses(std::string_view startPoint, const SweepOptions& options)
+std::vector<ViewCost> MeasureInProcesses(std::string_view startPoint, const SweepOptions& options, double& memory)
 {
     const ScratchFolder folder;
     const std::string self = std::filesystem::read_symlink("/proc/self/exe");
@@ -133,8 +133,13 @@ std::vector<ViewCost> MeasureInProcesses(std::string_view startPoint, const Swee
         }
         std::ifstream lines(out);
         for (std::string line; std::getline(lines, line);)
+        {
             if (const std::optional<ViewCost> cost = ParseCost(line))
                 costs.push_back(*cost);
+            double megabytes = 0;
+            if (std::sscanf(line.c_str(), "memory %lf MB", &megabytes) == 1)
+                memory = std::max(memory, megabytes);
+        }
     }
     return costs;
 }
@@ -156,7 +161,7 @@ void ListWorst(std::vector<ViewCost> costs, Value ViewCost::*field, std::string_
         fmt::print(stderr, "most {}: {}\n", what, FormatCost(cost));
 }
 
-std::vector<Figure> FiguresOf(const std::vector<ViewCost>& costs)
+std::vector<Figure> FiguresOf(const std::vector<ViewCost>& costs, double memory)
 {
     if (costs.empty())
         throw std::runtime_error("the sweep found no floor to stand on");
@@ -173,6 +178,7 @@ std::vector<Figure> FiguresOf(const std::vector<ViewCost>& costs)
         {"largest", Quantile(costs, &ViewCost::drawCalls, 1), ""},
         {"triangles 95th percentile", Quantile(costs, &ViewCost::triangles, kShare95), ""},
         {"largest", Quantile(costs, &ViewCost::triangles, 1), ""},
+        {"memory after it", memory, "MB"},
     };
 }
 
@@ -257,6 +263,7 @@ void RunSweepSlice(std::string_view startPoint, const SweepOptions& options)
         if (!options.shotsFolder.empty() && (options.only || index % kShotEvery == 0))
             driver.Shot(std::filesystem::path(options.shotsFolder) / ShotName(startPoint, view));
     }
+    fmt::print("memory {:.0f} MB\n", ResidentMegabytes());
     std::fflush(stdout);
 }
 
@@ -266,7 +273,9 @@ std::vector<Figure> MeasureSweep(std::string_view startPoint, const SweepOptions
         std::filesystem::create_directories(options.shotsFolder);
     SweepOptions oneEach = options;
     oneEach.jobs = std::max(1, options.jobs);
-    return FiguresOf(MeasureInProcesses(startPoint, oneEach));
+    double memory = 0;
+    const std::vector<ViewCost> costs = MeasureInProcesses(startPoint, oneEach, memory);
+    return FiguresOf(costs, memory);
 }
 
 std::string FormatCost(const ViewCost& cost)

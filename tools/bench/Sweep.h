@@ -66,10 +66,12 @@ std::vector<SweepView> ViewsAt(std::span<const Vec3> points);
 std::span<const SweepView> SliceOf(std::span<const SweepView> views, SweepSlice slice);
 
 // Starts the game at the point and measures every view of the sweep. The figures are the largest and the 95th
-// percentile of time, draw calls and triangles, and the longest single frame.
+// percentile of time, draw calls and triangles, the longest single frame, and the most resident memory that a process
+// of the sweep held once it had seen its share.
 std::vector<Figure> MeasureSweep(std::string_view startPoint, const SweepOptions& options);
 
-// The measurement's own process for a slice: prints a line for each view's cost on standard output.
+// The measurement's own process for a slice: prints a line for each view's cost on standard output, then one of its
+// resident memory.
 void RunSweepSlice(std::string_view startPoint, const SweepOptions& options);
 
 // The line a slice prints for a view, and reading it back.
