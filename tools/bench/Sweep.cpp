@@ -252,13 +252,10 @@ void RunSweepSlice(std::string_view startPoint, const SweepOptions& options)
     const Eye eye = Eye::Find();
     const std::vector<SweepView> views = ViewsOfShop(startPoint, options);
     const std::span<const SweepView> slice = SliceOf(views, options.slice.value_or(SweepSlice{}));
-    const bool isPrinted = std::getenv("FOILHOUSE_BENCH_VIEWS") != nullptr;
     for (const SweepView& view : slice)
     {
         const ViewCost cost = Measure(engine, view, eye);
         fmt::print("{}\n", FormatCost(cost));
-        if (isPrinted)
-            fmt::print(stderr, "{}\n", FormatCost(cost));
         const auto index = static_cast<size_t>(&view - views.data());
         if (!options.shotsFolder.empty() && (options.only || index % kShotEvery == 0))
             driver.Shot(std::filesystem::path(options.shotsFolder) / ShotName(startPoint, view));
@@ -275,6 +272,9 @@ std::vector<Figure> MeasureSweep(std::string_view startPoint, const SweepOptions
     oneEach.jobs = std::max(1, options.jobs);
     double memory = 0;
     const std::vector<ViewCost> costs = MeasureInProcesses(startPoint, oneEach, memory);
+    if (std::getenv("FOILHOUSE_BENCH_VIEWS"))
+        for (const ViewCost& cost : costs)
+            fmt::print(stderr, "{}\n", FormatCost(cost));
     return FiguresOf(costs, memory);
 }
 
