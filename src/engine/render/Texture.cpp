@@ -28,7 +28,6 @@ constexpr size_t kMostPatches = 256;
 struct LoadedTextures
 {
     std::map<std::pair<std::string, Tiling>, TexturePtr> byName;
-    bool readsAhead = false;
 };
 
 std::string AssetName(std::string_view name)
@@ -137,12 +136,8 @@ bool IsRead(const std::shared_future<Bitmap>& read)
 
 void Texture::ReadAhead()
 {
-    LoadedTextures& loaded = PerRun<LoadedTextures>();
-    if (std::exchange(loaded.readsAhead, true))
-        return;
-    for (const auto& [key, texture] : loaded.byName)
-        if (texture->m_Name == 0 && !texture->m_Read.valid())
-            texture->m_Read = PerRun<PictureReader>().Read(texture->m_Asset);
+    if (m_Name == 0 && !m_Asset.empty() && !m_Read.valid())
+        m_Read = PerRun<PictureReader>().Read(m_Asset);
 }
 
 void Texture::UploadRead(float milliseconds)
@@ -172,8 +167,6 @@ TexturePtr Texture::Load(std::string_view name, Tiling tiling)
         throw AssetError(fmt::format("{} is not a picture", asset));
     const TexturePtr texture(new Texture(*size, tiling));
     texture->m_Asset = asset;
-    if (PerRun<LoadedTextures>().readsAhead)
-        texture->m_Read = PerRun<PictureReader>().Read(asset);
     return loaded[key] = texture;
 }
 

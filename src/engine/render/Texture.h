@@ -18,8 +18,8 @@ enum class Tiling
 };
 
 // A picture that can be drawn. Texture coordinates run from (0, 0) at its top left to (1, 1) at its bottom right.
-// Its pixels are handed to the graphics card only when it is first drawn. A baked picture is read then too, unless
-// the run reads ahead: then worker threads read it as soon as it is loaded, and frames hand a few over early.
+// Its pixels are handed to the graphics card only when it is first drawn. A baked picture is read then too, unless it
+// was read ahead: then worker threads have read it, and frames hand a few such over early.
 class Texture
 {
 public:
@@ -48,10 +48,11 @@ public:
 
     // For the renderer: brings the graphics card's copy up to date, binds it to a texture unit and returns its name.
     unsigned Bind(int unit);
-    // For the renderer, once it draws: from now on baked pictures are read as soon as they are loaded, and those
-    // loaded already are read now, so that the first sight of one does not wait for its file.
-    static void ReadAhead();
-    // For the renderer: hands pictures that have been read over to the graphics card, for about so many milliseconds.
+    // For the renderer: has a worker thread read the baked picture now, if it is not on the card yet, so that the first
+    // sight of it does not wait for its file.
+    void ReadAhead();
+    // For the renderer: hands pictures that have been read ahead over to the graphics card, for about so many
+    // milliseconds.
     static void UploadRead(float milliseconds);
 
 private:
