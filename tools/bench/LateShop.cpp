@@ -30,20 +30,6 @@ constexpr int kMeasuredFrames = 600;
 constexpr float kCrowdWalkIn = 20; // seconds for the crowd to spread through the shop
 constexpr int kRepeats = 5;
 
-// Lets customers in until the shop holds as many as it allows, then lets them walk to their shelves.
-void FillWithCustomers(Driver& driver)
-{
-    constexpr int kMostTries = 600;
-    CustomerManager& customers = *CustomerManager::Instance();
-    for (int tries = 0;
-         tries < kMostTries && customers.GetTotalCurrentCustomerCount() < customers.GetCustomerCountMax(); ++tries)
-    {
-        customers.CustomerEnterShop();
-        driver.Step();
-    }
-    driver.Wait(kCrowdWalkIn);
-}
-
 // Copies of every stocked shelf, standing where it stands and stocked as it is, so that customers shop at them alike.
 // The frame without drawing is what this measures; drawn, they would fight for the same pixels.
 void AddCopiesOfStock(int copies)
@@ -79,15 +65,6 @@ void FailOnErrors(std::string_view what)
         throw std::runtime_error(fmt::format("{} logged an error: {}", what, Log::Errors().front()));
 }
 
-double ResidentMegabytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
 // Runs a trading day at a fast clock to its close, then goes on to the next morning from the day report, opening the
 // shop again as the player would.
 void PlayDay(Driver& driver)
@@ -112,12 +89,9 @@ void PlayDay(Driver& driver)
         throw std::runtime_error("the day report did not lead to the next day");
 }
 
-// As for a player who has switched adverts off and rated the game: nothing stops the day report or the title.
 void StartLateShop(Driver& driver)
 {
-    AdConstants::disableAds();
-    AdConstants::userHasRatedApp();
-    StartGame(driver, "late");
+    StartWithoutAdverts(driver, "late");
 }
 
 void GoToTitleAndBack(Driver& driver)
@@ -129,6 +103,26 @@ void GoToTitleAndBack(Driver& driver)
 }
 
 } // namespace
+
+void FillWithCustomers(Driver& driver)
+{
+    constexpr int kMostTries = 600;
+    CustomerManager& customers = *CustomerManager::Instance();
+    for (int tries = 0;
+         tries < kMostTries && customers.GetTotalCurrentCustomerCount() < customers.GetCustomerCountMax(); ++tries)
+    {
+        customers.CustomerEnterShop();
+        driver.Step();
+    }
+    driver.Wait(kCrowdWalkIn);
+}
+
+void StartWithoutAdverts(Driver& driver, std::string_view startPoint)
+{
+    AdConstants::disableAds();
+    AdConstants::userHasRatedApp();
+    StartGame(driver, startPoint);
+}
 
 std::vector<Figure> MeasureLateFrames(int stockFactor)
 {

@@ -2,8 +2,21 @@
 
 #include "bench/Measurement.h"
 
+#include <string_view>
+
+namespace foil
+{
+class Driver;
+}
+
 namespace foil::bench
 {
+
+// Starts the game at a start point of the driver as for a player who has switched adverts off and rated the game:
+// nothing stops the day report or the title.
+void StartWithoutAdverts(Driver& driver, std::string_view startPoint);
+// Lets customers in until the shop holds as many as it allows, then lets them walk to their shelves.
+void FillWithCustomers(Driver& driver);
 
 // The late shop that the driver starts, with as many customers as it lets in at once, walking, shopping and paying.
 // Frames without drawing; with `stockFactor` above 1, each stocked shelf stands that many times over, alike.

@@ -55,6 +55,9 @@ private:
     std::filesystem::path m_Path;
 };
 
+// This process's resident memory.
+double ResidentMegabytes();
+
 using Clock = std::chrono::steady_clock;
 double MillisecondsSince(Clock::time_point start);
 

@@ -23,6 +23,10 @@ constexpr Color kWithoutCamera = Rgb(0x20242E);
 constexpr float kBloomThreshold = 0.92f;
 constexpr int kBloomHeight = 120;
 constexpr float kBloomSteps[] = {1.5f, 2.5f};
+// Each frame hands pictures read ahead to the card for about this long, so that few wait for their first sight.
+constexpr float kUploadMilliseconds = 3;
+// Each frame looks at this many things that are drawn, in turn, and reads ahead the pictures that they wear.
+constexpr size_t kVisualsReadAhead = 250;
 
 class Painter
 {
@@ -38,6 +42,7 @@ private:
     const Target& DrawBloom(const Target& picture);
     void Finish(const PostProcess* post);
     void DrawScreenFlats();
+    void ReadAheadWhatIsWorn();
 
     gl::WorldPainter m_World;
     // With several samples a software rasteriser shades hidden surfaces too, which doubles the cost of a frame.
@@ -46,6 +51,7 @@ private:
     gl::FlatPainter m_Flats;
     Target m_Bloom[2] = {Target(Target::Kind::Picture), Target(Target::Kind::Picture)};
     gl::Name m_TextureFramebuffer{glGenFramebuffers, glDeleteFramebuffers};
+    size_t m_NextVisual = 0; // of Visual::Live(), whose pictures to read ahead next
 };
 
 // Also mends whatever state an exception in the middle of a frame left behind.
@@ -106,6 +112,30 @@ void Painter::DrawFrame(GLuint framebuffer, Int2 size)
         glClear(GL_COLOR_BUFFER_BIT);
     }
     DrawScreenFlats();
+    ReadAheadWhatIsWorn();
+    Texture::UploadRead(kUploadMilliseconds);
+}
+
+// The pictures on what stands about are read before it comes into view: a few hundred things a frame go round them all
+// in a moment. Cards and screens paint their pictures into caches, which read them when they are first painted.
+void Painter::ReadAheadWhatIsWorn()
+{
+    const std::vector<Visual*>& visuals = Visual::Live();
+    for (size_t i = 0; i < std::min(kVisualsReadAhead, visuals.size()); ++i, ++m_NextVisual)
+    {
+        m_NextVisual %= visuals.size();
+        for (const MaterialPtr& material : visuals[m_NextVisual]->Materials())
+        {
+            if (!material)
+                continue;
+            for (const TexturePtr& texture : {material->m_Texture, material->m_Print, material->m_ShadowMap})
+                if (texture)
+                    texture->ReadAhead();
+            for (const TexturePtr& mask : material->m_Masks)
+                if (mask)
+                    mask->ReadAhead();
+        }
+    }
 }
 
 const Target& Painter::DrawAside(const Camera& camera, Int2 size)

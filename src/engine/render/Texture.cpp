@@ -6,7 +6,12 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace foil
@@ -68,7 +73,86 @@ Bitmap ReadPicture(const std::string& asset)
     return std::move(*bitmap);
 }
 
+// Reads baked pictures on threads of its own, in the order asked. Each comes out premultiplied, ready for the card.
+class PictureReader
+{
+public:
+    PictureReader()
+    {
+        const unsigned workers = std::clamp(std::thread::hardware_concurrency() / 4, 1u, kMostWorkers);
+        for (unsigned i = 0; i < workers; ++i)
+            m_Workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+    }
+
+    std::shared_future<Bitmap> Read(std::string asset)
+    {
+        std::promise<Bitmap> promise;
+        std::shared_future<Bitmap> read = promise.get_future().share();
+        {
+            const std::scoped_lock lock(m_Mutex);
+            m_Queue.emplace_back(std::move(asset), std::move(promise));
+        }
+        m_Wake.notify_one();
+        return read;
+    }
+
+private:
+    static constexpr unsigned kMostWorkers = 4;
+
+    void Work(const std::stop_token& stop)
+    {
+        while (true)
+        {
+            std::unique_lock lock(m_Mutex);
+            if (!m_Wake.wait(lock, stop, [this] { return !m_Queue.empty(); }))
+                return;
+            auto [asset, promise] = std::move(m_Queue.front());
+            m_Queue.pop_front();
+            lock.unlock();
+            try
+            {
+                const Bitmap picture = ReadPicture(asset);
+                promise.set_value(Premultiplied(picture, {}, picture.Size()));
+            }
+            catch (...)
+            {
+                promise.set_exception(std::current_exception());
+            }
+        }
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable_any m_Wake;
+    std::deque<std::pair<std::string, std::promise<Bitmap>>> m_Queue;
+    std::vector<std::jthread> m_Workers; // last, so that they have stopped before the queue goes
+};
+
+bool IsRead(const std::shared_future<Bitmap>& read)
+{
+    return read.valid() && read.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 } // namespace
+
+void Texture::ReadAhead()
+{
+    if (m_Name == 0 && !m_Asset.empty() && !m_Read.valid())
+        m_Read = PerRun<PictureReader>().Read(m_Asset);
+}
+
+void Texture::UploadRead(float milliseconds)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                     std::chrono::duration<float, std::milli>(milliseconds));
+    for (const auto& [key, texture] : PerRun<LoadedTextures>().byName)
+    {
+        if (Clock::now() >= end)
+            return;
+        if (texture->m_Name == 0 && IsRead(texture->m_Read))
+            texture->Bind(0);
+    }
+}
 
 TexturePtr Texture::Load(std::string_view name, Tiling tiling)
 {
@@ -151,9 +235,11 @@ void Texture::Upload()
 {
     glGenTextures(1, &m_Name);
     glBindTexture(GL_TEXTURE_2D, m_Name);
-    const Bitmap file = m_Asset.empty() ? Bitmap() : ReadPicture(m_Asset);
+    const std::shared_future<Bitmap> read = std::exchange(m_Read, {});
+    const Bitmap file = m_Asset.empty() || read.valid() ? Bitmap() : ReadPicture(m_Asset);
     const Bitmap& source = m_Asset.empty() ? m_Bitmap : file;
-    const Bitmap pixels = Premultiplied(source, {}, source.Size());
+    const Bitmap premultiplied = read.valid() ? Bitmap() : Premultiplied(source, {}, source.Size());
+    const Bitmap& pixels = read.valid() ? read.get() : premultiplied;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Bitmap.h"
 
+#include <future>
 #include <memory>
 
 namespace foil
@@ -17,7 +18,8 @@ enum class Tiling
 };
 
 // A picture that can be drawn. Texture coordinates run from (0, 0) at its top left to (1, 1) at its bottom right.
-// Its pixels are read and handed to the graphics card only when it is first drawn.
+// Its pixels are handed to the graphics card only when it is first drawn. A baked picture is read then too, unless it
+// was read ahead: then worker threads have read it, and frames hand a few such over early.
 class Texture
 {
 public:
@@ -46,6 +48,12 @@ public:
 
     // For the renderer: brings the graphics card's copy up to date, binds it to a texture unit and returns its name.
     unsigned Bind(int unit);
+    // For the renderer: has a worker thread read the baked picture now, if it is not on the card yet, so that the first
+    // sight of it does not wait for its file.
+    void ReadAhead();
+    // For the renderer: hands pictures that have been read ahead over to the graphics card, for about so many
+    // milliseconds.
+    static void UploadRead(float milliseconds);
 
 private:
     Texture(Int2 size, Tiling tiling) : m_Size(size), m_Tiling(tiling) {}
@@ -57,6 +65,7 @@ private:
     Tiling m_Tiling;
     float m_MipBias = 0;
     std::string m_Asset;
+    std::shared_future<Bitmap> m_Read; // the asset's pixels, premultiplied, while they are not on the card
     Bitmap m_Bitmap;
     std::vector<std::pair<Int2, Int2>> m_Patches; // corner and size of what changed since the last upload
     unsigned m_Name = 0;

@@ -128,10 +128,32 @@ TEST_F(RendererTest, CopiesShareADrawAndWhatIsUnseenOrFarCostsLess)
     for (const float z : {-20.0f, 0.0f, 1.0f, 20.0f, 200.0f}) // behind, near, near, far, a speck
         At({0, 0, z}).Add<MeshRenderer>(ball).OwnMaterial()->SetColor("_Color", z == 0 ? kRed : kGreen);
 
+    // Two near copies and a far one: few enough to be written out together.
     EXPECT_GT(SeenAt({}).r, 0.6f);
-    EXPECT_EQ(Renderer::LastStats().drawCalls - empty.drawCalls, 2);
+    EXPECT_EQ(Renderer::LastStats().drawCalls - empty.drawCalls, 1);
     EXPECT_EQ(Renderer::LastStats().triangles - empty.triangles, ball->TriangleCount() * 2 + 2);
     EXPECT_EQ(At({}).Add<MeshRenderer>(ball).GetMaterial()->GetColor("_Color"), kWhite);
+}
+
+// Many copies of one mesh are one draw of instances; one each of many meshes are one draw too, written out.
+TEST_F(RendererTest, ManyCopiesAndManyKindsEachTakeOneDraw)
+{
+    Renderer::Capture();
+    const int empty = Renderer::LastStats().drawCalls;
+    const MaterialPtr material = Material::Lit();
+    const MeshPtr ball = MeshBuilder().Sphere({}, 0.1f).Build();
+    for (int i = 0; i < 12; ++i)
+        At({-1.5f + 0.25f * static_cast<float>(i), 0.8f, 0}).Add<MeshRenderer>(ball, material);
+    Renderer::Capture();
+    EXPECT_EQ(Renderer::LastStats().drawCalls - empty, 1);
+
+    for (int i = 0; i < 6; ++i)
+    {
+        const MeshPtr kind = MeshBuilder().Sphere({}, 0.1f + 0.01f * static_cast<float>(i)).Build();
+        At({-1.5f + 0.5f * static_cast<float>(i), -0.8f, 0}).Add<MeshRenderer>(kind, material);
+    }
+    Renderer::Capture();
+    EXPECT_EQ(Renderer::LastStats().drawCalls - empty, 2);
 }
 
 TEST_F(RendererTest, AMirroredShapeShowsItsOutsideLikeItsTwin)
@@ -211,6 +233,48 @@ TEST_F(RendererTest, ShadowsFollowWhatMovesRestsAndVanishes)
     EXPECT_EQ(shadows(), "..#");
     caster.SetActive(false);
     EXPECT_EQ(shadows(), "...");
+}
+
+// Resting casters all over the sun's area, clear of the wall: no frame draws them all again for one change or a turned
+// sun.
+TEST_F(RendererTest, ShadowsFollowTheSunAndChangesWithoutRedrawingEveryCaster)
+{
+    At({0, 0, 2}).Add<MeshRenderer>(MeshBuilder().Quad({}, Vec2(12)).Build());
+    Object& sun = At({});
+    sun.SetRotation(Euler(45, 0, 0));
+    sun.Add<Light>(Light::Kind::Sun).m_Shadows = Shadows::Soft;
+    Cube({0, 1, 0}, Material::Lit());
+    std::vector<Object*> crowd;
+    for (const float side : {-1.0f, 1.0f})
+        for (int row = 0; row < 10; ++row)
+            for (int column = 0; column < 9; ++column)
+                crowd.push_back(
+                    &Cube({side * (7 + 1.5f * column), 0.5f, -19 + 4.0f * row}, Material::Lit()).GetObject());
+    const int kCrowd = Count(crowd);
+    const int crowdTriangles = kCrowd * m_Cube->TriangleCount();
+    const auto shadowAt = [&](Vec2 at) { return SeenAt({at, 2}).r < 0.2f; };
+
+    ASSERT_TRUE(shadowAt({0, -1}));
+    Renderer::Capture();
+    const int settled = Renderer::LastStats().triangles;
+    ASSERT_LT(settled, crowdTriangles);
+
+    // The sun swings round: the shadow moves along within a few frames.
+    sun.SetRotation(Euler(45, 30, 0));
+    int most = 0;
+    for (int frame = 0; frame < 12; ++frame)
+    {
+        Renderer::Capture();
+        most = std::max(most, Renderer::LastStats().triangles - settled);
+    }
+    EXPECT_FALSE(shadowAt({0, -1}));
+    EXPECT_TRUE(shadowAt({1.2f, -1.3f}));
+    EXPECT_LT(most, crowdTriangles / 2);
+
+    // One caster of the crowd goes: only its patch is drawn again.
+    crowd[kCrowd / 2]->SetActive(false);
+    Renderer::Capture();
+    EXPECT_LT(Renderer::LastStats().triangles - settled, crowdTriangles / 10);
 }
 
 TEST_F(RendererTest, LampsLightOnlyTheirRoomAndCanBeDimmed)

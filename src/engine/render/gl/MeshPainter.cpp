@@ -3,6 +3,7 @@
 #include "engine/render/gl/Shaders.h"
 
 #include <bit>
+#include <unordered_map>
 
 namespace foil::gl
 {
@@ -45,6 +46,22 @@ Pixel Multiplied(Pixel a, Pixel b)
 
 // A shape this small is cheaper written out beside others of its material than drawn on its own: far goods, mostly.
 constexpr size_t kMostStreamedVertices = 48;
+// So is a larger one that is in view only a few times: near goods of many kinds, one of each kind of furniture. A draw
+// call each would cost more than writing them out.
+constexpr int kFewInstances = 3;
+constexpr size_t kMostStreamedFewVertices = 640;
+
+void StreamTheFew(std::vector<MeshDraw>& draws)
+{
+    std::unordered_map<const MeshPart*, int> instances;
+    for (const MeshDraw& draw : draws)
+        if (!draw.isStreamed)
+            ++instances[draw.part];
+    for (MeshDraw& draw : draws)
+        if (!draw.isStreamed && instances[draw.part] <= kFewInstances &&
+            draw.part->vertices.size() <= kMostStreamedFewVertices)
+            draw.isStreamed = true;
+}
 
 } // namespace
 
@@ -129,6 +146,7 @@ void MeshPainter::Add(const MeshDraw& draw)
 
 void MeshPainter::AddInBestOrder(std::vector<MeshDraw>& draws)
 {
+    StreamTheFew(draws);
     for (MeshDraw& draw : draws)
         draw.batch = LookOf(draw).Hash();
     std::ranges::sort(draws, {}, [](const MeshDraw& draw) { return std::pair(draw.batch, draw.depth); });

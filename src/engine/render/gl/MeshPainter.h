@@ -29,7 +29,8 @@ public:
     // `lighting` holds the MeshOptions of lit materials; kMeshSilhouette ignores materials altogether.
     void Begin(const View& view, const ViewUniforms& uniforms, unsigned lighting);
     void Add(const MeshDraw& draw);
-    // Reorders the draws so that as many as possible are joined, and near ones hide far ones early.
+    // Reorders the draws so that as many as possible are joined, and near ones hide far ones early. Meshes that only a
+    // few draws show are written out with the rest of their material.
     void AddInBestOrder(std::vector<MeshDraw>& draws);
     void Flush();
 

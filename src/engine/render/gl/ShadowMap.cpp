@@ -20,20 +20,39 @@ constexpr float kMovingRange = 18;
 constexpr float kLongestMovingShadow = 3;
 constexpr size_t kMostMovingIndices = 3 * 16000;
 constexpr float kLiftInTexels = 1.6f;
+// A map for a turned sun is drawn in this many bands, one a frame.
+constexpr int kBands = 8;
+// More patches than this in one frame are drawn as the one patch round them all.
+constexpr size_t kMostPatches = 12;
+// Resting casters cast with their coarsest look: the sun's texel is a few centimetres, wider than any bevel.
+constexpr float kCasterShareOfScreen = 0;
 
-void DrawDepths(std::vector<MeshDraw>& draws, const View& sun, MeshPainter& painter)
+using Region = ShadowMap::Region;
+
+bool Overlap(const Region& a, const Region& b)
 {
-    // The rim stays clear, so that whatever lies outside the map reads as sunlit.
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(1, 1, kSize - 2, kSize - 2);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 3);
-    painter.Begin(sun, {}, kMeshSilhouette);
-    painter.AddInBestOrder(draws);
-    painter.Flush();
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glDisable(GL_SCISSOR_TEST);
+    return glm::all(glm::lessThan(glm::max(a.min, b.min), glm::min(a.max, b.max)));
+}
+
+// Many patches are drawn as the one round them all.
+std::vector<Region> Few(std::vector<Region> regions)
+{
+    if (regions.size() <= kMostPatches)
+        return regions;
+    Region around{Int2(kSize), Int2(0)};
+    for (const auto& [min, max] : regions)
+        around = {glm::min(around.min, min), glm::max(around.max, max)};
+    return {around};
+}
+
+size_t KeyOf(const MeshDraw& draw)
+{
+    const Tracked::Id id = draw.visual->GetId();
+    size_t key = 0;
+    for (const size_t value : std::initializer_list<size_t>{id.slot, id.generation, std::hash<const void*>()(draw.part),
+                                                            static_cast<size_t>(draw.placement->lastMoveFrame)})
+        key = key * 1000003 + value;
+    return key;
 }
 
 void KeepNearest(std::vector<MeshDraw>& draws)
@@ -50,36 +69,60 @@ void KeepNearest(std::vector<MeshDraw>& draws)
 void ShadowMap::Update(Quat sunRotation, const Bounds& area, const View& camera, MeshPainter& painter,
                        ViewUniforms& uniforms)
 {
-    if (Angle(sunRotation * kForward, m_SunRotation * kForward) > kSunStep || area.min != m_Area.min ||
-        area.max != m_Area.max)
+    const Quat sunNow = LookRotation(sunRotation * kForward);
+    if (area.min != m_Area.min || area.max != m_Area.max)
     {
-        m_SunRotation = LookRotation(sunRotation * kForward);
         m_Area = area;
-        m_RestingHash.reset();
+        m_IsDrawn = false;
     }
-
-    const View sun = SunView();
-    Casters casters = FindCasters(sun, camera);
-    if (std::exchange(m_RestingHash, casters.restingHash) != casters.restingHash)
+    if (!m_IsDrawn)
     {
-        m_Resting.Begin(Int2(kSize));
-        glClear(GL_DEPTH_BUFFER_BIT);
-        DrawDepths(casters.resting, sun, painter);
-        m_Stamps = {{Int2(0), Int2(kSize)}};
+        Shown().sunRotation = sunNow;
+        m_NextBand = -1;
     }
-    if (!casters.moving.empty())
-        StampMoving(casters.moving, sun, painter);
-    (casters.moving.empty() ? m_Resting : m_Stamped).BindTexture(kShadowUnit);
 
-    const float texel = 2 / std::min(sun.m_Projection[0][0], sun.m_Projection[1][1]) / kSize;
-    uniforms.toShadow = Compose(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * sun.m_ViewProjection;
+    const View sun = SunView(Shown().sunRotation);
+    Casters casters = FindCasters(sun, camera);
+    const std::vector<Bounds> changes = TakeChanges(casters.resting);
+    const Region whole{Int2(0), Int2(kSize)};
+    if (!m_IsDrawn)
+    {
+        Redraw(Shown(), std::array{whole}, casters.resting, painter);
+        m_Stamps = {whole};
+        m_IsDrawn = true;
+    }
+    else if (!changes.empty())
+    {
+        const std::vector<Region> patches = Few(RegionsOf(changes, sun));
+        Redraw(Shown(), patches, casters.resting, painter);
+        m_Stamps.insert(m_Stamps.end(), patches.begin(), patches.end());
+        m_Stamps = Few(std::move(m_Stamps));
+        if (m_NextBand >= 0)
+            Redraw(Next(), Few(RegionsOf(changes, SunView(Next().sunRotation))), casters.resting, painter);
+    }
+
+    if (m_NextBand < 0 && Angle(sunNow * kForward, Shown().sunRotation * kForward) > kSunStep)
+    {
+        Next().sunRotation = sunNow;
+        m_NextBand = 0;
+    }
+    if (m_NextBand >= 0)
+        DrawNextBand(casters.resting, painter);
+
+    const View shown = SunView(Shown().sunRotation);
+    if (!casters.moving.empty())
+        StampMoving(casters.moving, shown, painter);
+    (casters.moving.empty() ? Shown().target : m_Stamped).BindTexture(kShadowUnit);
+
+    const float texel = 2 / std::min(shown.m_Projection[0][0], shown.m_Projection[1][1]) / kSize;
+    uniforms.toShadow = Compose(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * shown.m_ViewProjection;
     uniforms.sunLight.w = texel * kLiftInTexels;
 }
 
-View ShadowMap::SunView() const
+View ShadowMap::SunView(Quat sunRotation) const
 {
-    const Bounds seen = m_Area.Transformed(glm::mat4_cast(glm::inverse(m_SunRotation)));
-    return {{Vec3(0), m_SunRotation},
+    const Bounds seen = m_Area.Transformed(glm::mat4_cast(glm::inverse(sunRotation)));
+    return {{Vec3(0), sunRotation},
             glm::ortho(seen.min.x, seen.max.x, seen.min.y, seen.max.y, seen.min.z - kReachTowardsSun, seen.max.z),
             Int2(kSize)};
 }
@@ -97,7 +140,7 @@ ShadowMap::Casters ShadowMap::FindCasters(const View& sun, const View& camera)
         const bool hasMoved = place.lastMoveFrame >= 0 && Time::FrameCount() - place.lastMoveFrame < kFramesToRest;
         const float distance = Distance(place.center, camera.position);
         if (!hasMoved && !visual->IsDeformed())
-            ListDraws(*visual, place, kInfinity, sun.DepthOf(place.center), casters.resting);
+            ListDraws(*visual, place, kCasterShareOfScreen, sun.DepthOf(place.center), casters.resting);
         else if (distance - place.radius < kMovingRange &&
                  camera.Sees(place.center, place.radius + kLongestMovingShadow))
             ListDraws(*visual, place, camera.ShareOfScreen(place.center, place.radius), distance, casters.moving);
@@ -109,22 +152,96 @@ ShadowMap::Casters ShadowMap::FindCasters(const View& sun, const View& camera)
     std::erase_if(casters.resting, letsLightThrough);
     std::erase_if(casters.moving, letsLightThrough);
     KeepNearest(casters.moving);
-
-    for (const MeshDraw& draw : casters.resting)
-    {
-        const Tracked::Id id = draw.visual->GetId();
-        for (const size_t value :
-             std::initializer_list<size_t>{id.slot, id.generation, std::hash<const void*>()(draw.part),
-                                           static_cast<size_t>(draw.placement->lastMoveFrame)})
-            casters.restingHash = casters.restingHash * 1000003 + value;
-    }
     return casters;
+}
+
+std::vector<Bounds> ShadowMap::TakeChanges(const std::vector<MeshDraw>& resting)
+{
+    std::unordered_map<size_t, Bounds> now;
+    now.reserve(resting.size());
+    for (const MeshDraw& draw : resting)
+        now.emplace(KeyOf(draw), draw.placement->bounds);
+
+    std::vector<Bounds> changes;
+    for (const auto& [key, box] : now)
+        if (!m_Resting.contains(key))
+            changes.push_back(box);
+    for (const auto& [key, box] : m_Resting)
+        if (!now.contains(key))
+            changes.push_back(box);
+    m_Resting = std::move(now);
+    return changes;
+}
+
+// Clears the regions of the map and draws again whatever falls in them. The rim stays clear, so that whatever lies
+// outside the map reads as sunlit.
+void ShadowMap::Redraw(Map& map, std::span<const Region> regions, std::vector<MeshDraw>& resting,
+                       MeshPainter& painter) const
+{
+    const View sun = SunView(map.sunRotation);
+    map.target.Begin(Int2(kSize));
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3);
+    painter.Begin(sun, {}, kMeshSilhouette);
+
+    std::vector<Bounds> boxes;
+    boxes.reserve(resting.size());
+    for (const MeshDraw& draw : resting)
+        boxes.push_back(draw.placement->bounds);
+    const std::vector<Region> covered = RegionsOf(boxes, sun);
+    const Region inside{Int2(1), Int2(kSize - 1)};
+    std::vector<MeshDraw> inRegion;
+    for (const Region& region : regions)
+    {
+        const Int2 size = region.max - region.min;
+        glScissor(region.min.x, region.min.y, size.x, size.y);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        const Region drawn{glm::max(region.min, inside.min), glm::min(region.max, inside.max)};
+        const Int2 drawnSize = glm::max(drawn.max - drawn.min, 0);
+        glScissor(drawn.min.x, drawn.min.y, drawnSize.x, drawnSize.y);
+        inRegion.clear();
+        for (size_t i = 0; i < resting.size(); ++i)
+            if (Overlap(covered[i], region))
+                inRegion.push_back(resting[i]);
+        painter.AddInBestOrder(inRegion);
+        painter.Flush();
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// Where the boxes fall on the map, a texel wider all round for rounding.
+std::vector<ShadowMap::Region> ShadowMap::RegionsOf(std::span<const Bounds> boxes, const View& sun)
+{
+    const auto toTexel = [](Vec2 clip) { return Int2(glm::clamp(clip * 0.5f + 0.5f, 0.0f, 1.0f) * float{kSize}); };
+    std::vector<Region> regions;
+    regions.reserve(boxes.size());
+    for (const Bounds& box : boxes)
+    {
+        const Bounds covered = box.Transformed(sun.m_ViewProjection);
+        regions.push_back({glm::max(toTexel(covered.min) - 1, 0), glm::min(toTexel(covered.max) + 2, kSize)});
+    }
+    return regions;
+}
+
+// A band of the map for the turned sun. When the last is drawn, that map is the one in use.
+void ShadowMap::DrawNextBand(std::vector<MeshDraw>& resting, MeshPainter& painter)
+{
+    const Region band{{0, kSize * m_NextBand / kBands}, {kSize, kSize * (m_NextBand + 1) / kBands}};
+    Redraw(Next(), std::array{band}, resting, painter);
+    if (++m_NextBand < kBands)
+        return;
+    m_ShownIndex = 1 - m_ShownIndex;
+    m_NextBand = -1;
+    m_Stamps = {{Int2(0), Int2(kSize)}};
 }
 
 void ShadowMap::StampMoving(std::vector<MeshDraw>& moving, const View& sun, MeshPainter& painter)
 {
     m_Stamped.Begin(Int2(kSize));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Resting.Framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Shown().target.Framebuffer());
     for (const auto& [min, max] : std::exchange(m_Stamps, {}))
         glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 
@@ -135,12 +252,21 @@ void ShadowMap::StampMoving(std::vector<MeshDraw>& moving, const View& sun, Mesh
         const Region stamp{toTexel(covered.min), glm::min(toTexel(covered.max) + 1, kSize)};
         // The pieces of one figure overlap, and each copy has a price of its own.
         Region* last = m_Stamps.empty() ? nullptr : &m_Stamps.back();
-        if (last && glm::all(glm::lessThan(glm::max(last->min, stamp.min), glm::min(last->max, stamp.max))))
+        if (last && Overlap(*last, stamp))
             *last = {glm::min(last->min, stamp.min), glm::max(last->max, stamp.max)};
         else
             m_Stamps.push_back(stamp);
     }
-    DrawDepths(moving, sun, painter);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, kSize - 2, kSize - 2);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3);
+    painter.Begin(sun, {}, kMeshSilhouette);
+    painter.AddInBestOrder(moving);
+    painter.Flush();
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 } // namespace foil::gl

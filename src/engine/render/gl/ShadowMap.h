@@ -2,13 +2,25 @@
 
 #include "engine/render/gl/MeshPainter.h"
 
+#include <unordered_map>
+
 namespace foil::gl
 {
 
 // The sun's depth map. What rests is drawn once and kept; what moves near the camera is stamped on a copy each frame.
+// Nothing redraws the whole map in one frame after the first: a thing that comes to rest, appears or goes redraws only
+// the patch of map it covers, and when the sun has turned, a map for the new sun is drawn a band a frame beside the
+// one in use and takes over once it is whole.
 class ShadowMap
 {
 public:
+    // Texels of the map, from `min` up to but not including `max`.
+    struct Region
+    {
+        Int2 min;
+        Int2 max;
+    };
+
     // Brings the map up to date, binds it, and fills in the uniforms that read it.
     void Update(Quat sunRotation, const Bounds& area, const View& camera, MeshPainter& painter, ViewUniforms& uniforms);
 
@@ -17,25 +29,35 @@ private:
     {
         std::vector<MeshDraw> resting;
         std::vector<MeshDraw> moving;
-        size_t restingHash = 0;
     };
 
-    struct Region
+    // A map and the sun it was drawn for.
+    struct Map
     {
-        Int2 min;
-        Int2 max;
+        Target target{Target::Kind::Depth};
+        Quat sunRotation = kNoRotation;
     };
 
-    View SunView() const;
+    View SunView(Quat sunRotation) const;
     static Casters FindCasters(const View& sun, const View& camera);
+    // The world boxes of the resting casters that are new or gone since the last frame.
+    std::vector<Bounds> TakeChanges(const std::vector<MeshDraw>& resting);
+    void Redraw(Map& map, std::span<const Region> regions, std::vector<MeshDraw>& resting, MeshPainter& painter) const;
+    static std::vector<Region> RegionsOf(std::span<const Bounds> boxes, const View& sun);
+    void DrawNextBand(std::vector<MeshDraw>& resting, MeshPainter& painter);
     void StampMoving(std::vector<MeshDraw>& moving, const View& sun, MeshPainter& painter);
 
-    Quat m_SunRotation = kNoRotation;
+    Map& Shown() { return m_Maps[m_ShownIndex]; }
+    Map& Next() { return m_Maps[1 - m_ShownIndex]; }
+
     Bounds m_Area;
-    std::optional<size_t> m_RestingHash;
-    Target m_Resting{Target::Kind::Depth};
+    std::array<Map, 2> m_Maps;
+    int m_ShownIndex = 0;
+    bool m_IsDrawn = false;
+    int m_NextBand = -1;                          // the band of the next map to draw; negative while none is under way
+    std::unordered_map<size_t, Bounds> m_Resting; // by caster, where each lies
     Target m_Stamped{Target::Kind::Depth};
-    std::vector<Region> m_Stamps; // where the two differ
+    std::vector<Region> m_Stamps; // where the stamped copy and the map differ
 };
 
 } // namespace foil::gl

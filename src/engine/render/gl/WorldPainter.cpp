@@ -22,6 +22,9 @@ constexpr float kOutlineScreenHeight = 720;
 constexpr Vec2 kOutlineWidths{2, 8};
 // An outline is pulled this much towards the eye, so that the floor under an object does not hide it.
 constexpr float kOutlinePull = 0.04f;
+// The rim is drawn from an outlined thing's coarsest look: a few pixels wide, it cannot show a bevel, and it is drawn
+// eight times over.
+constexpr float kRimShareOfScreen = 0;
 
 bool IsShownBy(const Camera& camera, const Object& object)
 {
@@ -61,6 +64,7 @@ void WorldPainter::Stage::Clear()
     solid.clear();
     seeThrough.clear();
     outlined.clear();
+    outlineRims.clear();
     flats.clear();
 }
 
@@ -141,6 +145,8 @@ void WorldPainter::FindVisuals(const Camera& camera, const View& view)
             if (isOutlined)
                 stage.outlined.push_back(part);
         }
+        if (isOutlined)
+            ListDraws(*visual, place, kRimShareOfScreen, distance + place.radius, stage.outlineRims);
     }
 }
 
@@ -226,7 +232,7 @@ void WorldPainter::DrawOutlines(const Stage& stage, const View& view)
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     const float pull = view.HasPerspective() ? kOutlinePull : 0;
     const Mat4 pulled = Compose(view.position * pull, kNoRotation, Vec3(1 - pull));
-    for (const MeshDraw& draw : stage.outlined)
+    for (const MeshDraw& draw : stage.outlineRims)
     {
         const Material& material = *OutlineOf(*draw.visual);
         const float width = Clamp(material.m_Outline, kOutlineWidths.x, kOutlineWidths.y) / kOutlineScreenHeight;

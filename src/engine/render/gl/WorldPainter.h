@@ -38,6 +38,7 @@ private:
         std::vector<MeshDraw> solid;
         std::vector<MeshDraw> seeThrough;
         std::vector<MeshDraw> outlined;
+        std::vector<MeshDraw> outlineRims; // the same at their coarsest, for the copies that make the rim
         std::vector<FlatDraw> flats;
 
         bool IsEmpty() const { return solid.empty() && seeThrough.empty() && flats.empty(); }

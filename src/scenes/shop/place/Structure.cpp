@@ -2,6 +2,7 @@
 
 #include "engine/nav/NavBox.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Occluder.h"
 #include "engine/render/Zone.h"
 #include "scenes/shop/place/FloorPlan.h"
 #include "scenes/shop/place/GuideLines.h"
@@ -39,10 +40,19 @@ void KeepClear(Object& parent, const Bounds& box)
     AddArea(parent, "QueueBlocker", box, layers::kQueueBlocker);
 }
 
-// Along a line of the grid.
+// Along a line of the grid. A solid wall hides what stands behind it; its occluder is its core, well within the faces
+// that the walls draw, so that nothing on a wall's face counts as behind it. The glass of the shop front hides nothing.
 void AddWallAlong(Object& parent, Vec2 from, Vec2 to, Layer layer = layers::kObstacles)
 {
-    AddWall(parent, Raised({from - kHalfWall, to + kHalfWall}, 0, kCeiling), layer);
+    constexpr float kCoreShare = 0.5f;
+    const Bounds box = Raised({from - kHalfWall, to + kHalfWall}, 0, kCeiling);
+    AddWall(parent, box, layer);
+    if (layer == layers::kGlass)
+        return;
+    const Vec3 size = box.Size();
+    const Vec3 core{size.x <= kWallThickness ? size.x * kCoreShare : size.x, size.y,
+                    size.z <= kWallThickness ? size.z * kCoreShare : size.z};
+    parent.AddChild("WallCore", box.Center()).Add<Occluder>(std::vector{Bounds{-core / 2.0f, core / 2.0f}});
 }
 
 // From `from` to `to` along z, leaving out the doorways, which are in rising order.
