@@ -66,7 +66,7 @@ std::vector<Figure> TimeDrawnFrames(Engine& engine, int count)
         const Clock::time_point start = Clock::now();
         engine.RunFrame(kFrameTime, [&readBack] {
             const Clock::time_point drawn = Clock::now();
-            Renderer::Capture();
+            Renderer::Capture(1, Renderer::Painting::Spread); // frames in a row, as in the window
             readBack = MillisecondsSince(drawn) - Renderer::LastStats().milliseconds;
         });
         samples.milliseconds.push_back(MillisecondsSince(start) - readBack);

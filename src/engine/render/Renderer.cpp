@@ -32,7 +32,7 @@ class Painter
 {
 public:
     // The whole frame: cameras with targets, the main camera, the post-process and the screen's pictures.
-    void DrawFrame(GLuint framebuffer, Int2 size);
+    void DrawFrame(GLuint framebuffer, Int2 size, Painting painting);
     const Target& DrawAside(const Camera& camera, Int2 size);
 
     Target m_Capture{Target::Kind::Picture};
@@ -86,7 +86,7 @@ Bitmap ReadBack(const Target& target, Clock::time_point start)
     return picture;
 }
 
-void Painter::DrawFrame(GLuint framebuffer, Int2 size)
+void Painter::DrawFrame(GLuint framebuffer, Int2 size, Painting painting)
 {
     for (const Camera* camera : std::vector(Camera::Live()))
         if (camera->m_Target)
@@ -95,7 +95,7 @@ void Painter::DrawFrame(GLuint framebuffer, Int2 size)
     const Ref<Camera> camera = Camera::Main();
     const PostProcess* post = camera && !PostProcess::Live().empty() ? PostProcess::Live().back() : nullptr;
     if (camera)
-        m_World.Draw(*camera, size, m_MainCanvas);
+        m_World.Draw(*camera, size, m_MainCanvas, painting);
     glDisable(GL_BLEND);
     if (post)
         DrawBloom(m_MainCanvas.picture).BindTexture(gl::kSecondUnit);
@@ -140,7 +140,7 @@ void Painter::ReadAheadWhatIsWorn()
 
 const Target& Painter::DrawAside(const Camera& camera, Int2 size)
 {
-    m_World.Draw(camera, size, m_SideCanvas);
+    m_World.Draw(camera, size, m_SideCanvas, Painting::Whole);
     return m_SideCanvas.picture;
 }
 
@@ -206,16 +206,16 @@ void DrawToWindow()
 {
     Painter& painter = BeginDrawing();
     const Clock::time_point start = Clock::now();
-    painter.DrawFrame(kWindow, Application::ScreenSize());
+    painter.DrawFrame(kWindow, Application::ScreenSize(), Painting::Spread);
     EndDrawing(start);
 }
 
-Bitmap Capture(int scale)
+Bitmap Capture(int scale, Painting painting)
 {
     Painter& painter = BeginDrawing();
     const Clock::time_point start = Clock::now();
     painter.m_Capture.Begin(Application::ScreenSize() * scale);
-    painter.DrawFrame(painter.m_Capture.Framebuffer(), painter.m_Capture.Size());
+    painter.DrawFrame(painter.m_Capture.Framebuffer(), painter.m_Capture.Size(), painting);
     Bitmap picture = ReadBack(painter.m_Capture, start);
     for (Pixel& pixel : picture.pixels)
         pixel.a = UINT8_MAX;

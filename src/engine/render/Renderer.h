@@ -18,10 +18,20 @@ struct Stats
     int triangles = 0;
 };
 
-// Into the window, at Application::ScreenSize().
+// What a frame does with cached pictures in view that are not painted yet, such as a shelf of card faces.
+enum class Painting
+{
+    // All of them at once: a picture taken on its own must be whole.
+    Whole,
+    // A few a frame, nearest first, each once its textures are read; the rest show what lies behind them meanwhile
+    // (a card's blank stock). A stream of frames then never stalls on fifty faces coming into view together.
+    Spread,
+};
+
+// Into the window, at Application::ScreenSize(), spreading the painting over frames.
 void DrawToWindow();
 // Into a picture of `scale` times that size. It needs no window.
-Bitmap Capture(int scale = 1);
+Bitmap Capture(int scale = 1, Painting painting = Painting::Whole);
 // What one camera sees, without the screen's UI and the post-process. The camera may be disabled. Where it has no sky
 // the picture keeps the alpha of its background colour, so this makes icons from models.
 Bitmap Capture(const Camera& camera, Int2 size);

@@ -140,6 +140,11 @@ void Texture::ReadAhead()
         m_Read = PerRun<PictureReader>().Read(m_Asset);
 }
 
+bool Texture::IsAtHand() const
+{
+    return m_Name != 0 || m_Asset.empty() || IsRead(m_Read);
+}
+
 void Texture::UploadRead(float milliseconds)
 {
     using Clock = std::chrono::steady_clock;

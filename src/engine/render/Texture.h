@@ -51,6 +51,9 @@ public:
     // For the renderer: has a worker thread read the baked picture now, if it is not on the card yet, so that the first
     // sight of it does not wait for its file.
     void ReadAhead();
+    // For the renderer: whether binding it now would not wait for its file, because it is on the card, was made in
+    // memory, or has been read ahead.
+    bool IsAtHand() const;
     // For the renderer: hands pictures that have been read ahead over to the graphics card, for about so many
     // milliseconds.
     static void UploadRead(float milliseconds);

@@ -78,9 +78,10 @@ protected:
 
     MeshRenderer& Cube(Vec3 position, MaterialPtr material) { return At(position).Add<MeshRenderer>(m_Cube, material); }
 
-    Color SeenAt(Vec3 point)
+    Color SeenAt(Vec3 point) { return SeenIn(Renderer::Capture(), point); }
+
+    Color SeenIn(const Bitmap& picture, Vec3 point) const
     {
-        const Bitmap picture = Renderer::Capture();
         const Int2 pixel = m_Camera.WorldToScreen(point);
         return ToColor(picture.At(pixel.x, picture.height - 1 - pixel.y));
     }
@@ -337,6 +338,39 @@ TEST_F(RendererTest, CachedSignsShareADrawAndRepaintWhenChanged)
     EXPECT_THAT(SeenAt({1.25f, 0.25f, 0}), Looks(kRed));
     signs[0]->GetObject().SetRotation(Euler(0, 180, 0));
     EXPECT_THAT(SeenAt({-0.25f, 0.25f, 0}), Looks(kBlack));
+}
+
+// Six signs in a row, each farther than the one before, on a line of their own.
+std::vector<Vec3> SignRow(float y)
+{
+    std::vector<Vec3> places;
+    for (int i = 0; i < 6; ++i)
+        places.push_back({-1.25f + 0.5f * static_cast<float>(i), y, 0.5f * static_cast<float>(i)});
+    return places;
+}
+
+TEST_F(RendererTest, NewCachedSignsArePaintedAFewAFrameNearestFirstUnlessThePictureIsTakenAlone)
+{
+    const auto addSigns = [this](const std::vector<Vec3>& places) {
+        for (const Vec3& place : places)
+            At(place).Add<Sign>(Sign::Space::World, Rect{Vec2(-0.2f), Vec2(0.2f)}, MarkedTexture()).m_CachedPixels =
+                128;
+    };
+    const auto shown = [this](const Bitmap& picture, const std::vector<Vec3>& places) {
+        std::vector<bool> isShown;
+        for (const Vec3& place : places)
+            isShown.push_back(SeenIn(picture, place + Vec3(0.1f, -0.1f, 0)) == kGreen);
+        return isShown;
+    };
+    const std::vector<Vec3> spread = SignRow(-0.5f);
+    addSigns(spread);
+    EXPECT_THAT(shown(Renderer::Capture(1, Renderer::Painting::Spread), spread),
+                testing::ElementsAre(true, true, true, true, false, false));
+    EXPECT_THAT(shown(Renderer::Capture(1, Renderer::Painting::Spread), spread), testing::Each(true));
+
+    const std::vector<Vec3> whole = SignRow(0.5f);
+    addSigns(whole);
+    EXPECT_THAT(shown(Renderer::Capture(), whole), testing::Each(true));
 }
 
 TEST_F(RendererTest, SkinFollowsBonesShapesAndTints)

@@ -35,14 +35,21 @@ Rect ExtentOf(const DrawList& list)
 
 } // namespace
 
-void FlatAtlas::Begin()
+bool FlatAtlas::Begin()
 {
     m_Pending.clear();
     if (!std::exchange(m_IsFull, false))
-        return;
+        return false;
     m_Cells.clear();
     m_RowEnds.clear();
     m_UsedHeight = 0;
+    return true;
+}
+
+bool FlatAtlas::Holds(const FlatDrawable& owner) const
+{
+    const auto cell = m_Cells.find(owner.GetId().slot);
+    return cell != m_Cells.end() && cell->second.owner == owner.GetId() && cell->second.longerSide > 0;
 }
 
 std::optional<FlatAtlas::Copy> FlatAtlas::Reserve(const FlatDrawable& owner, const DrawList& list, float pixelsOnScreen)

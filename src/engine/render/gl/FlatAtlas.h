@@ -19,8 +19,10 @@ public:
         Rect uv;
     };
 
-    // Starts afresh if the last picture ran out of room.
-    void Begin();
+    // Starts afresh if the last picture ran out of room, and then says so: every copy is to be painted again.
+    bool Begin();
+    // Whether the atlas has a copy of this owner's list, current or not.
+    bool Holds(const FlatDrawable& owner) const;
     // Where the list is, or will be after PaintPending. Nothing if there is no room.
     std::optional<Copy> Reserve(const FlatDrawable& owner, const DrawList& list, float pixelsOnScreen);
     void PaintPending(FlatPainter& painter);

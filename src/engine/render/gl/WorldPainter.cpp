@@ -12,6 +12,9 @@ constexpr float kSpeck = 0.005f; // of the screen's height
 constexpr float kDepthPerOrder = 0.01f;
 // A picture with a material may shimmer, which is only worth painting live when it is at least this large.
 constexpr float kShimmerPixels = 110;
+// Pictures newly painted into the atlas in a frame that spreads its painting. A card face costs a few milliseconds;
+// fifty that come into view together take a quarter of a second to fill in, nearest first.
+constexpr int kNewCopiesPerFrame = 4;
 
 constexpr float kContactLift = 0.012f;
 constexpr float kContactFadeHeight = 0.6f;
@@ -37,6 +40,20 @@ const Material* OutlineOf(const Visual& visual)
         if (material && material->m_Outline > 0)
             return material.get();
     return nullptr;
+}
+
+// Has the list's textures read on worker threads, and says whether all of them can be painted without waiting.
+bool IsAtHand(const DrawList& list)
+{
+    bool isAtHand = true;
+    for (const FlatBatch& batch : list.batches)
+        for (const TexturePtr& texture : {batch.texture, batch.mask})
+            if (texture)
+            {
+                texture->ReadAhead();
+                isAtHand = isAtHand && texture->IsAtHand();
+            }
+    return isAtHand;
 }
 
 // Nine pieces of a soft dot: its middle is stretched over the footprint, and its rim fades out round that.
@@ -68,18 +85,22 @@ void WorldPainter::Stage::Clear()
     flats.clear();
 }
 
-void WorldPainter::Draw(const Camera& camera, Int2 size, Canvas& canvas)
+void WorldPainter::Draw(const Camera& camera, Int2 size, Canvas& canvas, Renderer::Painting painting)
 {
     const Object& eye = camera.GetObject();
     const View view({eye.Position(), eye.Rotation()}, camera.Projection(static_cast<float>(size.x) / size.y), size);
     m_World.Clear();
     m_Foreground.Clear();
-    m_Atlas.Begin();
+    // An atlas started afresh paints everything it showed at once: spread, it would blank them all for a moment.
+    const bool hasAtlasRestarted = m_Atlas.Begin();
+    m_SpreadsPainting = painting == Renderer::Painting::Spread && !hasAtlasRestarted;
+    m_Unpainted.clear();
     m_Zones.Look(view, static_cast<bool>(camera.m_Subject));
     m_Occlusion.Build(view, static_cast<bool>(camera.m_Subject));
     for (FlatDrawable* flat : std::vector(FlatDrawable::Live()))
         if (flat->m_Space == FlatDrawable::Space::World && IsShownBy(camera, flat->GetObject()))
             Log::Contain(*flat, [&] { FindFlat(*flat, view); });
+    PaintNearestUnpainted();
     FindVisuals(camera, view);
     m_Atlas.PaintPending(m_Flats);
     m_Lighting.Prepare(view, camera.m_UsesStudioLight, m_Meshes);
@@ -174,9 +195,33 @@ void WorldPainter::FindFlat(FlatDrawable& flat, const View& view)
         view.ShareOfScreen(center, std::max(metres.x, metres.y) / 2) * static_cast<float>(view.m_Size.y);
     const auto hasMaterial = [](const FlatBatch& batch) { return batch.material != nullptr; };
     const bool shimmers = pixels > kShimmerPixels && std::ranges::any_of(list.batches, hasMaterial);
+    const bool isInForeground = Foreground::Holds(object);
     if (pixels < static_cast<float>(flat.m_CachedPixels) && !shimmers && !list.bounds.IsEmpty())
+    {
+        if (m_SpreadsPainting && !m_Atlas.Holds(flat))
+        {
+            m_Unpainted.push_back({draw, pixels, isInForeground});
+            return;
+        }
         draw.inAtlas = m_Atlas.Reserve(flat, list, pixels);
-    (Foreground::Holds(object) ? m_Foreground : m_World).flats.push_back(draw);
+    }
+    (isInForeground ? m_Foreground : m_World).flats.push_back(draw);
+}
+
+// The rest wait, unseen, for a later frame, while their textures are read.
+void WorldPainter::PaintNearestUnpainted()
+{
+    std::ranges::sort(m_Unpainted, {}, [](const Unpainted& unpainted) { return unpainted.draw.depth; });
+    int painted = 0;
+    for (Unpainted& unpainted : m_Unpainted)
+    {
+        if (!IsAtHand(*unpainted.draw.list) || painted == kNewCopiesPerFrame)
+            continue;
+        ++painted;
+        FlatDraw& draw = unpainted.draw;
+        draw.inAtlas = m_Atlas.Reserve(*draw.flat, *draw.list, unpainted.pixels);
+        (unpainted.isInForeground ? m_Foreground : m_World).flats.push_back(draw);
+    }
 }
 
 void WorldPainter::DrawSolids(Stage& stage)

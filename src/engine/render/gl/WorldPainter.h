@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/gl/FlatAtlas.h"
 #include "engine/render/gl/Lighting.h"
 #include "engine/render/gl/OcclusionMap.h"
@@ -22,7 +23,7 @@ public:
         Target picture{isMultisampled ? Target::Kind::Picture : Target::Kind::Scene};
     };
 
-    void Draw(const Camera& camera, Int2 size, Canvas& canvas);
+    void Draw(const Camera& camera, Int2 size, Canvas& canvas, Renderer::Painting painting);
 
 private:
     struct FlatDraw
@@ -31,6 +32,14 @@ private:
         const DrawList* list;
         std::optional<FlatAtlas::Copy> inAtlas;
         float depth;
+    };
+
+    // A picture in view that would be shown from the atlas, which holds no copy of it yet.
+    struct Unpainted
+    {
+        FlatDraw draw;
+        float pixels;
+        bool isInForeground;
     };
 
     struct Stage
@@ -47,6 +56,7 @@ private:
 
     void FindVisuals(const Camera& camera, const View& view);
     void FindFlat(FlatDrawable& flat, const View& view);
+    void PaintNearestUnpainted();
     void DrawSolids(Stage& stage);
     void DrawContactShadows(const Camera& camera, const View& view);
     void DrawOutlines(const Stage& stage, const View& view);
@@ -60,6 +70,8 @@ private:
     MeshPainter m_Meshes;
     FlatPainter m_Flats;
     FlatAtlas m_Atlas;
+    bool m_SpreadsPainting = false; // this frame
+    std::vector<Unpainted> m_Unpainted;
 };
 
 } // namespace foil::gl
