@@ -1,5 +1,6 @@
 #include "bench/LateShop.h"
 
+#include "bench/Sweep.h"
 #include "customers/visit/CustomerManager.h"
 #include "drive/GameStart.h"
 #include "economy/report/EndOfDayReportScreen.h"
@@ -214,6 +215,9 @@ std::vector<Figure> MeasureLevelBuild()
 namespace
 {
 
+// Every view of a sweep this far apart sees every room and showcase, in a minute or two.
+constexpr float kDrawnSpacing = 3;
+
 std::vector<Figure> MeasureLateMemoryHere(int days, int trips)
 {
     const ScratchFolder folder;
@@ -222,7 +226,10 @@ std::vector<Figure> MeasureLateMemoryHere(int days, int trips)
     StartLateShop(driver);
     FillWithCustomers(driver);
     const double atStart = ResidentMegabytes();
-    double highest = atStart;
+    // What drawing keeps (pictures on the card, painted faces, compiled shaders) counts too.
+    DrawEverywhere(engine, "late", kDrawnSpacing);
+    const double drawn = ResidentMegabytes();
+    double highest = drawn;
 
     for (int day = 0; day < days; ++day)
     {
@@ -238,6 +245,7 @@ std::vector<Figure> MeasureLateMemoryHere(int days, int trips)
     const double afterTrips = ResidentMegabytes();
     FailOnErrors("the long late game");
     return {{"at start", atStart, "MB"},
+            {fmt::format("drawn from every view {:.0f} m apart", kDrawnSpacing), drawn, "MB"},
             {fmt::format("after {} days", days), afterDays, "MB"},
             {fmt::format("after {} trips to the title", trips), afterTrips, "MB"},
             {"highest", highest, "MB"}};

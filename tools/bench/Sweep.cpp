@@ -264,6 +264,16 @@ void RunSweepSlice(std::string_view startPoint, const SweepOptions& options)
     std::fflush(stdout);
 }
 
+void DrawEverywhere(Engine& engine, std::string_view startPoint, float spacing)
+{
+    const Eye eye = Eye::Find();
+    for (const SweepView& view : ViewsOfShop(startPoint, {.spacing = spacing}))
+    {
+        eye.Put(view);
+        TimeDrawnFrames(engine, 1);
+    }
+}
+
 std::vector<Figure> MeasureSweep(std::string_view startPoint, const SweepOptions& options)
 {
     if (!options.shotsFolder.empty())

@@ -10,7 +10,8 @@
 namespace foil
 {
 class Collider;
-}
+class Engine;
+} // namespace foil
 
 namespace foil::bench
 {
@@ -73,6 +74,10 @@ std::vector<Figure> MeasureSweep(std::string_view startPoint, const SweepOptions
 // The measurement's own process for a slice: prints a line for each view's cost on standard output, then one of its
 // resident memory.
 void RunSweepSlice(std::string_view startPoint, const SweepOptions& options);
+
+// Puts the player at every view of a sweep at that spacing in turn and draws one frame of each, as a player who has
+// walked the whole floor leaves the process: everything in sight has been painted and handed to the card once.
+void DrawEverywhere(Engine& engine, std::string_view startPoint, float spacing);
 
 // The line a slice prints for a view, and reading it back.
 std::string FormatCost(const ViewCost& cost);
