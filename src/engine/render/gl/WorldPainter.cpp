@@ -208,7 +208,8 @@ void WorldPainter::FindFlat(FlatDrawable& flat, const View& view)
     (isInForeground ? m_Foreground : m_World).flats.push_back(draw);
 }
 
-// The rest wait, unseen, for a later frame, while their textures are read.
+// Of the pictures the atlas has no copy of, paints the nearest few whose textures are read. The rest wait, unseen, for
+// a later frame, and have their textures read meanwhile.
 void WorldPainter::PaintNearestUnpainted()
 {
     std::ranges::sort(m_Unpainted, {}, [](const Unpainted& unpainted) { return unpainted.draw.depth; });
