@@ -1,4 +1,5 @@
 #include "play/CheckoutPlay.h"
+#include "customers/checkout/UI_CashCounterScreen.h"
 #include "customers/checkout/UI_CreditCardScreen.h"
 #include "engine/platform/Application.h"
 #include "framework/flow/CGameManager.h"
@@ -153,6 +154,42 @@ TEST_P(CheckoutReadingPlayTest, PaidDueAndGivenAndTheCardAmountStayReadable)
     ExpectReadableFor(0.5f, {"Card Amount", "Total", "$1.00"});
     PressDone("Confirm");
     EXPECT_FALSE(Counter().m_UICreditCardScreen->IsCreditCardMode());
+}
+
+// Every place goods are laid, both rows from the till's end to the far end, is aimed at and scanned in turn: the
+// screen's title, lines and total stay readable all the while, wherever the view turns for a good.
+TEST_P(CheckoutReadingPlayTest, TheScreenStaysReadableWhileEachGoodIsAimedAt)
+{
+    constexpr int kRows = 2;
+    constexpr int kGoodsInRow = 8;
+    constexpr EItemType kKinds[] = {EItemType::BasicCardPack, EItemType::RareCardPack, EItemType::EpicCardPack};
+    std::vector<Good> bag;
+    for (int i = 0; i < kRows * kGoodsInRow; ++i)
+        bag.push_back({kKinds[i % std::size(kKinds)], static_cast<float>(i % std::size(kKinds) + 1)});
+    TakeTheCounter();
+    const RefList<Item> goods = LayGoods(bag);
+    RunSeconds(kHudFade);
+
+    const UI_CashCounterScreen& screen = *Counter().m_UICashCounterScreen;
+    const auto expectReadable = [&](std::string_view when) {
+        std::vector<std::string> texts = {"Checkout", "Total",
+                                          GameInstance::GetPriceString(Counter().GetTotalScannedItemCost())};
+        for (int line = 0; line < screen.GetActiveBarCount(); ++line)
+            for (const UI_CheckoutItemBar& bar = *screen.m_CheckoutItemBarList.at(line);
+                 const ui::Label* label : {&*bar.m_NameText, &*bar.m_UnitText, &*bar.m_TotalText})
+                texts.push_back(label->Text());
+        for (const std::string& text : texts)
+            EXPECT_TRUE(IsReadable(text)) << when;
+    };
+    // The goods are piled: the last laid lie on top, and go first.
+    for (int i = Count(goods) - 1; i >= 0; --i)
+    {
+        Play().Aim(goods[i]->GetObject());
+        expectReadable(fmt::format("aiming at good {}", i));
+        Scan(*goods[i]);
+        expectReadable(fmt::format("having scanned good {}", i));
+    }
+    EXPECT_FALSE(Counter().GetFirstNotScannedItem());
 }
 
 std::string ShapeAndDeviceName(const testing::TestParamInfo<ShapeAndDevice>& info)
