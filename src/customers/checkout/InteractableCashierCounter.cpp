@@ -39,7 +39,6 @@ constexpr float kQueueProbeHalfSize = 0.25f;
 constexpr float kSamePlace = 1e-10f;
 constexpr float kCardTolerance = 0.005f;
 constexpr float kCardViewTurnSpeed = 10; // the keypad and the total come into view at once
-constexpr float kStandTurnSpeed = 10;    // back to the goods as soon as the change is given
 constexpr float kDueMargin = 0.001f;     // so that a sum just under the cent still counts as paid
 constexpr float kScanVolume = 0.25f;
 constexpr float kDrawerVolume = 0.6f;
@@ -439,8 +438,7 @@ void InteractableCashierCounter::FinishCashPayment()
         panel->HideCounterUi();
     // The drawer is worked from nearer the till. The next customer's goods are scanned from the stand again, from
     // where they and the till's screen are in view together.
-    InteractionPlayerController::SetPlayerPos(m_LockPlayerPos->Position());
-    InteractionPlayerController::Instance()->ForceLookAt(*m_LockPlayerPos, kStandTurnSpeed);
+    PutPlayerAtStand();
     if (const Ref<TutorialHandler> tutorial = TutorialHandler::Guiding())
         tutorial->ResetTheThings();
     SoundManager::PlayAudio("SFX_CheckoutRegisterOpen", kDrawerVolume);
