@@ -179,6 +179,9 @@ TEST_F(CashierCounterTest, ACardAmountMustMatchTheTotalAsShown)
         ASSERT_TRUE(Keypad().IsCreditCardMode());
         EXPECT_TRUE(InteractionPlayerController::Instance()->IsInUIMode());
         const float before = Coins();
+        // The toast of an earlier refusal has gone quiet, so that a refusal now shows anew.
+        for (int frame = 0; frame < 600 && NotEnoughResourceTextPopup::CurrentReason() != Reason::None; ++frame)
+            RunFrames(1);
         Type(test.typed);
         Keypad().OnPressConfirmBtn();
         RunFrames(2);
@@ -312,19 +315,36 @@ TEST_F(CashierCounterTest, WalkingAwayDuringChangeFreesThePlayerAndComingBackGoe
 }
 
 // A customer lays goods back from the placing point and beside it; whatever lands off the top is put back there.
-TEST_F(CashierCounterTest, GoodsAndCardsAreLaidOutWithinTheTop)
+// A full bag of goods of several sizes is piled on the top and stays where it was put, past the checks for goods
+// pushed out of the cashier's reach.
+TEST_F(CashierCounterTest, LaidGoodsStayOnTheTopWhereTheyWereLaid)
 {
-    const InteractableCashierCounter& counter = Counter();
-    const Object& place = *counter.m_CustomerPlaceItemPos;
-    for (const float step : {0.025f, 0.035f}) // goods, then cards
-        for (const float aside : {0.0f, 0.1f})
-        {
-            const Vec3 world = place.Position() - place.Forward() * (7 * step) + place.Right() * aside;
-            const Vec3 local = counter.GetObject().ToLocal(world);
-            EXPECT_GT(world.y, 0.9f);
-            EXPECT_LE(std::abs(local.x), 0.2f);
-            EXPECT_LE(std::abs(local.z), 0.33f);
-        }
+    constexpr int kGoods = 24;
+    constexpr EItemType kKinds[] = {EItemType::BasicCardPack, EItemType::DeckBox1, EItemType::CardSleeve_Clear,
+                                    EItemType::D20DiceBox};
+    constexpr float kTopHeight = 0.9f;
+    constexpr float kTopHalfLength = 0.95f;
+    constexpr Vec2 kTopAcross{-0.36f, 0.4f}; // from the cashier's edge to the customers'
+    std::vector<Good> bag;
+    for (int i = 0; i < kGoods; ++i)
+        bag.push_back({kKinds[i % std::size(kKinds)], 1});
+    const RefList<Item> goods = LayGoods(bag);
+    std::vector<Vec3> laid;
+    for (const Ref<Item>& item : goods)
+        laid.push_back(item->GetObject().Position());
+    RunSeconds(4);
+    const Object& counter = Counter().GetObject();
+    for (int i = 0; i < kGoods; ++i)
+    {
+        SCOPED_TRACE(i);
+        const Vec3 at = goods[i]->GetObject().Position();
+        const Vec3 local = counter.ToLocal(at);
+        EXPECT_LT(Distance(at, laid[i]), 0.01f);
+        EXPECT_GT(at.y, kTopHeight);
+        EXPECT_LT(std::abs(local.z), kTopHalfLength);
+        EXPECT_GT(local.x, kTopAcross.x);
+        EXPECT_LT(local.x, kTopAcross.y);
+    }
 }
 
 TEST_F(CashierCounterTest, TheQueueStartsAtTheFrontAndMovesUp)

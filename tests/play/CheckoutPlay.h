@@ -52,22 +52,27 @@ protected:
         ASSERT_TRUE(Counter().IsMannedByPlayer());
     }
 
+    // A tilted pack may lie partly in the view's shadow of another or of the top: the player aims a little higher,
+    // as at its upper face, until it goes.
+    void Scan(const Item& item)
+    {
+        constexpr float kAimHeights[] = {0.02f, 0.04f, 0.0f, 0.06f};
+        for (const float height : kAimHeights)
+        {
+            if (!item.m_InteractableScanItem->IsNotScanned())
+                return;
+            Play().Aim(item.m_Collider->WorldBox().center + kUp * height);
+            Do(kScan);
+            RunFrames(2);
+        }
+    }
+
     // Once everything is scanned, the customer holds out the payment, and the player takes it.
     void ScanAndTakePayment(const RefList<Item>& goods, bool isCard, float amount)
     {
         RunSeconds(0.5f); // the goods settle on the top
-        // A tilted pack may lie partly in the view's shadow of another or of the top: the player aims a little
-        // higher, as at its upper face, until it goes.
-        constexpr float kAimHeights[] = {0.02f, 0.04f, 0.0f, 0.06f};
         for (const Ref<Item>& item : goods)
-            for (const float height : kAimHeights)
-            {
-                if (!item->m_InteractableScanItem->IsNotScanned())
-                    break;
-                Play().Aim(item->m_Collider->WorldBox().center + kUp * height);
-                Do(kScan);
-                RunFrames(2);
-            }
+            Scan(*item);
         EXPECT_FALSE(Counter().GetFirstNotScannedItem());
         const InteractableCustomerCash& payment = HandOverPayment(isCard, amount);
         const Object& body = FrontCustomer().m_CharacterCustom->GetObject();

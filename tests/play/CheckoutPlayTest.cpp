@@ -1,4 +1,5 @@
 #include "play/CheckoutPlay.h"
+#include "customers/checkout/UI_CashCounterScreen.h"
 #include "customers/checkout/UI_CreditCardScreen.h"
 #include "engine/platform/Application.h"
 #include "framework/flow/CGameManager.h"
@@ -153,6 +154,56 @@ TEST_P(CheckoutReadingPlayTest, PaidDueAndGivenAndTheCardAmountStayReadable)
     ExpectReadableFor(0.5f, {"Card Amount", "Total", "$1.00"});
     PressDone("Confirm");
     EXPECT_FALSE(Counter().m_UICreditCardScreen->IsCreditCardMode());
+}
+
+// Every good of a full bag is aimed at and scanned in turn, from where the cashier stands on taking the counter and,
+// for the next customer, from where the change was given: the screen's title, lines and total stay readable all the
+// while, wherever the view turns for a good.
+TEST_P(CheckoutReadingPlayTest, TheScreenStaysReadableWhileEachGoodIsAimedAt)
+{
+    constexpr int kGoods = 16;
+    constexpr EItemType kKinds[] = {EItemType::BasicCardPack, EItemType::RareCardPack, EItemType::EpicCardPack};
+    std::vector<Good> bag;
+    float total = 0;
+    for (int i = 0; i < kGoods; ++i)
+    {
+        bag.push_back({kKinds[i % std::size(kKinds)], static_cast<float>(i % std::size(kKinds) + 1)});
+        total += bag.back().price;
+    }
+    const UI_CashCounterScreen& screen = *Counter().m_UICashCounterScreen;
+    const auto expectReadable = [&](std::string_view when) {
+        std::vector<std::string> texts = {"Checkout", "Total",
+                                          GameInstance::GetPriceString(Counter().GetTotalScannedItemCost())};
+        for (int line = 0; line < screen.GetActiveBarCount(); ++line)
+            for (const UI_CheckoutItemBar& bar = *screen.m_CheckoutItemBarList.at(line);
+                 const ui::Label* label : {&*bar.m_NameText, &*bar.m_UnitText, &*bar.m_TotalText})
+                texts.push_back(label->Text());
+        for (const std::string& text : texts)
+            EXPECT_TRUE(IsReadable(text)) << when;
+    };
+    const auto scanEach = [&](const RefList<Item>& goods, std::string_view from) {
+        RunSeconds(kHudFade);
+        // The goods are piled: the last laid lie on top, and go first.
+        for (int i = Count(goods) - 1; i >= 0; --i)
+        {
+            if (!goods[i]->m_InteractableScanItem->IsNotScanned())
+                continue; // it lay in the way of one aimed at before, and went first
+            Play().Aim(goods[i]->GetObject());
+            expectReadable(fmt::format("aiming at good {} from {}", i, from));
+            Scan(*goods[i]);
+            expectReadable(fmt::format("having scanned good {} from {}", i, from));
+        }
+        EXPECT_FALSE(Counter().GetFirstNotScannedItem());
+    };
+
+    TakeTheCounter();
+    const RefList<Item> goods = LayGoods(bag);
+    scanEach(goods, "the stand");
+    ScanAndTakePayment(goods, false, total); // exact, with no change to give
+    PressDone("Done");
+    ASSERT_FALSE(Counter().HasStartedGivingChange());
+    StepAway();
+    scanEach(LayGoods(bag), "the drawer");
 }
 
 std::string ShapeAndDeviceName(const testing::TestParamInfo<ShapeAndDevice>& info)

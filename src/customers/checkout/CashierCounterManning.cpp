@@ -51,11 +51,8 @@ void InteractableCashierCounter::OnMouseButtonUp()
     const Ref<Object> drawer = m_OpenCloseDrawerAnim->GetObject();
     player.OnEnterCashCounterMode(*this, drawer, lockPpositionForCash.Get());
     OnRaycastEnded();
-    InteractionPlayerController::SetPlayerPos(m_LockPlayerPos->Position());
+    PutPlayerAtStand();
     player.SetStopMovement(true);
-    // Whichever side the player came from, they end up behind the counter, facing the goods.
-    const Vec3 facing = EulerAngles(m_LockPlayerPos->Rotation());
-    player.m_CameraController->SetRotationAngles(DeltaAngle(0, facing.x), DeltaAngle(0, facing.y));
 
     m_IsMannedByPlayer = true;
     StopCurrentWorker();
@@ -69,6 +66,14 @@ void InteractableCashierCounter::OnMouseButtonUp()
     if (m_IsUsingCard && m_IsStartGivingChange)
         StartGivingChange();
     Wake();
+}
+
+void InteractableCashierCounter::PutPlayerAtStand()
+{
+    InteractionPlayerController::SetPlayerPos(m_LockPlayerPos->Position());
+    const Vec3 facing = EulerAngles(m_LockPlayerPos->Rotation());
+    InteractionPlayerController::Instance()->m_CameraController->SetRotationAngles(DeltaAngle(0, facing.x),
+                                                                                   DeltaAngle(0, facing.y));
 }
 
 void InteractableCashierCounter::OnPressEsc()

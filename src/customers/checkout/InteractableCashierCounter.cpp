@@ -446,6 +446,9 @@ void InteractableCashierCounter::FinishCashPayment()
         return;
     if (const Ref<CounterUiManager> panel = CounterUiManager::Existing(); panel && panel->IsShown())
         panel->HideCounterUi();
+    // The drawer is worked from nearer the till. The next customer's goods are scanned from the stand again, from
+    // where they and the till's screen are in view together.
+    PutPlayerAtStand();
     if (const Ref<TutorialHandler> tutorial = TutorialHandler::Guiding())
         tutorial->ResetTheThings();
     SoundManager::PlayAudio("SFX_CheckoutRegisterOpen", kDrawerVolume);

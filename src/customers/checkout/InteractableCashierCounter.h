@@ -137,6 +137,8 @@ private:
     void BookTakings() const;
     void FinishCardPayment();
     void FinishCashPayment();
+    // Behind the counter, facing the goods, whichever way the player stood or looked before.
+    void PutPlayerAtStand();
     void StartCardPayment();
     void StartCashPayment();
     void LiftCardMachine();

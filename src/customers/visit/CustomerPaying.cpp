@@ -7,6 +7,7 @@
 #include "customers/visit/CustomerManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "framework/events/CEventManager.h"
 #include "framework/state/CPlayerData.h"
@@ -28,14 +29,18 @@ constexpr float kQueueReachGrowth = 0.1f; // a second, while the front place sta
 constexpr float kQueueReachGiveUp = 0.4f;
 constexpr float kFirstSpillCheck = 2;     // of the three seconds between checks
 constexpr float kCounterTopHeight = 0.9f; // below this, goods have fallen off
-constexpr float kCounterHalfWidth = 0.2f;
-constexpr float kCounterHalfLength = 0.33f;
 constexpr int kItemsPerRow = 8;
 constexpr int kItemsPerLayer = 16;
 constexpr int kHighestLayer = 2;
-constexpr float kItemSpacing = 0.025f;
 constexpr float kRowSpacing = 0.1f;
-constexpr float kLayerHeight = 0.2f;
+// Goods are stacked flat in three piles, taking turns: two side by side across the counter, and one further along
+// it on the customers' side, where it can be aimed at with the till's screen still in view. They lie a pack's length
+// and width apart. Each is set down on the one below and stays there until it is scanned: loose, a pile slides
+// apart and spreads its goods out of the cashier's reach.
+constexpr Vec2 kPileSpacing{0.11f, 0.18f}; // across, along
+constexpr std::array<Vec2, 3> kPiles{Vec2(0, 0), Vec2(kPileSpacing.x, 0), kPileSpacing};
+constexpr int kPileTurn = 3;          // degrees either way, so that a pile looks put down by hand
+constexpr float kReachSlack = 0.1f;   // how far goods may shift from where they were laid, as they settle
 constexpr float kCardOnlyAbove = 500; // a total this large is always paid by card
 constexpr float kCardPossibleFrom = 5;
 constexpr int kCardChance = 30;
@@ -86,6 +91,31 @@ Vec3 LaidDownAt(const Object& place, int i, float spacing, float layerHeight)
     const float across = i < kItemsPerRow ? 0 : kRowSpacing;
     const float up = static_cast<float>(std::min(i / kItemsPerLayer, kHighestLayer)) * layerHeight;
     return place.Position() + place.Forward() * along + place.Right() * across + kUp * up;
+}
+
+// How tall a thing stands as it is turned now.
+float HeightOf(const Collider& collider)
+{
+    const OrientedBox box = collider.WorldBox();
+    float halfHeight = 0;
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        Vec3 direction(0);
+        direction[axis] = 1;
+        halfHeight += std::abs((box.rotation * direction).y) * box.halfSize[axis];
+    }
+    return 2 * halfHeight;
+}
+
+// Whether goods still lie where the cashier reaches them: on the top, and near the piles and rows they were laid in,
+// so that the till's screen stays in view while they are aimed at.
+bool IsWithinCashierReach(const Object& place, Vec3 position)
+{
+    const Vec3 offset = place.ToLocal(position);
+    const float along = -offset.z;
+    const float rowLength = static_cast<float>(kItemsPerRow - 1) * kCardSpacing;
+    return position.y >= kCounterTopHeight && along >= -kReachSlack && along <= rowLength + kReachSlack &&
+           offset.x >= -kReachSlack && offset.x <= kPileSpacing.x + kReachSlack;
 }
 
 } // namespace
@@ -172,33 +202,42 @@ void Customer::LayOutGoods()
 {
     InteractableCashierCounter& counter = *m_CurrentQueueCashierCounter;
     const Object& place = *counter.m_CustomerPlaceItemPos;
+    std::array<float, kPiles.size()> pileTops{};
     for (int i = 0; i < Count(m_ItemInBagList); ++i)
     {
         Item& item = *m_ItemInBagList[i];
         Object& object = item.GetObject();
         item.StopLerp();
         object.SetParent(counter.GetObject());
-        object.SetPosition(LaidDownAt(place, i, kItemSpacing, kLayerHeight));
-        const Vec3 tilt{Random::Int(-30, -5), Random::Int(-5, 5), Random::Int(-5, 5)};
-        object.SetRotation(place.Rotation() * Euler(tilt));
+        const float turn = static_cast<float>(Random::Int(-kPileTurn, kPileTurn));
+        object.SetRotation(place.Rotation() * Euler(0, turn, 0) * Euler(90, 0, 0));
+        float& pileTop = pileTops[i % kPiles.size()];
+        const Vec2 pile = kPiles[i % kPiles.size()];
+        const Vec3 spot = place.Position() + place.Right() * pile.x - place.Forward() * pile.y + kUp * pileTop;
+        object.SetPosition(spot);
+        const float height = HeightOf(*item.m_Collider);
+        const float bottom = item.m_Collider->WorldBox().center.y - height / 2;
+        object.SetPosition(spot + kUp * (spot.y - bottom));
+        pileTop += height;
         item.m_Mesh->SetEnabled(true);
         object.SetActive(true);
         item.m_Collider->SetEnabled(true);
-        item.m_Rigidbody->SetKinematic(false);
+        item.m_Rigidbody->SetKinematic(true);
         if (item.m_InteractableScanItem)
         {
             item.m_InteractableScanItem->SetEnabled(true);
             item.m_InteractableScanItem->RegisterScanItem(*this, counter, counter.m_ScannedItemLerpPos.Get());
         }
     }
-    // Cards are laid likewise, a little further apart, flat and face up so that the cashier can see what they are.
+    // Cards are laid in rows over the goods, flat and face up so that the cashier can see what they are.
+    const float goodsTop = *std::ranges::max_element(pileTops);
     for (int i = 0; i < Count(m_CardInBagList); ++i)
     {
         InteractableCard3d& card = *m_CardInBagList[i];
         Object& object = card.GetObject();
         card.StopLerpToTransform();
         object.SetParent(counter.GetObject());
-        object.SetPosition(LaidDownAt(place, i, kCardSpacing, kCardLayerHeight) + kUp * kCardLift);
+        object.SetPosition(LaidDownAt(place, i, kCardSpacing, kCardLayerHeight) + kUp * (goodsTop + kCardLift));
         const float turn = kCardTurn + static_cast<float>(Random::Int(-10, 10));
         object.SetRotation(place.Rotation() * Euler(0, turn, 0) * Euler(90, 0, 0));
         object.SetLocalScale(Vec3(1));
@@ -219,20 +258,15 @@ void Customer::CheckItemOutOfCashierBound()
 {
     if (!m_CurrentQueueCashierCounter)
         return;
-    const InteractableCashierCounter& counter = *m_CurrentQueueCashierCounter;
-    const Object& counterObject = counter.GetObject();
-    const Vec3 place = counter.m_CustomerPlaceItemPos->Position();
+    const Object& place = *m_CurrentQueueCashierCounter->m_CustomerPlaceItemPos;
     for (const Ref<Item>& item : m_ItemInBagList)
     {
         if (!item || !item->m_InteractableScanItem || !item->m_InteractableScanItem->IsNotScanned())
             continue;
         Object& object = item->GetObject();
-        const Vec3 local = counterObject.ToLocal(object.Position());
-        const bool isOff = object.Position().y < kCounterTopHeight || std::abs(local.z) > kCounterHalfLength ||
-                           std::abs(local.x) > kCounterHalfWidth;
-        if (!isOff)
+        if (IsWithinCashierReach(place, object.Position()))
             continue;
-        object.SetPosition(place);
+        object.SetPosition(place.Position());
         item->m_Rigidbody->SetVelocity(Vec3(0));
     }
     for (const Ref<InteractableCard3d>& card : m_CardInBagList)
@@ -240,11 +274,9 @@ void Customer::CheckItemOutOfCashierBound()
         if (!card || !card->IsNotScanned())
             continue;
         Object& object = card->GetObject();
-        const Vec3 local = counterObject.ToLocal(object.Position());
-        if (object.Position().y >= kCounterTopHeight && std::abs(local.z) <= kCounterHalfLength &&
-            std::abs(local.x) <= kCounterHalfWidth)
+        if (IsWithinCashierReach(place, object.Position()))
             continue;
-        object.SetPosition(place + kUp * kCardLift);
+        object.SetPosition(place.Position() + kUp * kCardLift);
         if (card->m_Rigidbody)
             card->m_Rigidbody->SetVelocity(Vec3(0));
     }

@@ -19,6 +19,7 @@ namespace
 constexpr float kEdgeSlack = 1;
 constexpr float kOverlapSlack = 2; // touching edges and anti-aliased fringes are no cover
 constexpr float kOpaque = 0.9f;
+constexpr float kFaintTint = 0.1f; // a stripe this faint behind the lines of a screen in the world is read through
 
 // Something painted over the screen: a panel or picture over its box, or a label over its text.
 struct Cover
@@ -210,7 +211,7 @@ std::vector<VisibleText> VisibleTexts()
                     covers.push_back({&label->GetObject(), world, fmt::format("\"{}\"", label->ShownText()), *text});
                 }
             const float opacity = PaintedOpacity(placement);
-            if (opacity <= 0 || IsTintOfItsFace(*canvas, placement))
+            if (opacity <= 0 || (world && opacity < kFaintTint) || IsTintOfItsFace(*canvas, placement))
                 return;
             if (const std::optional<Rect> pixels = ShownPart(*canvas, placement, placement.rect))
                 covers.push_back({&placement.box->GetObject(), world, placement.box->GetObject().Name(), *pixels,

@@ -20,9 +20,14 @@ void CameraFOVControl::StartLerpToFOV(float target)
     m_TargetLerpFOV = target;
 }
 
+float CameraFOVControl::GetSettingFOV() const
+{
+    return m_DefaultFOV + CGameManager::Instance()->m_CameraFOVSlider * kSliderRange;
+}
+
 void CameraFOVControl::OnFrame()
 {
-    const float setting = m_DefaultFOV + CGameManager::Instance()->m_CameraFOVSlider * kSliderRange;
+    const float setting = GetSettingFOV();
     m_LerpTimer = MoveTowards(m_LerpTimer, m_IsLerping ? 1.0f : 0.0f, Time::Delta() * m_LerpSpeed);
     UpdateFOV(Lerp(setting, m_TargetLerpFOV, m_LerpTimer));
 }

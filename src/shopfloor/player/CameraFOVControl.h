@@ -17,6 +17,8 @@ public:
 
     void StartLerpToFOV(float target);
     void StopLerpFOV() { m_IsLerping = false; }
+    // The field of view the settings ask for.
+    float GetSettingFOV() const;
 
 private:
     void OnFrame() override;

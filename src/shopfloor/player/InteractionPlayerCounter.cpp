@@ -4,6 +4,7 @@
 #include "shopfloor/Layers.h"
 #include "shopfloor/input/InputManager.h"
 #include "shopfloor/player/Aiming.h"
+#include "shopfloor/player/CameraFOVControl.h"
 #include "shopfloor/touch/CounterUiManager.h"
 #include "ui/hud/GameUIScreen.h"
 #include "ui/tutorial/ControlSets.h"
@@ -12,6 +13,15 @@
 // Standing at a cash counter.
 namespace foil
 {
+
+namespace
+{
+
+// Serving, the view is at least this wide, so that the till's screen stays in it beside the goods being scanned,
+// down to a 4:3 screen.
+constexpr float kNarrowestServingFOV = 50;
+
+} // namespace
 
 void InteractionPlayerController::OnEnterCashCounterMode(InteractableObject& cashierCounter, Ref<Object> drawer,
                                                          Ref<Object> cashViewPoint)
@@ -24,6 +34,7 @@ void InteractionPlayerController::OnEnterCashCounterMode(InteractableObject& cas
     SetStopMovement(true);
     SetCurrentGameState(EGameState::CashCounterState);
     m_IsCashCounterMode = true;
+    m_CameraFOVController->StartLerpToFOV(std::max(m_CameraFOVController->GetSettingFOV(), kNarrowestServingFOV));
     // The till's screen stands where the task list would lie over it.
     TutorialManager::SetGameUIVisible(false);
 }
@@ -69,6 +80,7 @@ void InteractionPlayerController::OnExitCashCounterMode()
     DropTargets();
     SetCurrentGameState(EGameState::DefaultState);
     m_IsCashCounterMode = false;
+    m_CameraFOVController->StopLerpFOV();
     GameUIScreen::SetGameUIVisible(true);
     TutorialManager::SetGameUIVisible(true);
 }

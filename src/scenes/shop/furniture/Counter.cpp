@@ -23,6 +23,7 @@ constexpr float kScreenShift = -0.06f; // toward the middle of the counter
 constexpr float kScreenWidth = 0.42f;
 constexpr float kScreenHeight = 0.3f;
 constexpr int kQueueLength = 10;
+constexpr float kScanningStepBack = 0.3f; // from where the drawer is worked
 
 void AddTill(MeshBuilder& model, Vec3 base)
 {
@@ -251,14 +252,15 @@ void AddQueue(InteractableCashierCounter& counter, Object& root)
 void AddPoints(InteractableCashierCounter& counter, Object& root)
 {
     constexpr Vec3 kStand{-kSize.x / 2 - 0.4f, 0, 0.12f};
-    // The view from the stand takes in the till's screen, clear of the panels down the screen's left, with the goods
-    // and the customer's hand to its right, from 4:3 to 21:9.
-    counter.m_LockPlayerPos = root.AddChild("CashierStand", kStand, Euler(24, 77, 0));
+    // The cashier scans from a step back, so that the till's screen, clear of the panels down the screen's left, and
+    // the goods to its right both stay in view wherever the player aims among the goods, from 4:3 to 21:9.
+    counter.m_LockPlayerPos = root.AddChild("CashierStand", kStand - Vec3(kScanningStepBack, 0, 0), Euler(27, 86, 0));
     // Giving change, the view faces the till's screen, with Paid, Change Due and Change Given, above the drawer panel
     // that stands in for the drawer.
     counter.lockPpositionForCash = root.AddChild("DrawerView", kStand + Vec3(0, 0, 0.28f), Euler(30, 83, 0));
-    // Goods are laid from here back along -z and a little along x, all within the top.
-    counter.m_CustomerPlaceItemPos = root.AddChild("GoodsPlace", {0.06f, kSize.y + 0.02f, 0.12f});
+    // Goods are piled from here toward the customers' edge and back along -z, just right of the till's screen as the
+    // cashier sees it: near enough to it to be aimed at with the screen in view, and clear of what the screen hides.
+    counter.m_CustomerPlaceItemPos = root.AddChild("GoodsPlace", {0.23f, kSize.y, 0.24f});
     counter.m_ScannedItemLerpPos = root.AddChild("IntoBag", {-0.02f, kSize.y + 0.12f, -0.62f});
     // Notes and coins handed back lie in stacks along the top, 0.04 apart, on the customers' side.
     counter.m_PlaceMoneyLocation = root.AddChild("ChangeNotes", {0.2f, kSize.y + 0.003f, 0.26f});
