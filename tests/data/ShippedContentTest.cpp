@@ -92,6 +92,7 @@ TEST_F(ShippedContentTest, GoodsFitTheirBoxesAndSellAtAProfit)
 TEST_F(ShippedContentTest, ModelsStandInsideTheirCellsAndAreCheapToDraw)
 {
     constexpr float kSlack = 0.003f;
+    static constexpr int kMostCoarsestTriangles = 180;
     ForEachKind([](EItemType kind, const ItemData& item) {
         const ItemMeshData& look = InventoryBase::GetItemMeshData(kind);
         // Both tables are in kind order; their rows name the kind.
@@ -107,8 +108,17 @@ TEST_F(ShippedContentTest, ModelsStandInsideTheirCellsAndAreCheapToDraw)
         EXPECT_LE(reach.z, cell.z / 2);
 
         EXPECT_LE(mesh->TriangleCount(), item.isNotBoosterPack ? 400 : 40);
+        // From the street a thousand goods or more are in view, nearly all in their coarsest look: no look costs more
+        // than the one before, each takes over further off, and the coarsest of a figurine is a hundred or so.
         ASSERT_TRUE(mesh->far);
         EXPECT_LT(mesh->far->TriangleCount(), mesh->TriangleCount());
+        const Mesh* coarsest = mesh->far.get();
+        for (; coarsest->far; coarsest = coarsest->far.get())
+        {
+            EXPECT_LE(coarsest->far->TriangleCount(), coarsest->TriangleCount());
+            EXPECT_LT(coarsest->far->farBelow, coarsest->farBelow);
+        }
+        EXPECT_LE(coarsest->TriangleCount(), kMostCoarsestTriangles) << look.mesh;
     });
 }
 

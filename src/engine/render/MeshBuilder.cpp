@@ -132,6 +132,12 @@ MeshBuilder& MeshBuilder::Bevelled(bool isBevelled)
     return *this;
 }
 
+MeshBuilder& MeshBuilder::LeaveOutBelow(float metres)
+{
+    m_Brush.smallestKept = metres;
+    return *this;
+}
+
 MeshBuilder& MeshBuilder::Part(int index)
 {
     m_Brush.part = index;
@@ -282,9 +288,13 @@ MeshPtr MeshBuilder::Build() const
 
 MeshBuilder& MeshBuilder::Emit(Geometry shape, const std::optional<Bounds>& whole)
 {
-    Bounds extent = whole.value_or(Bounds()).Transformed(m_Brush.placement);
+    Bounds own;
     for (const Vertex& vertex : shape.vertices)
-        extent.Include(Vec3(m_Brush.placement * Vec4(vertex.position, 1)));
+        own.Include(Vec3(m_Brush.placement * Vec4(vertex.position, 1)));
+    if (const Vec3 size = own.Size(); std::max({size.x, size.y, size.z}) < m_Brush.smallestKept)
+        return *this;
+    Bounds extent = whole.value_or(Bounds()).Transformed(m_Brush.placement);
+    extent.Include(own);
     for (Vertex& vertex : shape.vertices)
     {
         const float height = (m_Brush.placement * Vec4(vertex.position, 1)).y;

@@ -50,7 +50,9 @@ public:
     MeshBuilder& Faceted(bool isFaceted = true); // flat faces in place of smooth shading
     MeshBuilder& Sides(int count);               // of round shapes; 12 at first
     MeshBuilder& Bevelled(bool isBevelled);      // false leaves every bevel off, as for a far mesh
-    MeshBuilder& Part(int index);                // which of the renderer's materials paints it
+    // Leaves out shapes that span less than this every way, once placed: details too small to see from afar.
+    MeshBuilder& LeaveOutBelow(float metres);
+    MeshBuilder& Part(int index); // which of the renderer's materials paints it
 
     // How the material's texture lies on the shapes that follow. It multiplies the paint.
     MeshBuilder& Plain();                              // not at all, as at first
@@ -126,6 +128,7 @@ private:
         bool isFaceted = false;
         int sides = 12;
         bool isBevelled = true;
+        float smallestKept = 0;
         int part = 0;
         Mapping mapping = Mapping::Plain;
         Rect region = kWholeTexture;

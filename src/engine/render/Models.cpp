@@ -157,9 +157,12 @@ std::string EncodeMesh(const Mesh& mesh)
 {
     Writer writer;
     writer.PutMesh(mesh);
-    writer.Put(mesh.far ? mesh.farBelow : 0.0f);
-    if (mesh.far)
-        writer.PutMesh(*mesh.far);
+    for (const Mesh* look = &mesh; look->far && look->farBelow > 0; look = look->far.get())
+    {
+        writer.Put(look->farBelow);
+        writer.PutMesh(*look->far);
+    }
+    writer.Put(0.0f);
     return std::move(writer.bytes);
 }
 
@@ -167,9 +170,14 @@ MeshPtr DecodeMesh(std::string_view bytes)
 {
     Reader reader{bytes};
     const std::shared_ptr<Mesh> mesh = reader.TakeMesh();
-    mesh->farBelow = reader.Take<float>();
-    if (mesh->farBelow > 0)
-        mesh->far = reader.TakeMesh();
+    // Each look is followed by the share of the screen below which the next, coarser one takes over, or by 0.
+    for (std::shared_ptr<Mesh> look = mesh; const float farBelow = reader.Take<float>();)
+    {
+        std::shared_ptr<Mesh> far = reader.TakeMesh();
+        look->far = far;
+        look->farBelow = farBelow;
+        look = std::move(far);
+    }
     return mesh;
 }
 

@@ -13,7 +13,8 @@ MeshPtr LoadMesh(std::string_view name);
 // it. Throws AssetError.
 MaterialPtr LoadMaterial(std::string_view name);
 
-// The bytes of a mesh file, with the far mesh and without bones. Decoding throws AssetError.
+// The bytes of a mesh file, with its far meshes, each coarser than the last, and without bones. Decoding throws
+// AssetError.
 std::string EncodeMesh(const Mesh& mesh);
 MeshPtr DecodeMesh(std::string_view bytes);
 

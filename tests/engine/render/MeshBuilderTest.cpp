@@ -1,4 +1,5 @@
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/Models.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,40 @@ TEST(MeshBuilder, GroupsNestAndPutTheBrushBack)
     EXPECT_EQ(mesh->parts[0].vertices[0].position, Vec3(-0.5f, -0.5f, 0));
     EXPECT_NEAR(mesh->parts[1].vertices[0].position.x, 12, 1e-5);
     EXPECT_NEAR(mesh->parts[1].vertices[0].normal.x, -1, 1e-5);
+}
+
+// A shape's size is judged once placed, so a small part scaled up in its group stays, and a large one scaled down goes.
+TEST(MeshBuilder, LeavesOutShapesSmallerThanAsked)
+{
+    MeshBuilder builder;
+    builder.LeaveOutBelow(0.05f).Box({}, Vec3(0.04f)).Box({}, {0.2f, 0.01f, 0.01f});
+    builder.At({}, kNoRotation, Vec3(10), [&] { builder.Box({}, Vec3(0.01f)); });
+    builder.At({}, kNoRotation, Vec3(0.1f), [&] { builder.Box({}, Vec3(0.4f)); });
+    const MeshPtr mesh = builder.Build();
+
+    EXPECT_EQ(mesh->TriangleCount(), 2 * 12);
+    EXPECT_NEAR(mesh->bounds.Size().x, 0.2f, 1e-5);
+}
+
+TEST(MeshBuilder, EveryFarLookSurvivesTheMeshFile)
+{
+    const auto cube = [](float size) { return MeshBuilder().Box({}, Vec3(size)).Build(); };
+    const MeshPtr farthest = cube(1);
+    const MeshPtr far = MeshBuilder().Box({}, Vec3(2)).Box({3, 0, 0}, Vec3(1)).Far(farthest, 0.02f).Build();
+    const MeshPtr near = MeshBuilder().Box({}, Vec3(2), 0.2f).Far(far, 0.1f).Build();
+
+    const MeshPtr read = DecodeMesh(EncodeMesh(*near));
+    ASSERT_TRUE(read->far);
+    ASSERT_TRUE(read->far->far);
+    EXPECT_FALSE(read->far->far->far);
+    EXPECT_EQ(read->far->far->TriangleCount(), 12);
+    EXPECT_EQ(read->far->TriangleCount(), 24);
+    EXPECT_EQ(read->TriangleCount(), near->TriangleCount());
+    EXPECT_FLOAT_EQ(read->farBelow, 0.1f);
+    EXPECT_FLOAT_EQ(read->far->farBelow, 0.02f);
+
+    // A mesh without far looks reads back without them.
+    EXPECT_FALSE(DecodeMesh(EncodeMesh(*farthest))->far);
 }
 
 } // namespace

@@ -260,17 +260,17 @@ TEST_F(RendererTest, ShadowsFollowTheSunAndChangesWithoutRedrawingEveryCaster)
     const int settled = Renderer::LastStats().triangles;
     ASSERT_LT(settled, crowdTriangles);
 
-    // The sun swings round: the shadow moves along within a few frames.
+    // The sun swings round: the shadow moves along within a second or so, each frame drawing a thin share of the crowd.
     sun.SetRotation(Euler(45, 30, 0));
     int most = 0;
-    for (int frame = 0; frame < 12; ++frame)
+    for (int frame = 0; frame < 40; ++frame)
     {
         Renderer::Capture();
         most = std::max(most, Renderer::LastStats().triangles - settled);
     }
     EXPECT_FALSE(shadowAt({0, -1}));
     EXPECT_TRUE(shadowAt({1.2f, -1.3f}));
-    EXPECT_LT(most, crowdTriangles / 2);
+    EXPECT_LT(most, crowdTriangles / 5);
 
     // One caster of the crowd goes: only its patch is drawn again.
     crowd[kCrowd / 2]->SetActive(false);

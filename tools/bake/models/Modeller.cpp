@@ -13,6 +13,9 @@ namespace
 constexpr float kMetresPerUnit = 0.01f;
 constexpr int kDefaultSides = 12;
 constexpr int kFewestFarSides = 4;
+constexpr int kFewestFarthestSides = 3;
+// From where the farthest look shows, four metres off and more, a few centimetres are a pixel or two.
+constexpr float kFarthestSmallestShape = 0.035f;
 constexpr int kDeepestCall = 32;
 
 constexpr std::pair<std::string_view, std::optional<Rect> BoxPrints::*> kBoxSides[] = {
@@ -60,18 +63,51 @@ Variables Merged(Variables variables, const Variables& overrides)
 
 MeshPtr Modeller::Build(RecipeBook& book, const RecipeBook::Model& model)
 {
-    Modeller near(book, model, false);
-    const float farBelow = Arguments({model.settings.at("far")}, {}).Number(0);
-    if (farBelow > 0)
-        near.m_Builder.Far(Modeller(book, model, true).m_Builder.Build(), farBelow);
-    return near.m_Builder.Build();
+    const auto shareOfScreen = [&](const char* setting) {
+        return Arguments({model.settings.at(setting)}, {}).Number(0);
+    };
+    const float farBelow = shareOfScreen("far");
+    const float farthestBelow = shareOfScreen("farthest");
+    if (farthestBelow > 0 && farBelow > 0 && farthestBelow >= farBelow)
+        throw std::runtime_error("its farthest look would take over before its far look");
+
+    // Built from the coarsest look in, each the far mesh of the one before it.
+    MeshPtr coarser;
+    float coarserBelow = 0;
+    for (const auto& [look, below] :
+         {std::pair(Look::Farthest, farthestBelow), std::pair(Look::Far, farBelow), std::pair(Look::Near, 1.0f)})
+    {
+        if (below <= 0)
+            continue;
+        Modeller modeller(book, model, look);
+        if (coarser)
+            modeller.m_Builder.Far(coarser, coarserBelow);
+        coarser = modeller.m_Builder.Build();
+        coarserBelow = below;
+    }
+    return coarser;
 }
 
-Modeller::Modeller(RecipeBook& book, const RecipeBook::Model& model, bool isFar)
-    : m_Book(book), m_Model(model), m_IsFar(isFar)
+Modeller::Modeller(RecipeBook& book, const RecipeBook::Model& model, Look look)
+    : m_Book(book), m_Model(model), m_Look(look)
 {
-    m_Builder.Sides(isFar ? kDefaultSides / 2 : kDefaultSides);
+    m_Builder.Sides(SidesFor(kDefaultSides));
+    m_Builder.LeaveOutBelow(look == Look::Farthest ? kFarthestSmallestShape : 0);
     m_Builder.At({}, kNoRotation, Vec3(kMetresPerUnit), [&] { Run(model.recipe.body, {}); });
+}
+
+int Modeller::SidesFor(int sides) const
+{
+    switch (m_Look)
+    {
+    case Look::Near:
+        return sides;
+    case Look::Far:
+        return std::min(sides, std::max(kFewestFarSides, sides / 2));
+    case Look::Farthest:
+        return std::min(sides, std::max(kFewestFarthestSides, sides / 3));
+    }
+    return sides;
 }
 
 void Modeller::Run(const std::vector<Statement>& statements, Variables variables)
@@ -105,10 +141,7 @@ bool Modeller::SetBrush(const std::string& verb, const Arguments& a, const Varia
     else if (verb == "faceted" || verb == "smooth")
         m_Builder.Faceted(verb == "faceted");
     else if (verb == "sides")
-    {
-        const int sides = RoundToInt(a.Number(0));
-        m_Builder.Sides(m_IsFar ? std::min(sides, std::max(kFewestFarSides, sides / 2)) : sides);
-    }
+        m_Builder.Sides(SidesFor(RoundToInt(a.Number(0))));
     else if (verb == "slot")
         m_Builder.Part(RoundToInt(a.Number(0)));
     else
@@ -137,7 +170,7 @@ bool Modeller::AddShape(const std::string& verb, const Arguments& a, const Varia
     else if (verb == "extrude")
         m_Builder.Extrude(a.Triple(0), a.PairsFrom(3), a.Number(1), Bevel(a.Number(2)));
     else if (verb == "slab")
-        m_Builder.Extrude(a.Triple(0), RoundedOutline(a.Triple(1), a.Number(2), m_IsFar ? 1 : 3), a.Triple(1).z,
+        m_Builder.Extrude(a.Triple(0), RoundedOutline(a.Triple(1), a.Number(2), IsFar() ? 1 : 3), a.Triple(1).z,
                           Bevel(a.Number(3, 0)));
     else if (verb == "star")
         m_Builder.Extrude(a.Triple(0), StarOutline(RoundToInt(a.Number(1)), a.Pair(2).x, a.Pair(2).y), a.Number(3),
@@ -174,7 +207,7 @@ bool Modeller::RunBlock(const Statement& statement, const Arguments& a, const Va
             });
     else if (verb == "near" || verb == "far")
     {
-        if (m_IsFar == (verb == "far"))
+        if (IsFar() == (verb == "far"))
             m_Builder.At({}, body);
     }
     else

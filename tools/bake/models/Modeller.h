@@ -10,11 +10,20 @@ namespace foil
 class Modeller
 {
 public:
-    // With its far mesh, if the model asks for one. Throws std::runtime_error, naming file and line.
+    // With the far meshes that the model asks for. Throws std::runtime_error, naming file and line.
     static MeshPtr Build(RecipeBook& book, const RecipeBook::Model& model);
 
 private:
-    Modeller(RecipeBook& book, const RecipeBook::Model& model, bool isFar);
+    // Each look leaves out more than the one before. A far look has no `near` blocks and no bevels, and halves the
+    // sides of round shapes; the farthest has a third of their sides and none of the smallest shapes.
+    enum class Look
+    {
+        Near,
+        Far,
+        Farthest,
+    };
+
+    Modeller(RecipeBook& book, const RecipeBook::Model& model, Look look);
 
     void Run(const std::vector<Statement>& statements, Variables variables);
     // Each returns whether the verb was one of its own.
@@ -26,11 +35,13 @@ private:
     void AddBox(const Arguments& arguments, const Variables& variables);
     void AddDie(Vec3 center, float radius, const std::string& print, Variables variables);
     Rect Print(const std::string& name, Variables variables);
-    float Bevel(float width) const { return m_IsFar ? 0 : width; }
+    bool IsFar() const { return m_Look != Look::Near; }
+    float Bevel(float width) const { return IsFar() ? 0 : width; }
+    int SidesFor(int sides) const;
 
     RecipeBook& m_Book;
     const RecipeBook::Model& m_Model;
-    bool m_IsFar;
+    Look m_Look;
     int m_Depth = 0;
     MeshBuilder m_Builder;
 };

@@ -11,7 +11,8 @@ namespace
 {
 
 const Variables kDefaultSettings = {
-    {"folder", ""}, {"material", ""}, {"atlas", ""}, {"icons", ""}, {"view", "14,-24,0"}, {"far", "0"},
+    {"folder", ""},       {"material", ""}, {"atlas", ""},     {"icons", ""},
+    {"view", "14,-24,0"}, {"far", "0"},     {"farthest", "0"},
 };
 
 void Override(Variables& settings, const Variables& changes)

@@ -20,8 +20,9 @@ constexpr float kMovingRange = 18;
 constexpr float kLongestMovingShadow = 3;
 constexpr size_t kMostMovingIndices = 3 * 16000;
 constexpr float kLiftInTexels = 1.6f;
-// A map for a turned sun is drawn in this many bands, one a frame.
-constexpr int kBands = 8;
+// A map for a turned sun is drawn in this many bands, one a frame: a shelved wing lies across a few of them, and each
+// band of it costs a frame some thousands of triangles.
+constexpr int kBands = 32;
 // More patches than this in one frame are drawn as the one patch round them all.
 constexpr size_t kMostPatches = 12;
 // Resting casters cast with their coarsest look: the sun's texel is a few centimetres, wider than any bevel.
