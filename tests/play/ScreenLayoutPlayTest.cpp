@@ -101,6 +101,8 @@ protected:
         ExpectReadable("the counter");
         ScanAndTakePayment(goods, false, 20);
         ExpectReadable("the drawer");
+        PressDone("Done"); // no change given yet: the warning says so over the till
+        ExpectReadable("the drawer's warning", 0.3f);
         Play().Press("Money2");
         PressDone("Done");
         StepAway();
