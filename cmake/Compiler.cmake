@@ -49,3 +49,18 @@ function(foilhouse_sources variable)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${ARGN})
     set(${variable} ${files} PARENT_SCOPE)
 endfunction()
+
+# A tool in the current folder: its main.cpp as the program, the rest as a library on top of the given one, so that
+# tests can link what it is made of.
+function(foilhouse_tool library program base)
+    foilhouse_sources(sources .)
+    list(FILTER sources EXCLUDE REGEX "/main.cpp$")
+    add_library(${library} STATIC ${sources})
+    foilhouse_precompile(${library})
+    target_include_directories(${library} PUBLIC ..)
+    target_link_libraries(${library} PUBLIC ${base})
+
+    add_executable(${program} main.cpp)
+    target_link_libraries(${program} PRIVATE ${library})
+    add_dependencies(${program} assets)
+endfunction()

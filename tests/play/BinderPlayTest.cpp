@@ -11,6 +11,7 @@
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/touch/UIAssetsHolder.h"
 #include "support/DevicePress.h"
+#include "support/KeyHints.h"
 #include "support/Legibility.h"
 #include "support/PlayTest.h"
 #include "support/ShownText.h"
@@ -26,9 +27,6 @@ constexpr Press kOpenAlbum{Key::C, PadButton::DpadDown, "OpenCardAlbum"};
 constexpr Press kCloseAlbum{Key::C, PadButton::DpadDown, "Close Album"};
 constexpr Press kNextPage{Key::E, PadButton::RightShoulder, "Next Page"};
 constexpr Press kPreviousPage{Key::Q, PadButton::LeftShoulder, "Previous Page"};
-constexpr Press kTakeCard{Key::Mouse1, PadButton::LeftTrigger, "Take Card"};
-constexpr Press kViewCard{Key::Mouse0, PadButton::RightTrigger, "View Card"};
-constexpr Press kPutCard{Key::Mouse0, PadButton::RightTrigger, "Put Card"};
 
 class BinderTest : public PlayTest
 {

@@ -11,6 +11,7 @@
 #include "shopfloor/boxes/InteractablePackagingBox_Shelf.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "support/DevicePress.h"
+#include "support/KeyHints.h"
 #include "support/ShownText.h"
 #include "support/Staff.h"
 
@@ -75,11 +76,7 @@ protected:
 };
 
 constexpr Press kFillFromAlbum{Key::Mouse0, PadButton::RightTrigger, "Put Card"};
-constexpr Press kViewCard{Key::Mouse0, PadButton::RightTrigger, "View Card"};
-constexpr Press kPutCard{Key::Mouse0, PadButton::RightTrigger, "Put Card"};
-constexpr Press kTakeCard{Key::Mouse1, PadButton::LeftTrigger, "Take Card"};
 constexpr Press kSetPrice{Key::Mouse0, PadButton::RightTrigger, "Set Price"};
-constexpr Press kUse{Key::Mouse0, PadButton::RightTrigger, "Use"};
 constexpr Press kScan{Key::Mouse0, PadButton::RightTrigger, "Scan"};
 
 TEST_P(CardShelfPlayTest, APlayerFillsASlotFromTheAlbumPricesTheCardAndMovesIt)

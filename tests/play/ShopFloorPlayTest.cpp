@@ -16,6 +16,7 @@
 #include "shopfloor/signs/InteractableLightSwitch.h"
 #include "shopfloor/signs/InteractableOpenCloseSign.h"
 #include "support/DevicePress.h"
+#include "support/KeyHints.h"
 #include "support/PlayTest.h"
 
 namespace foil
@@ -25,19 +26,8 @@ namespace
 
 constexpr EItemType kPacks = EItemType::BasicCardPack;
 
-constexpr Press kUse{Key::Mouse0, PadButton::RightTrigger, "Use"};
-constexpr Press kTakeBox{Key::Mouse0, PadButton::RightTrigger, "Take Box"};
-constexpr Press kPutItem{Key::Mouse0, PadButton::RightTrigger, "Put Item"};
-constexpr Press kOpenBox{Key::E, PadButton::RightShoulder, "Open Box"};
 constexpr Press kThrow{Key::F, PadButton::East, "Throw"};
-constexpr Press kMove{Key::Q, PadButton::LeftShoulder, "Move"};
 constexpr Press kRotate{Key::X, PadButton::DpadRight, "Rotate Right"};
-constexpr Press kPlace{Key::Mouse0, PadButton::RightTrigger, "Place"};
-constexpr Press kBoxUp{Key::F, PadButton::East, "Box Up"};
-constexpr Press kSell{Key::R, PadButton::West, "Sell"};
-constexpr Press kStoreBox{Key::Mouse0, PadButton::RightTrigger, "Store Box"};
-constexpr Press kBin{Key::Mouse0, PadButton::RightTrigger, "Throw Away"};
-constexpr Press kRefill{Key::Mouse0, PadButton::RightTrigger, "Refill"};
 
 class ShopFloorPlayTest : public PlayTest, public testing::WithParamInterface<Device>
 {

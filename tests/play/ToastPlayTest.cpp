@@ -14,6 +14,7 @@
 #include "shopfloor/signs/InteractableOpenCloseSign.h"
 #include "shopfloor/workbench/InteractableWorkbench.h"
 #include "support/DevicePress.h"
+#include "support/KeyHints.h"
 #include "support/ShownText.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
 #include "ui/tutorial/TutorialHandler.h"
@@ -33,17 +34,6 @@ constexpr Vec3 kBoxSpot{6.4f, 0.2f, 6.6f};
 constexpr Vec3 kRackSpot{6.6f, 0, 9.8f};
 constexpr Vec3 kMachineSpot{4.2f, 0, 5.2f};
 
-constexpr Press kUse{Key::Mouse0, PadButton::RightTrigger, "Use"};
-constexpr Press kTakeItem{Key::Mouse1, PadButton::LeftTrigger, "Take Item"};
-constexpr Press kPutItem{Key::Mouse0, PadButton::RightTrigger, "Put Item"};
-constexpr Press kTakeBox{Key::Mouse0, PadButton::RightTrigger, "Take Box"};
-constexpr Press kOpenBox{Key::E, PadButton::RightShoulder, "Open Box"};
-constexpr Press kStoreBox{Key::Mouse0, PadButton::RightTrigger, "Store Box"};
-constexpr Press kRefill{Key::Mouse0, PadButton::RightTrigger, "Refill"};
-constexpr Press kBin{Key::Mouse0, PadButton::RightTrigger, "Throw Away"};
-constexpr Press kMove{Key::Q, PadButton::LeftShoulder, "Move"};
-constexpr Press kBoxUp{Key::F, PadButton::East, "Box Up"};
-constexpr Press kSell{Key::R, PadButton::West, "Sell"};
 constexpr Press kPhone{Key::Tab, PadButton::DpadUp, "Phone"};
 
 class ToastTest : public CheckoutTest
@@ -186,42 +176,29 @@ public: // the cases are told in the table
         TakePacksFor(3); // one every few frames, so more than the hands hold
     }
 
+    // Holding an opened box of these goods, the press at a compartment of the shelf.
+    void WithAnOpenBoxAt(EItemType kind, int count, ShelfCompartment& compartment, const Press& press)
+    {
+        HoldBox(kind, count, true);
+        Play().Walk(compartment.GetObject());
+        Do(press);
+    }
+
     void UnpackOntoAShelfOfAnotherItem()
     {
         Empty().SpawnItem(kPacks, 4, true);
-        HoldBox(kDice, 8, true);
-        Play().Walk(Empty().GetObject());
-        Do(kPutItem);
+        WithAnOpenBoxAt(kDice, 8, Empty(), kPutItem);
     }
 
     void UnpackOntoAFullShelf()
     {
         ASSERT_FALSE(Stocked().HasEnoughSlot());
-        HoldBox(kPacks, 32, true);
-        Play().Walk(Stocked().GetObject());
-        Do(kPutItem);
+        WithAnOpenBoxAt(kPacks, 32, Stocked(), kPutItem);
     }
 
-    void UnpackAnEmptyBox()
-    {
-        HoldBox(kPacks, 0, true);
-        Play().Walk(Empty().GetObject());
-        Do(kPutItem);
-    }
-
-    void TakeBackIntoAFullBox()
-    {
-        HoldBox(kPacks, 32, true);
-        Play().Walk(Stocked().GetObject());
-        Do(kTakeItem);
-    }
-
-    void TakeBackIntoABoxOfAnotherItem()
-    {
-        HoldBox(kDice, 4, true);
-        Play().Walk(Stocked().GetObject());
-        Do(kTakeItem);
-    }
+    void UnpackAnEmptyBox() { WithAnOpenBoxAt(kPacks, 0, Empty(), kPutItem); }
+    void TakeBackIntoAFullBox() { WithAnOpenBoxAt(kPacks, 32, Stocked(), kTakeItem); }
+    void TakeBackIntoABoxOfAnotherItem() { WithAnOpenBoxAt(kDice, 4, Stocked(), kTakeItem); }
 
     void StoreAnEmptyBox()
     {

@@ -14,6 +14,7 @@
 #include "shopfloor/shelves/Shelf.h"
 #include "shopfloor/workbench/InteractableWorkbench.h"
 #include "support/DevicePress.h"
+#include "support/KeyHints.h"
 #include "support/PlayTest.h"
 #include "support/ShownText.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
@@ -30,8 +31,6 @@ constexpr auto kDestiny = ECardExpansionType::Destiny;
 constexpr float kCheap = 0.2f;
 constexpr float kDear = 3;
 constexpr Vec3 kBenchSpot{6.6f, 0, 9.9f};
-
-constexpr Press kUse{Key::Mouse0, PadButton::RightTrigger, "Use"};
 
 class WorkbenchTest : public PlayTest
 {
