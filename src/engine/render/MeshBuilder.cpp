@@ -138,6 +138,19 @@ MeshBuilder& MeshBuilder::LeaveOutBelow(float metres)
     return *this;
 }
 
+MeshBuilder& MeshBuilder::Coarser(float shareOfSides, int fewestSides)
+{
+    m_ShareOfSides = shareOfSides;
+    m_FewestSides = std::max(fewestSides, 3);
+    return *this;
+}
+
+int MeshBuilder::Coarsened(int count) const
+{
+    const int coarser = RoundToInt(static_cast<float>(count) * m_ShareOfSides);
+    return std::min(count, std::max(m_FewestSides, coarser));
+}
+
 MeshBuilder& MeshBuilder::Part(int index)
 {
     m_Brush.part = index;

@@ -52,6 +52,9 @@ public:
     MeshBuilder& Bevelled(bool isBevelled);      // false leaves every bevel off, as for a far mesh
     // Leaves out shapes that span less than this every way, once placed: details too small to see from afar.
     MeshBuilder& LeaveOutBelow(float metres);
+    // For a coarser look of the same steps: round shapes get this share of the sides that Sides asks for, and sheets of
+    // their cells, never fewer than `fewestSides` (nor more than asked). It holds for the whole build.
+    MeshBuilder& Coarser(float shareOfSides, int fewestSides);
     MeshBuilder& Part(int index); // which of the renderer's materials paints it
 
     // How the material's texture lies on the shapes that follow. It multiplies the paint.
@@ -143,8 +146,11 @@ private:
     void Place(Geometry& shape, const Mat4& placement) const;
     void Store(const Geometry& shape);
     BoneWeight WeightAt(Vec3 position) const;
+    int Coarsened(int count) const; // of the sides or cells that a shape asks for
 
     Brush m_Brush;
+    float m_ShareOfSides = 1;
+    int m_FewestSides = 3;
     Mesh m_Mesh;
     std::vector<std::function<Vec3(Vec3)>> m_ShapeOffsets;
 };

@@ -275,7 +275,8 @@ MeshBuilder& MeshBuilder::Sphere(Vec3 center, float radius)
 
 MeshBuilder& MeshBuilder::Ellipsoid(Vec3 center, Vec3 radii)
 {
-    const Int2 cells(m_Brush.sides, std::max(2, (m_Brush.sides + 1) / 2));
+    const int sides = Coarsened(m_Brush.sides);
+    const Int2 cells(sides, std::max(2, (sides + 1) / 2));
     Geometry ball;
     for (int row = 0; row <= cells.y; ++row)
         for (int column = 0; column <= cells.x; ++column)
@@ -298,7 +299,7 @@ MeshBuilder& MeshBuilder::Capsule(Vec3 from, Vec3 to, float radius)
 MeshBuilder& MeshBuilder::Capsule(Vec3 from, Vec3 to, float fromRadius, float toRadius)
 {
     const float length = Distance(from, to);
-    const int capSteps = std::max(2, m_Brush.sides / 4);
+    const int capSteps = std::max(2, Coarsened(m_Brush.sides) / 4);
     const int bands = m_Brush.bones.size() > 1 ? CeilToInt(length / kSkinnedRingSpacing) : 1;
     std::vector<Vec2> profile;
     for (int step = 0; step <= capSteps; ++step)
@@ -331,18 +332,19 @@ MeshBuilder& MeshBuilder::Lathe(Vec3 base, const std::vector<Vec2>& profile)
     if (profile.empty())
         return *this;
     const auto [lowest, highest] = std::ranges::minmax(profile, {}, [](Vec2 point) { return point.y; });
+    const int sides = Coarsened(m_Brush.sides);
     Geometry shape;
     for (const auto& [point, normal] : RimOf(profile, false))
-        for (int side = 0; side <= m_Brush.sides; ++side)
+        for (int side = 0; side <= sides; ++side)
         {
             // The seam is at the back, so that the middle of a print faces the front.
-            const float u = static_cast<float>(side) / m_Brush.sides;
+            const float u = static_cast<float>(side) / sides;
             const Vec2 around = OnCircle(u * 360 + 90);
             shape.vertices.push_back({base + Vec3(around.x * point.x, point.y, around.y * point.x),
                                       {around.x * normal.x, normal.y, around.y * normal.x},
                                       {u, InverseLerp(highest.y, lowest.y, point.y)}});
         }
-    Stitch(shape, m_Brush.sides + 1);
+    Stitch(shape, sides + 1);
     return Emit(shape);
 }
 
@@ -402,6 +404,7 @@ MeshBuilder& MeshBuilder::Extrude(Vec3 center, Outline outline, float depth, flo
 MeshBuilder& MeshBuilder::Tube(const std::vector<Vec3>& path, float radius, std::optional<float> endRadius)
 {
     const int last = Count(path) - 1;
+    const int sides = Coarsened(m_Brush.sides);
     Geometry shape;
     Vec3 up = kUp;
     for (int i = 0; i <= last; ++i)
@@ -413,9 +416,9 @@ MeshBuilder& MeshBuilder::Tube(const std::vector<Vec3>& path, float radius, std:
         up = frame * kUp;
         const float share = static_cast<float>(i) / std::max(last, 1);
         const auto addRing = [&](float size, std::optional<Vec3> capNormal) {
-            for (int side = 0; side <= m_Brush.sides; ++side)
+            for (int side = 0; side <= sides; ++side)
             {
-                const float u = static_cast<float>(side) / m_Brush.sides;
+                const float u = static_cast<float>(side) / sides;
                 const Vec3 outward = frame * Vec3(OnCircle(u * 360), 0);
                 shape.vertices.push_back({path[i] + outward * size, capNormal.value_or(outward), {u, share}});
             }
@@ -430,7 +433,7 @@ MeshBuilder& MeshBuilder::Tube(const std::vector<Vec3>& path, float radius, std:
             for (const float capSize : {size, 0.0f})
                 addRing(capSize, along);
     }
-    Stitch(shape, m_Brush.sides + 1);
+    Stitch(shape, sides + 1);
     return Emit(shape);
 }
 
@@ -456,9 +459,10 @@ MeshBuilder& MeshBuilder::Quad(Vec3 bottomLeft, Vec3 topLeft, Vec3 topRight, Vec
                  {0, 1, 2, 0, 2, 3}});
 }
 
-MeshBuilder& MeshBuilder::Sheet(Int2 cells, const std::function<Vec3(Vec2)>& point)
+MeshBuilder& MeshBuilder::Sheet(Int2 asked, const std::function<Vec3(Vec2)>& point)
 {
     constexpr float kProbe = 0.004f;
+    const Int2 cells(Coarsened(asked.x), Coarsened(asked.y));
     Geometry shape;
     for (int row = 0; row <= cells.y; ++row)
         for (int column = 0; column <= cells.x; ++column)

@@ -11,8 +11,6 @@ namespace
 {
 
 constexpr float kFullWeight = 100;
-// How far a pose may take a vertex from where it rests, in metres.
-constexpr float kPoseReach = 0.6f;
 
 } // namespace
 

@@ -12,6 +12,9 @@ class SkinnedMeshRenderer : public MeshRenderer
 public:
     using MeshRenderer::MeshRenderer;
 
+    // How far a pose may take a vertex from where it rests, in metres: its bounds are the mesh's grown by this.
+    static constexpr float kPoseReach = 0.6f;
+
     // The objects that the mesh's bones follow, in its order. Vertices of an empty entry stay with this object.
     RefList<Object> m_Bones;
     Ref<Object> m_RootBone;

@@ -33,6 +33,24 @@ constexpr Frame kFemale{.isFemale = true,
                         .foreArmRadius = 0.034f,
                         .depth = 0.68f};
 
+// The coarser looks, coarsest first, and from how far off each is worn in the shipped field of view.
+struct FarLook
+{
+    float shareOfSides;
+    int fewestSides;
+    float smallestShape; // in metres
+    float fromMetres;
+};
+constexpr FarLook kFarLooks[] = {{1.0f / 3, 3, 0.045f, 8}, {0.5f, 4, 0.012f, 4}};
+constexpr float kShippedFieldOfView = 50;
+
+// The share of the screen's height that a skinned mesh is given `metres` off: by its bounds with its poses' reach.
+float ShareAt(const Mesh& mesh, float metres)
+{
+    const float radius = glm::length(mesh.bounds.Size() + 2 * SkinnedMeshRenderer::kPoseReach) / 2;
+    return radius / std::tan(glm::radians(kShippedFieldOfView / 2)) / metres;
+}
+
 const Color kLips = Rgb(0xC47A72);
 const Color kEyeWhite = Rgb(0xF4F1EC);
 const Color kIris = Rgb(0x3A2A22);
@@ -180,6 +198,26 @@ void Limb(MeshBuilder& mesh, std::array<Vec3, 3> points, std::array<float, 3> ra
         mesh.Plain();
 }
 
+MeshPtr BuildLooks(const std::function<void(MeshBuilder&)>& steps)
+{
+    MeshPtr coarser;
+    float coarserBelow = 0;
+    for (const FarLook& look : kFarLooks)
+    {
+        MeshBuilder builder;
+        builder.Coarser(look.shareOfSides, look.fewestSides).LeaveOutBelow(look.smallestShape);
+        steps(builder);
+        if (coarser)
+            builder.Far(coarser, coarserBelow);
+        coarser = builder.Build();
+        coarserBelow = ShareAt(*coarser, look.fromMetres);
+    }
+    MeshBuilder near;
+    steps(near);
+    near.Far(coarser, coarserBelow);
+    return near.Build();
+}
+
 const Frame& FrameOf(bool isFemale)
 {
     return isFemale ? kFemale : kMale;
@@ -211,36 +249,36 @@ void AddFigureShapes(MeshBuilder& mesh, const Frame& f)
 MeshPtr BodyMesh(bool isFemale)
 {
     const Frame& f = FrameOf(isFemale);
-    MeshBuilder body;
-    body.Rig(SkeletonOf(isFemale));
-    AddTorso(body, f);
-    AddLimbs(body, f);
-    body.Bone("HeadTop").At({0, f.headCenter, 0}, [&] { AddFace(body, f); });
-    AddFigureShapes(body, f);
+    return BuildLooks([&](MeshBuilder& body) {
+        body.Rig(SkeletonOf(isFemale));
+        AddTorso(body, f);
+        AddLimbs(body, f);
+        body.Bone("HeadTop").At({0, f.headCenter, 0}, [&] { AddFace(body, f); });
+        AddFigureShapes(body, f);
 
-    // The face's shapes, about the centre of the skull.
-    const Vec3 head{0, f.headCenter, 0};
-    const float r = f.headRadius;
-    const auto nearHead = [=](Vec3 p) { return glm::length(p - head) < r * 1.5f; };
-    body.BlendShape("JawWide", [=](Vec3 p) {
-        return nearHead(p) ? Vec3((p.x - head.x) * 0.25f * Bump(p.y, head.y - r * 0.6f, r * 0.6f), 0, 0) : Vec3(0);
+        // The face's shapes, about the centre of the skull.
+        const Vec3 head{0, f.headCenter, 0};
+        const float r = f.headRadius;
+        const auto nearHead = [=](Vec3 p) { return glm::length(p - head) < r * 1.5f; };
+        body.BlendShape("JawWide", [=](Vec3 p) {
+            return nearHead(p) ? Vec3((p.x - head.x) * 0.25f * Bump(p.y, head.y - r * 0.6f, r * 0.6f), 0, 0) : Vec3(0);
+        });
+        body.BlendShape("HeadLong", [=](Vec3 p) {
+            return nearHead(p) && p.y > head.y - r * 0.2f ? Vec3(0, (p.y - head.y + r * 0.2f) * 0.2f, 0) : Vec3(0);
+        });
+        body.BlendShape("NoseBig", [=](Vec3 p) {
+            const Vec3 nose = head + Vec3(0, -r * 0.12f, r * 0.95f);
+            return glm::length(p - nose) < r * 0.3f ? (p - nose) * 0.7f + Vec3(0, 0, r * 0.06f) : Vec3(0);
+        });
+        body.BlendShape("EarsOut", [=](Vec3 p) {
+            return nearHead(p) && std::abs(p.x) > r * 0.8f ? Vec3(std::copysign(r * 0.12f, p.x), 0, 0) : Vec3(0);
+        });
+        body.BlendShape("Smile", [=](Vec3 p) {
+            const Vec3 mouth = head + Vec3(0, -r * 0.54f, r * 0.9f);
+            const float corner = Bump(std::abs(p.x), r * 0.3f, r * 0.2f);
+            return glm::length(p - mouth) < r * 0.45f ? Vec3(0, corner * r * 0.12f, 0) : Vec3(0);
+        });
     });
-    body.BlendShape("HeadLong", [=](Vec3 p) {
-        return nearHead(p) && p.y > head.y - r * 0.2f ? Vec3(0, (p.y - head.y + r * 0.2f) * 0.2f, 0) : Vec3(0);
-    });
-    body.BlendShape("NoseBig", [=](Vec3 p) {
-        const Vec3 nose = head + Vec3(0, -r * 0.12f, r * 0.95f);
-        return glm::length(p - nose) < r * 0.3f ? (p - nose) * 0.7f + Vec3(0, 0, r * 0.06f) : Vec3(0);
-    });
-    body.BlendShape("EarsOut", [=](Vec3 p) {
-        return nearHead(p) && std::abs(p.x) > r * 0.8f ? Vec3(std::copysign(r * 0.12f, p.x), 0, 0) : Vec3(0);
-    });
-    body.BlendShape("Smile", [=](Vec3 p) {
-        const Vec3 mouth = head + Vec3(0, -r * 0.54f, r * 0.9f);
-        const float corner = Bump(std::abs(p.x), r * 0.3f, r * 0.2f);
-        return glm::length(p - mouth) < r * 0.45f ? Vec3(0, corner * r * 0.12f, 0) : Vec3(0);
-    });
-    return body.Build();
 }
 
 MaterialPtr CharacterMaterial()

@@ -35,11 +35,9 @@ std::vector<CC::CC_Apparel_Material_Collection> Variants(const Palette& palette)
     return variants;
 }
 
-MeshBuilder Start(const Frame& f)
+void Start(MeshBuilder& cloth, const Frame& f)
 {
-    MeshBuilder cloth;
     cloth.Rig(SkeletonOf(f.isFemale)).Paint(kWhite).Tint(TintSlot::Main);
-    return cloth;
 }
 
 // The torso from `hem` up to an open neck.
@@ -88,209 +86,220 @@ void AddSleeves(MeshBuilder& c, const Frame& f, float reach)
 
 MeshPtr Tee(const Frame& f)
 {
-    MeshBuilder c = Start(f);
-    AddBodice(c, f, f.hipHeight - 0.1f);
-    AddSleeves(c, f, 0.4f);
-    // The collar band.
-    std::vector<Vec3> collar;
-    for (int step = 0; step <= 8; ++step)
-    {
-        const float angle = glm::radians(45.0f * static_cast<float>(step));
-        collar.push_back({std::sin(angle) * 0.078f, f.neckHeight - 0.022f, std::cos(angle) * 0.07f});
-    }
-    c.Tint(TintSlot::R).Bone("Chest").Sides(3).Tube(collar, 0.01f);
-    AddFigureShapes(c, f);
-    return c.Build();
+    return BuildLooks([&](MeshBuilder& c) {
+        Start(c, f);
+        AddBodice(c, f, f.hipHeight - 0.1f);
+        AddSleeves(c, f, 0.4f);
+        // The collar band.
+        std::vector<Vec3> collar;
+        for (int step = 0; step <= 8; ++step)
+        {
+            const float angle = glm::radians(45.0f * static_cast<float>(step));
+            collar.push_back({std::sin(angle) * 0.078f, f.neckHeight - 0.022f, std::cos(angle) * 0.07f});
+        }
+        c.Tint(TintSlot::R).Bone("Chest").Sides(3).Tube(collar, 0.01f);
+        AddFigureShapes(c, f);
+    });
 }
 
 MeshPtr Sweater(const Frame& f)
 {
-    MeshBuilder c = Start(f);
-    AddBodice(c, f, f.hipHeight - 0.12f, 0.07f);
-    AddSleeves(c, f, 1);
-    c.Tint(TintSlot::R).Bones({"Hips"}).Sides(12);
-    c.At({}, kNoRotation, {1, 1, f.depth + 0.06f}, [&] {
-        c.Cylinder({0, f.hipHeight - 0.13f, 0}, {0, f.hipHeight - 0.08f, 0}, f.hipRadius + kCloth + 0.036f);
+    return BuildLooks([&](MeshBuilder& c) {
+        Start(c, f);
+        AddBodice(c, f, f.hipHeight - 0.12f, 0.07f);
+        AddSleeves(c, f, 1);
+        c.Tint(TintSlot::R).Bones({"Hips"}).Sides(12);
+        c.At({}, kNoRotation, {1, 1, f.depth + 0.06f}, [&] {
+            c.Cylinder({0, f.hipHeight - 0.13f, 0}, {0, f.hipHeight - 0.08f, 0}, f.hipRadius + kCloth + 0.036f);
+        });
+        c.Tint(TintSlot::G)
+            .Bone("Chest")
+            .Box({0, Lerp(f.hipHeight, f.shoulderHeight, 0.7f), f.chestRadius * 0.72f + 0.02f}, {0.16f, 0.03f, 0.01f});
+        AddFigureShapes(c, f);
     });
-    c.Tint(TintSlot::G)
-        .Bone("Chest")
-        .Box({0, Lerp(f.hipHeight, f.shoulderHeight, 0.7f), f.chestRadius * 0.72f + 0.02f}, {0.16f, 0.03f, 0.01f});
-    AddFigureShapes(c, f);
-    return c.Build();
 }
 
 MeshPtr Hoodie(const Frame& f)
 {
-    MeshBuilder c = Start(f);
-    AddBodice(c, f, f.hipHeight - 0.13f, 0.08f);
-    AddSleeves(c, f, 1);
-    // The hood lies folded behind the neck; the pocket and strings are the trim.
-    c.Bones({"Chest"}).Sides(6).Ellipsoid({0, f.neckHeight - 0.01f, -0.075f}, {0.13f, 0.07f, 0.06f});
-    c.Tint(TintSlot::R)
-        .Bone("Hips")
-        .Box({0, f.hipHeight - 0.03f, (f.waistRadius + kCloth) * f.depth + 0.03f}, {0.2f, 0.09f, 0.02f}, 0.008f);
-    c.Tint(TintSlot::G).Bone("Chest").Sides(4).Mirrored([&] {
-        c.Cylinder({0.035f, f.neckHeight - 0.04f, 0.085f}, {0.04f, f.neckHeight - 0.15f, 0.1f}, 0.005f);
+    return BuildLooks([&](MeshBuilder& c) {
+        Start(c, f);
+        AddBodice(c, f, f.hipHeight - 0.13f, 0.08f);
+        AddSleeves(c, f, 1);
+        // The hood lies folded behind the neck; the pocket and strings are the trim.
+        c.Bones({"Chest"}).Sides(6).Ellipsoid({0, f.neckHeight - 0.01f, -0.075f}, {0.13f, 0.07f, 0.06f});
+        c.Tint(TintSlot::R)
+            .Bone("Hips")
+            .Box({0, f.hipHeight - 0.03f, (f.waistRadius + kCloth) * f.depth + 0.03f}, {0.2f, 0.09f, 0.02f}, 0.008f);
+        c.Tint(TintSlot::G).Bone("Chest").Sides(4).Mirrored([&] {
+            c.Cylinder({0.035f, f.neckHeight - 0.04f, 0.085f}, {0.04f, f.neckHeight - 0.15f, 0.1f}, 0.005f);
+        });
+        AddFigureShapes(c, f);
     });
-    AddFigureShapes(c, f);
-    return c.Build();
 }
 
 MeshPtr Shirt(const Frame& f)
 {
-    MeshBuilder c = Start(f);
-    AddBodice(c, f, f.hipHeight - 0.11f);
-    AddSleeves(c, f, 0.75f);
-    const float front = (f.chestRadius + kCloth) * (f.depth + 0.06f);
-    c.Tint(TintSlot::R).Bone("Chest").Mirrored([&] {
-        c.Box({0.045f, f.neckHeight - 0.035f, 0.065f}, {0.06f, 0.035f, 0.05f}, 0.008f); // the collar
+    return BuildLooks([&](MeshBuilder& c) {
+        Start(c, f);
+        AddBodice(c, f, f.hipHeight - 0.11f);
+        AddSleeves(c, f, 0.75f);
+        const float front = (f.chestRadius + kCloth) * (f.depth + 0.06f);
+        c.Tint(TintSlot::R).Bone("Chest").Mirrored([&] {
+            c.Box({0.045f, f.neckHeight - 0.035f, 0.065f}, {0.06f, 0.035f, 0.05f}, 0.008f); // the collar
+        });
+        c.Tint(TintSlot::G).Sides(4);
+        for (int button = 0; button < 4; ++button)
+            c.Bones({"Spine", "Chest"})
+                .Sphere({0, Lerp(f.hipHeight, f.neckHeight, 0.25f + 0.18f * button), front * (0.86f + 0.03f * button)},
+                        0.008f);
+        AddFigureShapes(c, f);
     });
-    c.Tint(TintSlot::G).Sides(4);
-    for (int button = 0; button < 4; ++button)
-        c.Bones({"Spine", "Chest"})
-            .Sphere({0, Lerp(f.hipHeight, f.neckHeight, 0.25f + 0.18f * button), front * (0.86f + 0.03f * button)},
-                    0.008f);
-    AddFigureShapes(c, f);
-    return c.Build();
 }
 
 MeshPtr Jacket(const Frame& f)
 {
-    MeshBuilder c = Start(f);
-    AddBodice(c, f, f.hipHeight - 0.14f, 0.085f);
-    AddSleeves(c, f, 1);
-    // The shirt underneath shows down the open front.
-    const float front = (f.waistRadius + kCloth) * (f.depth + 0.06f);
-    c.Tint(TintSlot::R)
-        .Bones({"Spine", "Chest"})
-        .Box({0, Lerp(f.hipHeight, f.neckHeight, 0.55f), front + 0.008f}, {0.07f, 0.42f, 0.012f});
-    c.Tint(TintSlot::G).Sides(4).Sphere({0.05f, Lerp(f.hipHeight, f.neckHeight, 0.4f), front + 0.012f}, 0.009f);
-    AddFigureShapes(c, f);
-    return c.Build();
+    return BuildLooks([&](MeshBuilder& c) {
+        Start(c, f);
+        AddBodice(c, f, f.hipHeight - 0.14f, 0.085f);
+        AddSleeves(c, f, 1);
+        // The shirt underneath shows down the open front.
+        const float front = (f.waistRadius + kCloth) * (f.depth + 0.06f);
+        c.Tint(TintSlot::R)
+            .Bones({"Spine", "Chest"})
+            .Box({0, Lerp(f.hipHeight, f.neckHeight, 0.55f), front + 0.008f}, {0.07f, 0.42f, 0.012f});
+        c.Tint(TintSlot::G).Sides(4).Sphere({0.05f, Lerp(f.hipHeight, f.neckHeight, 0.4f), front + 0.012f}, 0.009f);
+        AddFigureShapes(c, f);
+    });
 }
 
 MeshPtr Tank(const Frame& f)
 {
-    MeshBuilder c = Start(f);
-    AddBodice(c, f, f.hipHeight - 0.08f, 0.1f);
-    c.Tint(TintSlot::R).Bone("Chest").Sides(4).Mirrored([&] {
-        c.Capsule({0.07f, f.shoulderHeight + 0.03f, 0.06f}, {0.08f, f.shoulderHeight + 0.04f, -0.05f}, 0.012f);
+    return BuildLooks([&](MeshBuilder& c) {
+        Start(c, f);
+        AddBodice(c, f, f.hipHeight - 0.08f, 0.1f);
+        c.Tint(TintSlot::R).Bone("Chest").Sides(4).Mirrored([&] {
+            c.Capsule({0.07f, f.shoulderHeight + 0.03f, 0.06f}, {0.08f, f.shoulderHeight + 0.04f, -0.05f}, 0.012f);
+        });
+        AddFigureShapes(c, f);
     });
-    AddFigureShapes(c, f);
-    return c.Build();
 }
 
 MeshPtr Polo(const Frame& f)
 {
-    MeshBuilder c = Start(f);
-    AddBodice(c, f, f.hipHeight - 0.1f);
-    AddSleeves(c, f, 0.42f);
-    c.Tint(TintSlot::R).Bone("Chest").Mirrored([&] {
-        c.Box({0.045f, f.neckHeight - 0.03f, 0.06f}, {0.065f, 0.03f, 0.05f}, 0.008f);
+    return BuildLooks([&](MeshBuilder& c) {
+        Start(c, f);
+        AddBodice(c, f, f.hipHeight - 0.1f);
+        AddSleeves(c, f, 0.42f);
+        c.Tint(TintSlot::R).Bone("Chest").Mirrored([&] {
+            c.Box({0.045f, f.neckHeight - 0.03f, 0.06f}, {0.065f, 0.03f, 0.05f}, 0.008f);
+        });
+        // A name badge on the chest.
+        c.Tint(TintSlot::G)
+            .Box({-0.08f, Lerp(f.hipHeight, f.shoulderHeight, 0.78f), f.chestRadius * (f.depth + 0.06f) + 0.012f},
+                 {0.07f, 0.03f, 0.008f});
+        AddFigureShapes(c, f);
     });
-    // A name badge on the chest.
-    c.Tint(TintSlot::G)
-        .Box({-0.08f, Lerp(f.hipHeight, f.shoulderHeight, 0.78f), f.chestRadius * (f.depth + 0.06f) + 0.012f},
-             {0.07f, 0.03f, 0.008f});
-    AddFigureShapes(c, f);
-    return c.Build();
 }
 
 // Legwear from the waist; `reach` 1 to the ankle, 0.35 above the knee.
 MeshPtr Legwear(const Frame& f, float reach, bool isSkirt)
 {
-    MeshBuilder c = Start(f);
-    const float hip = f.hipHeight;
-    c.Bones({"Hips", "Spine"}, 0.15f).Sides(10);
-    c.At({}, kNoRotation, {1, 1, f.depth + 0.02f}, [&] {
-        if (isSkirt)
-            c.Lathe({}, {{f.hipRadius + 0.11f, hip - 0.32f},
-                         {f.hipRadius + kCloth + 0.01f, hip - 0.05f},
-                         {f.waistRadius + kCloth, hip + 0.1f}});
-        else
-            c.Lathe({}, {{0, hip - 0.13f},
-                         {f.hipRadius * 0.8f + kCloth, hip - 0.12f},
-                         {f.hipRadius + kCloth * 0.6f, hip - 0.03f},
-                         {f.waistRadius + kCloth * 0.6f, hip + 0.1f}});
-        c.Tint(TintSlot::R).Cylinder({0, hip + 0.07f, 0}, {0, hip + 0.11f, 0}, f.waistRadius + kCloth * 0.6f + 0.004f);
-    });
-    c.Tint(TintSlot::G)
-        .Bone("Hips")
-        .Sides(4)
-        .Box({0, hip + 0.09f, (f.waistRadius + 0.02f) * (f.depth + 0.02f) + 0.004f},
-             {0.05f, 0.03f, 0.01f}); // the buckle
-    if (!isSkirt)
-        for (const auto& [name, x] : kSides)
-        {
-            const std::string side = name;
-            c.Tint(TintSlot::Main).Bones({side + "Leg", side + "Shin", side + "Foot"}, 0.1f).Sides(7);
-            // The legs start under the seat, so that they stay inside a top that hangs over them.
-            const Vec3 hipJoint = f.Hip(x) - Vec3(0, 0.01f, 0);
-            const float top = f.thighRadius * 1.05f + kCloth;
-            const float knee = f.calfRadius * 0.95f + kCloth + 0.004f;
-            if (reach <= 0.5f)
+    return BuildLooks([&](MeshBuilder& c) {
+        Start(c, f);
+        const float hip = f.hipHeight;
+        c.Bones({"Hips", "Spine"}, 0.15f).Sides(10);
+        c.At({}, kNoRotation, {1, 1, f.depth + 0.02f}, [&] {
+            if (isSkirt)
+                c.Lathe({}, {{f.hipRadius + 0.11f, hip - 0.32f},
+                             {f.hipRadius + kCloth + 0.01f, hip - 0.05f},
+                             {f.waistRadius + kCloth, hip + 0.1f}});
+            else
+                c.Lathe({}, {{0, hip - 0.13f},
+                             {f.hipRadius * 0.8f + kCloth, hip - 0.12f},
+                             {f.hipRadius + kCloth * 0.6f, hip - 0.03f},
+                             {f.waistRadius + kCloth * 0.6f, hip + 0.1f}});
+            c.Tint(TintSlot::R)
+                .Cylinder({0, hip + 0.07f, 0}, {0, hip + 0.11f, 0}, f.waistRadius + kCloth * 0.6f + 0.004f);
+        });
+        c.Tint(TintSlot::G)
+            .Bone("Hips")
+            .Sides(4)
+            .Box({0, hip + 0.09f, (f.waistRadius + 0.02f) * (f.depth + 0.02f) + 0.004f},
+                 {0.05f, 0.03f, 0.01f}); // the buckle
+        if (!isSkirt)
+            for (const auto& [name, x] : kSides)
             {
-                const Vec3 end = Lerp(hipJoint, f.Knee(x), reach * 2);
-                c.Tube({hipJoint, Lerp(hipJoint, end, 0.5f), end}, top, Lerp(top, knee, reach * 2) + 0.01f);
-                continue;
+                const std::string side = name;
+                c.Tint(TintSlot::Main).Bones({side + "Leg", side + "Shin", side + "Foot"}, 0.1f).Sides(7);
+                // The legs start under the seat, so that they stay inside a top that hangs over them.
+                const Vec3 hipJoint = f.Hip(x) - Vec3(0, 0.01f, 0);
+                const float top = f.thighRadius * 1.05f + kCloth;
+                const float knee = f.calfRadius * 0.95f + kCloth + 0.004f;
+                if (reach <= 0.5f)
+                {
+                    const Vec3 end = Lerp(hipJoint, f.Knee(x), reach * 2);
+                    c.Tube({hipJoint, Lerp(hipJoint, end, 0.5f), end}, top, Lerp(top, knee, reach * 2) + 0.01f);
+                    continue;
+                }
+                const Vec3 end = Lerp(f.Knee(x), f.Ankle(x) + Vec3(0, 0.03f, 0), (reach - 0.5f) * 2);
+                Limb(c, {hipJoint, f.Knee(x), end}, {top, knee, f.calfRadius * 0.75f + kCloth + 0.01f});
             }
-            const Vec3 end = Lerp(f.Knee(x), f.Ankle(x) + Vec3(0, 0.03f, 0), (reach - 0.5f) * 2);
-            Limb(c, {hipJoint, f.Knee(x), end}, {top, knee, f.calfRadius * 0.75f + kCloth + 0.01f});
-        }
-    AddFigureShapes(c, f);
-    return c.Build();
+        AddFigureShapes(c, f);
+    });
 }
 
 // A shoe round the foot; a heel lifts it by `heel` metres, which the body's foot offsets make up.
 MeshPtr Shoes(const Frame& f, float shaft, float heel, bool isSlim)
 {
-    MeshBuilder c = Start(f);
-    for (const auto& [name, x] : kSides)
-    {
-        const std::string side = name;
-        const float cx = (f.legX + 0.01f) * x;
-        const float width = isSlim ? 0.05f : 0.058f;
-        c.Bones({side + "Foot", side + "Toes"}, 0.05f).Sides(7);
-        c.Tint(TintSlot::Main).Ellipsoid({cx, 0.05f, 0.045f}, {width, 0.05f, 0.13f});
-        c.Tint(TintSlot::R).Box({cx, 0.012f, 0.045f}, {width * 2 + 0.006f, 0.024f, 0.26f}); // the sole
-        if (heel > 0)
-            c.Bone(side + "Foot").Box({cx, 0.012f - heel / 2, -0.05f}, {0.035f, heel + 0.02f, 0.04f}, 0.004f);
-        if (!isSlim && shaft <= 0)
-            c.Tint(TintSlot::G).Bone(side + "Foot").Box({cx, 0.085f, 0.07f}, {0.045f, 0.012f, 0.07f});
-        if (shaft > 0)
+    return BuildLooks([&](MeshBuilder& c) {
+        Start(c, f);
+        for (const auto& [name, x] : kSides)
         {
-            c.Tint(TintSlot::Main).Bones({side + "Shin", side + "Foot"}, 0.05f).Sides(7);
-            c.Cylinder({cx, 0.05f, -0.01f}, {cx, shaft, -0.01f}, f.calfRadius * 0.8f + 0.026f);
-            c.Tint(TintSlot::G)
-                .Cylinder({cx, shaft - 0.015f, -0.01f}, {cx, shaft + 0.005f, -0.01f}, f.calfRadius * 0.8f + 0.03f);
+            const std::string side = name;
+            const float cx = (f.legX + 0.01f) * x;
+            const float width = isSlim ? 0.05f : 0.058f;
+            c.Bones({side + "Foot", side + "Toes"}, 0.05f).Sides(7);
+            c.Tint(TintSlot::Main).Ellipsoid({cx, 0.05f, 0.045f}, {width, 0.05f, 0.13f});
+            c.Tint(TintSlot::R).Box({cx, 0.012f, 0.045f}, {width * 2 + 0.006f, 0.024f, 0.26f}); // the sole
+            if (heel > 0)
+                c.Bone(side + "Foot").Box({cx, 0.012f - heel / 2, -0.05f}, {0.035f, heel + 0.02f, 0.04f}, 0.004f);
+            if (!isSlim && shaft <= 0)
+                c.Tint(TintSlot::G).Bone(side + "Foot").Box({cx, 0.085f, 0.07f}, {0.045f, 0.012f, 0.07f});
+            if (shaft > 0)
+            {
+                c.Tint(TintSlot::Main).Bones({side + "Shin", side + "Foot"}, 0.05f).Sides(7);
+                c.Cylinder({cx, 0.05f, -0.01f}, {cx, shaft, -0.01f}, f.calfRadius * 0.8f + 0.026f);
+                c.Tint(TintSlot::G)
+                    .Cylinder({cx, shaft - 0.015f, -0.01f}, {cx, shaft + 0.005f, -0.01f}, f.calfRadius * 0.8f + 0.03f);
+            }
         }
-    }
-    return c.Build();
+    });
 }
 
 MeshPtr Glasses(const Frame& f, bool isRound)
 {
-    MeshBuilder c = Start(f);
-    const float r = f.headRadius;
-    const int corners = isRound ? 6 : 4;
-    const float size = r * (isRound ? 0.27f : 0.3f);
-    c.Bone("HeadTop").Sides(3);
-    c.At({0, f.headCenter + r * 0.12f, r * 1.0f}, [&] {
-        c.Mirrored([&] {
-            std::vector<Vec3> rim;
-            for (int corner = 0; corner <= corners; ++corner)
-            {
-                const float angle =
-                    glm::radians(45.0f + 360.0f * static_cast<float>(corner) / static_cast<float>(corners));
-                const Vec2 at = Vec2(std::cos(angle), std::sin(angle)) * Vec2(size, size * (isRound ? 1 : 0.72f));
-                rim.push_back({r * 0.38f + at.x, at.y, 0});
-            }
-            c.Tube(rim, r * 0.04f);
-            c.Tube({{r * 0.38f + size, 0, -0.005f}, {r * 0.92f, 0, -r * 0.9f}}, r * 0.03f);
+    return BuildLooks([&](MeshBuilder& c) {
+        Start(c, f);
+        const float r = f.headRadius;
+        const int corners = isRound ? 6 : 4;
+        const float size = r * (isRound ? 0.27f : 0.3f);
+        c.Bone("HeadTop").Sides(3);
+        c.At({0, f.headCenter + r * 0.12f, r * 1.0f}, [&] {
+            c.Mirrored([&] {
+                std::vector<Vec3> rim;
+                for (int corner = 0; corner <= corners; ++corner)
+                {
+                    const float angle =
+                        glm::radians(45.0f + 360.0f * static_cast<float>(corner) / static_cast<float>(corners));
+                    const Vec2 at = Vec2(std::cos(angle), std::sin(angle)) * Vec2(size, size * (isRound ? 1 : 0.72f));
+                    rim.push_back({r * 0.38f + at.x, at.y, 0});
+                }
+                c.Tube(rim, r * 0.04f);
+                c.Tube({{r * 0.38f + size, 0, -0.005f}, {r * 0.92f, 0, -r * 0.9f}}, r * 0.03f);
+            });
+            c.Tube({{-r * 0.38f + size, 0.004f, 0}, {r * 0.38f - size, 0.004f, 0}}, r * 0.03f);
         });
-        c.Tube({{-r * 0.38f + size, 0.004f, 0}, {r * 0.38f - size, 0.004f, 0}}, r * 0.03f);
     });
-    return c.Build();
 }
 
 using Make = MeshPtr (*)(const Frame&);

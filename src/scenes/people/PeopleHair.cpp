@@ -62,11 +62,9 @@ void AddFall(MeshBuilder& hair, const Frame& f, float length, float spread)
     hair.Paint(kStrand);
 }
 
-MeshBuilder Start(const Frame& f)
+void Start(MeshBuilder& hair, const Frame& f)
 {
-    MeshBuilder hair;
     hair.Rig(SkeletonOf(f.isFemale)).Bone("HeadTop").Paint(kStrand).Sides(7);
-    return hair;
 }
 
 // A hairstyle gives back the shell it lies in, which its shade on the skin follows.
@@ -233,11 +231,13 @@ TexturePtr ShadeOf(const Cap& cap)
 
 CC::Hairstyle Style(const Frame& f, const char* name, Recipe recipe)
 {
-    MeshBuilder hair = Start(f);
     Cap cap;
-    hair.At({0, f.headCenter, 0}, [&] { cap = recipe(hair, f); });
+    const MeshPtr mesh = BuildLooks([&](MeshBuilder& hair) {
+        Start(hair, f);
+        hair.At({0, f.headCenter, 0}, [&] { cap = recipe(hair, f); });
+    });
     const std::string prefix = f.isFemale ? "F_" : "M_";
-    return {.Mesh = SkinnedPart(prefix + name, hair.Build(), f.isFemale, std::string(kHairTag)),
+    return {.Mesh = SkinnedPart(prefix + name, mesh, f.isFemale, std::string(kHairTag)),
             .Name = name,
             .ShadowMap = ShadeOf(cap),
             .Icon = std::string("people/") + name};
@@ -245,9 +245,11 @@ CC::Hairstyle Style(const Frame& f, const char* name, Recipe recipe)
 
 CC::Hairstyle Beard(const Frame& f, const char* name, BeardRecipe recipe)
 {
-    MeshBuilder hair = Start(f);
-    hair.At({0, f.headCenter, 0}, [&] { recipe(hair, f); });
-    return {.Mesh = SkinnedPart(std::string("M_") + name, hair.Build(), f.isFemale, std::string(kHairTag)),
+    const MeshPtr mesh = BuildLooks([&](MeshBuilder& hair) {
+        Start(hair, f);
+        hair.At({0, f.headCenter, 0}, [&] { recipe(hair, f); });
+    });
+    return {.Mesh = SkinnedPart(std::string("M_") + name, mesh, f.isFemale, std::string(kHairTag)),
             .Name = name,
             .Icon = std::string("people/") + name};
 }

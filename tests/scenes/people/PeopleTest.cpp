@@ -308,6 +308,69 @@ TEST_F(PeopleTest, ClothesHideTheSkinTheyCoverAndNoMore)
     EXPECT_GT(drawn(), bare); // and the legs
 }
 
+// Where a person stands on screen: the box round their pixels and how many there are, in metres at that distance.
+struct Silhouette
+{
+    Vec2 size;
+    float area = 0;
+};
+
+TEST_F(PeopleTest, FromAfarPeopleWearCoarserLooksThatStandAndMoveAsTheNearOneDoes)
+{
+    CC::CharacterCustomization& look = Body("Male1", false);
+    look.setApparelByName("Shirt", 0, 0);
+    Object& tripod = Object::Create("Camera");
+    Camera& camera = tripod.Add<Camera>();
+    camera.m_FieldOfView = 50;
+    constexpr Int2 kPicture{320, 320};
+    // Posed as no rest pose is, with an arm out and a heavier build, so that a look that missed the bones or the
+    // shapes would stand apart from the others.
+    const auto drawnFrom = [&](float metres, Silhouette* seen = nullptr) {
+        tripod.SetPosition({0, 0.9f, metres});
+        tripod.LookAt({0, 0.9f, 0});
+        RunFrames(1);
+        Bone(look, "LeftArm").SetLocalRotation(Euler(0, 0, -70));
+        for (const Ref<SkinnedMeshRenderer>& mesh : look.GetObject().GetAllInChildren<SkinnedMeshRenderer>())
+            mesh->SetBlendShapeWeight(mesh->FindBlendShape("Heavy"), 100);
+        const Bitmap picture = Renderer::Capture(camera, kPicture);
+        if (seen)
+        {
+            Int2 lowest(kPicture), highest(-1);
+            int pixels = 0;
+            for (int y = 0; y < picture.height; ++y)
+                for (int x = 0; x < picture.width; ++x)
+                    if (picture.At(x, y) != ToPixel(camera.m_Background))
+                    {
+                        lowest = glm::min(lowest, Int2(x, y));
+                        highest = glm::max(highest, Int2(x, y));
+                        ++pixels;
+                    }
+            const float metresPerPixel = 2 * metres * std::tan(glm::radians(25.0f)) / static_cast<float>(kPicture.y);
+            *seen = {Vec2(highest - lowest + 1) * metresPerPixel,
+                     static_cast<float>(pixels) * metresPerPixel * metresPerPixel};
+        }
+        return Renderer::LastStats().triangles;
+    };
+
+    // Just nearer and just farther than where each coarser look takes over.
+    Silhouette nearer, farther;
+    const int near = drawnFrom(3.6f, &nearer);
+    const int far = drawnFrom(4.4f, &farther);
+    const int farthest = drawnFrom(9);
+    EXPECT_LT(far, near * 6 / 10);
+    EXPECT_LT(farthest, near * 4 / 10);
+    EXPECT_NEAR(farther.size.x, nearer.size.x, 0.06f);
+    EXPECT_NEAR(farther.size.y, nearer.size.y, 0.04f);
+    EXPECT_NEAR(farther.area / nearer.area, 1, 0.08f);
+
+    Silhouette stillNear, farthestSeen;
+    drawnFrom(7.6f, &stillNear);
+    drawnFrom(8.4f, &farthestSeen);
+    EXPECT_NEAR(farthestSeen.size.x, stillNear.size.x, 0.08f);
+    EXPECT_NEAR(farthestSeen.size.y, stillNear.size.y, 0.06f);
+    EXPECT_NEAR(farthestSeen.area / stillNear.area, 1, 0.12f);
+}
+
 TEST_F(PeopleTest, ALookInTheCharactersFileChangesThatPersonAndADamagedOneStopsNobody)
 {
     CC::CC_CharacterData saved = Body("Male4", false).StoredCharacterData;
