@@ -1,5 +1,7 @@
 #include "engine/render/MeshBuilder.h"
 
+#include <map>
+
 #include "engine/render/Skeleton.h"
 
 namespace foil
@@ -286,7 +288,49 @@ MeshBuilder& MeshBuilder::Far(MeshPtr mesh, float belowShareOfScreen)
 
 MeshPtr MeshBuilder::Build() const
 {
-    auto mesh = std::make_shared<Mesh>(m_Mesh);
+    return Finished(m_Mesh);
+}
+
+std::vector<MeshPtr> MeshBuilder::BuildInCells(float cellMetres, float smallest) const
+{
+    std::map<std::pair<int, int>, Mesh> cells;
+    for (const StoredShape& shape : m_Shapes)
+    {
+        if (shape.span < smallest)
+            continue;
+        const Vec2 cell = glm::floor(Vec2(shape.middle.x, shape.middle.z) / cellMetres);
+        Mesh& kept = cells[{static_cast<int>(cell.x), static_cast<int>(cell.y)}];
+        if (kept.parts.empty())
+        {
+            kept.bones = m_Mesh.bones;
+            kept.blendShapes = m_Mesh.blendShapes;
+            kept.parts.resize(m_Mesh.parts.size());
+        }
+        const MeshPart& from = m_Mesh.parts[shape.part];
+        MeshPart& to = kept.parts[shape.part];
+        const auto offset =
+            static_cast<std::int64_t>(to.vertices.size()) - static_cast<std::int64_t>(shape.firstVertex);
+        for (size_t i = shape.firstIndex; i < shape.endIndex; ++i)
+            to.indices.push_back(static_cast<std::uint32_t>(from.indices[i] + offset));
+        for (size_t i = shape.firstVertex; i < shape.endVertex; ++i)
+        {
+            to.vertices.push_back(from.vertices[i]);
+            kept.bounds.Include(from.vertices[i].position);
+            if (!from.weights.empty())
+                to.weights.push_back(from.weights[i]);
+        }
+        to.hasGloss |= from.hasGloss;
+        to.hasTintSlots |= from.hasTintSlots;
+    }
+    std::vector<MeshPtr> meshes;
+    for (auto& [cell, mesh] : cells)
+        meshes.push_back(Finished(std::move(mesh)));
+    return meshes;
+}
+
+MeshPtr MeshBuilder::Finished(Mesh finished) const
+{
+    auto mesh = std::make_shared<Mesh>(std::move(finished));
     for (MeshPart& part : mesh->parts)
         for (const auto& offsetAt : m_ShapeOffsets)
         {
@@ -354,6 +398,13 @@ void MeshBuilder::Store(const Geometry& shape)
     if (m_Brush.part >= Count(m_Mesh.parts))
         m_Mesh.parts.resize(m_Brush.part + 1);
     MeshPart& part = m_Mesh.parts.at(m_Brush.part);
+    Bounds own;
+    for (const Vertex& vertex : shape.vertices)
+        own.Include(vertex.position);
+    const Vec3 size = own.Size();
+    m_Shapes.push_back({m_Brush.part, part.vertices.size(), part.vertices.size() + shape.vertices.size(),
+                        part.indices.size(), part.indices.size() + shape.indices.size(), own.Center(),
+                        std::max({size.x, size.y, size.z})});
     for (const std::uint32_t index : shape.indices)
         part.indices.push_back(Count(part.vertices) + index);
     for (const Vertex& vertex : shape.vertices)

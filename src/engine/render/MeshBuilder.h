@@ -110,6 +110,9 @@ public:
     MeshBuilder& Far(MeshPtr mesh, float belowShareOfScreen = 0.08f);
 
     MeshPtr Build() const;
+    // What is built so far, cut into meshes by the square cell of the ground that each shape's middle lies over, and
+    // without the shapes that span less than `smallest` every way, as LeaveOutBelow would have left them out.
+    std::vector<MeshPtr> BuildInCells(float cellMetres, float smallest) const;
 
 private:
     enum class Mapping
@@ -145,10 +148,21 @@ private:
     MeshBuilder& Emit(Geometry shape, const std::optional<Bounds>& whole = {});
     void Place(Geometry& shape, const Mat4& placement) const;
     void Store(const Geometry& shape);
+    MeshPtr Finished(Mesh mesh) const; // with its blend shapes
     BoneWeight WeightAt(Vec3 position) const;
     int Coarsened(int count) const; // of the sides or cells that a shape asks for
 
+    // Where each shape lies in its part, and how far it spans its widest way.
+    struct StoredShape
+    {
+        int part;
+        size_t firstVertex, endVertex, firstIndex, endIndex;
+        Vec3 middle;
+        float span;
+    };
+
     Brush m_Brush;
+    std::vector<StoredShape> m_Shapes;
     float m_ShareOfSides = 1;
     int m_FewestSides = 3;
     Mesh m_Mesh;

@@ -31,6 +31,8 @@ public:
 
     // Only solid things at least as large as a stool cast the sun's shadow anyway.
     bool m_CastsShadow = true;
+    // Drawn into the sun's shadow map and nowhere else: it casts for a shape that is drawn without casting.
+    bool m_OnlyCasts = false;
     // Beyond this many metres it is not drawn. Nor is anything that would be only a speck.
     float m_DrawDistance = kInfinity;
 

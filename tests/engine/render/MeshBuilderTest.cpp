@@ -114,6 +114,29 @@ TEST(MeshBuilder, LeavesOutShapesSmallerThanAsked)
     EXPECT_NEAR(mesh->bounds.Size().x, 0.2f, 1e-5);
 }
 
+// Cut after the fact, by where each shape's middle stands: a shape that crosses a cell's edge stays whole in one cell,
+// parts keep their numbers, and what is too small goes.
+TEST(MeshBuilder, CutsWhatIsBuiltIntoCellsWithoutItsSmallShapes)
+{
+    MeshBuilder builder;
+    builder.Box({1, 0, 1}, Vec3(1)).Box({1.2f, 0, 1}, Vec3(0.1f));
+    builder.Part(1).Box({3.9f, 0, 1}, {0.6f, 1, 1}); // its middle is in the first cell, its end in the next
+    builder.Part(0).Box({9, 0, -3}, Vec3(2));
+    const std::vector<MeshPtr> cells = builder.BuildInCells(4, 0.5f);
+
+    ASSERT_EQ(cells.size(), 2u);
+    int triangles = 0;
+    for (const MeshPtr& cell : cells)
+    {
+        ASSERT_EQ(cell->parts.size(), 2u);
+        triangles += cell->TriangleCount();
+    }
+    EXPECT_EQ(triangles, 3 * 12);
+    const auto& first = *std::ranges::find_if(cells, [](const MeshPtr& cell) { return cell->bounds.min.x < 1; });
+    EXPECT_EQ(first->parts[1].indices.size(), 36u);
+    EXPECT_NEAR(first->bounds.max.x, 4.2f, 1e-5);
+}
+
 TEST(MeshBuilder, EveryFarLookSurvivesTheMeshFile)
 {
     const auto cube = [](float size) { return MeshBuilder().Box({}, Vec3(size)).Build(); };

@@ -1,4 +1,5 @@
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/ShadowMap.h"
 
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
@@ -276,6 +277,53 @@ TEST_F(RendererTest, ShadowsFollowTheSunAndChangesWithoutRedrawingEveryCaster)
     crowd[kCrowd / 2]->SetActive(false);
     Renderer::Capture();
     EXPECT_LT(Renderer::LastStats().triangles - settled, crowdTriangles / 10);
+}
+
+// Heavy casters all over the sun's area: whatever the sun or the casters do, no frame draws more of them again than the
+// map's share of a frame, give or take one caster, and the shadows still follow.
+TEST_F(RendererTest, NoFrameRedrawsMoreOfTheSunsMapThanItsShare)
+{
+    At({0, 0, 2}).Add<MeshRenderer>(MeshBuilder().Quad({}, Vec2(12)).Build());
+    Object& sun = At({});
+    sun.SetRotation(Euler(45, 0, 0));
+    sun.Add<Light>(Light::Kind::Sun).m_Shadows = Shadows::Soft;
+    Cube({0, 1, 0}, Material::Lit());
+    const MeshPtr heavy = MeshBuilder().Sides(40).Sphere({}, 0.6f).Build();
+    std::vector<Object*> crowd;
+    for (const float side : {-1.0f, 1.0f})
+        for (int row = 0; row < 8; ++row)
+            for (int column = 0; column < 6; ++column)
+            {
+                Object& ball = At({side * (7 + 1.5f * column), 0.5f, -19 + 4.0f * row});
+                ball.Add<MeshRenderer>(heavy, Material::Lit());
+                crowd.push_back(&ball);
+            }
+    ASSERT_GT(Count(crowd) * heavy->TriangleCount(), 15 * gl::ShadowMap::kMostTrianglesPerFrame);
+    const auto shadowAt = [&](Vec2 at) { return SeenAt({at, 2}).r < 0.2f; };
+    ASSERT_TRUE(shadowAt({0, -1}));
+    Renderer::Capture();
+    const int settled = Renderer::LastStats().triangles;
+
+    int most = 0;
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame)
+        {
+            Renderer::Capture();
+            most = std::max(most, Renderer::LastStats().triangles - settled);
+        }
+    };
+    sun.SetRotation(Euler(45, 30, 0));
+    frames(120);
+    EXPECT_FALSE(shadowAt({0, -1}));
+    EXPECT_TRUE(shadowAt({1.2f, -1.3f}));
+
+    // A third of the crowd goes at once, while the sun turns again.
+    for (size_t i = 0; i < crowd.size(); i += 3)
+        crowd[i]->SetActive(false);
+    sun.SetRotation(Euler(45, 0, 0));
+    frames(120);
+    EXPECT_TRUE(shadowAt({0, -1}));
+    EXPECT_LE(most, gl::ShadowMap::kMostTrianglesPerFrame + heavy->TriangleCount());
 }
 
 TEST_F(RendererTest, LampsLightOnlyTheirRoomAndCanBeDimmed)

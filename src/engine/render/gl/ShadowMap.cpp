@@ -20,12 +20,13 @@ constexpr float kMovingRange = 18;
 constexpr float kLongestMovingShadow = 3;
 constexpr size_t kMostMovingIndices = 3 * 16000;
 constexpr float kLiftInTexels = 1.6f;
-// A map for a turned sun is drawn in this many bands, one a frame: a shelved wing lies across a few of them, and each
-// band of it costs a frame some thousands of triangles.
+// A map for a turned sun is drawn in this many bands, one a frame; a band that holds more triangles than a frame may
+// draw is cut smaller.
 constexpr int kBands = 32;
 // More patches than this in one frame are drawn as the one patch round them all.
 constexpr size_t kMostPatches = 12;
-// Resting casters cast with their coarsest look: the sun's texel is a few centimetres, wider than any bevel.
+// Casters cast with their coarsest look: the sun's texel is a few centimetres, wider than any bevel, and the shadows of
+// what moves are softened over several.
 constexpr float kCasterShareOfScreen = 0;
 
 using Region = ShadowMap::Region;
@@ -44,6 +45,32 @@ std::vector<Region> Few(std::vector<Region> regions)
     for (const auto& [min, max] : regions)
         around = {glm::min(around.min, min), glm::max(around.max, max)};
     return {around};
+}
+
+std::vector<Bounds> BoxesOf(const std::vector<MeshDraw>& draws)
+{
+    std::vector<Bounds> boxes;
+    boxes.reserve(draws.size());
+    for (const MeshDraw& draw : draws)
+        boxes.push_back(draw.placement->bounds);
+    return boxes;
+}
+
+// Patches wait their turn on a map; one that overlaps a waiting patch joins it.
+void Wait(std::deque<Region>& waiting, const std::vector<Region>& patches)
+{
+    for (Region patch : patches)
+    {
+        for (auto other = waiting.begin(); other != waiting.end();)
+            if (Overlap(*other, patch))
+            {
+                patch = {glm::min(patch.min, other->min), glm::max(patch.max, other->max)};
+                other = waiting.erase(other);
+            }
+            else
+                ++other;
+        waiting.push_back(patch);
+    }
 }
 
 size_t KeyOf(const MeshDraw& draw)
@@ -79,7 +106,7 @@ void ShadowMap::Update(Quat sunRotation, const Bounds& area, const View& camera,
     if (!m_IsDrawn)
     {
         Shown().sunRotation = sunNow;
-        m_NextBand = -1;
+        m_IsTurning = false;
     }
 
     const View sun = SunView(Shown().sunRotation);
@@ -89,26 +116,40 @@ void ShadowMap::Update(Quat sunRotation, const Bounds& area, const View& camera,
     if (!m_IsDrawn)
     {
         Redraw(Shown(), std::array{whole}, casters.resting, painter);
+        Shown().waiting.clear();
         m_Stamps = {whole};
         m_IsDrawn = true;
     }
     else if (!changes.empty())
     {
-        const std::vector<Region> patches = Few(RegionsOf(changes, sun));
-        Redraw(Shown(), patches, casters.resting, painter);
-        m_Stamps.insert(m_Stamps.end(), patches.begin(), patches.end());
-        m_Stamps = Few(std::move(m_Stamps));
-        if (m_NextBand >= 0)
-            Redraw(Next(), Few(RegionsOf(changes, SunView(Next().sunRotation))), casters.resting, painter);
+        Wait(Shown().waiting, RegionsOf(changes, sun));
+        if (m_IsTurning)
+            Wait(Next().waiting, RegionsOf(changes, SunView(Next().sunRotation)));
     }
 
-    if (m_NextBand < 0 && Angle(sunNow * kForward, Shown().sunRotation * kForward) > kSunStep)
+    if (!m_IsTurning && Angle(sunNow * kForward, Shown().sunRotation * kForward) > kSunStep)
     {
         Next().sunRotation = sunNow;
-        m_NextBand = 0;
+        Next().waiting.clear();
+        for (int band = 0; band < kBands; ++band)
+            Next().waiting.push_back({{0, kSize * band / kBands}, {kSize, kSize * (band + 1) / kBands}});
+        m_IsTurning = true;
     }
-    if (m_NextBand >= 0)
-        DrawNextBand(casters.resting, painter);
+
+    int budget = kMostTrianglesPerFrame;
+    const std::vector<Region> patches = DrawWaiting(Shown(), false, budget, casters.resting, painter);
+    m_Stamps.insert(m_Stamps.end(), patches.begin(), patches.end());
+    m_Stamps = Few(std::move(m_Stamps));
+    if (m_IsTurning)
+    {
+        DrawWaiting(Next(), true, budget, casters.resting, painter);
+        if (Next().waiting.empty())
+        {
+            m_ShownIndex = 1 - m_ShownIndex;
+            m_IsTurning = false;
+            m_Stamps = {whole};
+        }
+    }
 
     const View shown = SunView(Shown().sunRotation);
     if (!casters.moving.empty())
@@ -144,7 +185,7 @@ ShadowMap::Casters ShadowMap::FindCasters(const View& sun, const View& camera)
             ListDraws(*visual, place, kCasterShareOfScreen, sun.DepthOf(place.center), casters.resting);
         else if (distance - place.radius < kMovingRange &&
                  camera.Sees(place.center, place.radius + kLongestMovingShadow))
-            ListDraws(*visual, place, camera.ShareOfScreen(place.center, place.radius), distance, casters.moving);
+            ListDraws(*visual, place, kCasterShareOfScreen, distance, casters.moving);
     }
 
     const auto letsLightThrough = [](const MeshDraw& draw) {
@@ -174,11 +215,14 @@ std::vector<Bounds> ShadowMap::TakeChanges(const std::vector<MeshDraw>& resting)
     return changes;
 }
 
-// Clears the regions of the map and draws again whatever falls in them. The rim stays clear, so that whatever lies
-// outside the map reads as sunlit.
+// Clears the regions of the map and draws again whatever falls in them, in one go over the box round them all: outside
+// the regions what is drawn again lies exactly where it was, so the depth test keeps the map as it is there. The rim
+// stays clear, so that whatever lies outside the map reads as sunlit.
 void ShadowMap::Redraw(Map& map, std::span<const Region> regions, std::vector<MeshDraw>& resting,
                        MeshPainter& painter) const
 {
+    if (regions.empty())
+        return;
     const View sun = SunView(map.sunRotation);
     map.target.Begin(Int2(kSize));
     glEnable(GL_SCISSOR_TEST);
@@ -187,30 +231,66 @@ void ShadowMap::Redraw(Map& map, std::span<const Region> regions, std::vector<Me
     glPolygonOffset(1.5f, 3);
     painter.Begin(sun, {}, kMeshSilhouette);
 
-    std::vector<Bounds> boxes;
-    boxes.reserve(resting.size());
-    for (const MeshDraw& draw : resting)
-        boxes.push_back(draw.placement->bounds);
-    const std::vector<Region> covered = RegionsOf(boxes, sun);
+    const std::vector<Region> covered = RegionsOf(BoxesOf(resting), sun);
     const Region inside{Int2(1), Int2(kSize - 1)};
-    std::vector<MeshDraw> inRegion;
+    Region around{Int2(kSize), Int2(0)};
     for (const Region& region : regions)
     {
         const Int2 size = region.max - region.min;
         glScissor(region.min.x, region.min.y, size.x, size.y);
         glClear(GL_DEPTH_BUFFER_BIT);
-        const Region drawn{glm::max(region.min, inside.min), glm::min(region.max, inside.max)};
-        const Int2 drawnSize = glm::max(drawn.max - drawn.min, 0);
-        glScissor(drawn.min.x, drawn.min.y, drawnSize.x, drawnSize.y);
-        inRegion.clear();
-        for (size_t i = 0; i < resting.size(); ++i)
-            if (Overlap(covered[i], region))
-                inRegion.push_back(resting[i]);
-        painter.AddInBestOrder(inRegion);
-        painter.Flush();
+        around = {glm::min(around.min, region.min), glm::max(around.max, region.max)};
     }
+    const Region drawn{glm::max(around.min, inside.min), glm::min(around.max, inside.max)};
+    const Int2 drawnSize = glm::max(drawn.max - drawn.min, 0);
+    glScissor(drawn.min.x, drawn.min.y, drawnSize.x, drawnSize.y);
+    std::vector<MeshDraw> inRegions;
+    for (size_t i = 0; i < resting.size(); ++i)
+        if (std::ranges::any_of(regions, [&](const Region& region) { return Overlap(covered[i], region); }))
+            inRegions.push_back(resting[i]);
+    painter.AddInBestOrder(inRegions);
+    painter.Flush();
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
+}
+
+std::vector<ShadowMap::Region> ShadowMap::DrawWaiting(Map& map, bool isOnePerFrame, int& budget,
+                                                      std::vector<MeshDraw>& resting, MeshPainter& painter) const
+{
+    std::vector<Region> drawn;
+    if (map.waiting.empty())
+        return drawn;
+    const std::vector<Region> covered = RegionsOf(BoxesOf(resting), SunView(map.sunRotation));
+    const auto cost = [&](const Region& region) {
+        int triangles = 0;
+        for (size_t i = 0; i < resting.size(); ++i)
+            if (Overlap(covered[i], region))
+                triangles += Count(resting[i].part->indices) / 3;
+        return triangles;
+    };
+    while (!map.waiting.empty() && !(isOnePerFrame && !drawn.empty()))
+    {
+        const Region region = map.waiting.front();
+        const int triangles = cost(region);
+        const Int2 size = region.max - region.min;
+        if (triangles > kMostTrianglesPerFrame && std::max(size.x, size.y) > 1)
+        {
+            // No frame could draw it: cut it across its longer side.
+            const int axis = size.x >= size.y ? 0 : 1;
+            Region first = region, second = region;
+            first.max[axis] = second.min[axis] = region.min[axis] + size[axis] / 2;
+            map.waiting.front() = second;
+            map.waiting.push_front(first);
+            continue;
+        }
+        if (triangles > budget && budget < kMostTrianglesPerFrame)
+            break; // for a frame with the whole budget
+        map.waiting.pop_front();
+        drawn.push_back(region);
+        budget -= triangles;
+    }
+    Redraw(map, drawn, resting, painter);
+    return drawn;
 }
 
 // Where the boxes fall on the map, a texel wider all round for rounding.
@@ -225,18 +305,6 @@ std::vector<ShadowMap::Region> ShadowMap::RegionsOf(std::span<const Bounds> boxe
         regions.push_back({glm::max(toTexel(covered.min) - 1, 0), glm::min(toTexel(covered.max) + 2, kSize)});
     }
     return regions;
-}
-
-// A band of the map for the turned sun. When the last is drawn, that map is the one in use.
-void ShadowMap::DrawNextBand(std::vector<MeshDraw>& resting, MeshPainter& painter)
-{
-    const Region band{{0, kSize * m_NextBand / kBands}, {kSize, kSize * (m_NextBand + 1) / kBands}};
-    Redraw(Next(), std::array{band}, resting, painter);
-    if (++m_NextBand < kBands)
-        return;
-    m_ShownIndex = 1 - m_ShownIndex;
-    m_NextBand = -1;
-    m_Stamps = {{Int2(0), Int2(kSize)}};
 }
 
 void ShadowMap::StampMoving(std::vector<MeshDraw>& moving, const View& sun, MeshPainter& painter)

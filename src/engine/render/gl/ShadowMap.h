@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/MeshPainter.h"
 
+#include <deque>
 #include <unordered_map>
 
 namespace foil::gl
@@ -10,10 +11,14 @@ namespace foil::gl
 // The sun's depth map. What rests is drawn once and kept; what moves near the camera is stamped on a copy each frame.
 // Nothing redraws the whole map in one frame after the first: a thing that comes to rest, appears or goes redraws only
 // the patch of map it covers, and when the sun has turned, a map for the new sun is drawn a band a frame beside the
-// one in use and takes over once it is whole.
+// one in use and takes over once it is whole. Patches and bands wait for later frames, or are cut smaller, where one
+// frame would draw more than a set number of triangles of them.
 class ShadowMap
 {
 public:
+    // Of resting casters drawn again in one frame, unless a single patch that cannot be cut smaller holds more.
+    static constexpr int kMostTrianglesPerFrame = 8000;
+
     // Texels of the map, from `min` up to but not including `max`.
     struct Region
     {
@@ -31,11 +36,12 @@ private:
         std::vector<MeshDraw> moving;
     };
 
-    // A map and the sun it was drawn for.
+    // A map, the sun it was drawn for, and the regions of it still to draw again, in order.
     struct Map
     {
         Target target{Target::Kind::Depth};
         Quat sunRotation = kNoRotation;
+        std::deque<Region> waiting;
     };
 
     View SunView(Quat sunRotation) const;
@@ -44,7 +50,10 @@ private:
     std::vector<Bounds> TakeChanges(const std::vector<MeshDraw>& resting);
     void Redraw(Map& map, std::span<const Region> regions, std::vector<MeshDraw>& resting, MeshPainter& painter) const;
     static std::vector<Region> RegionsOf(std::span<const Bounds> boxes, const View& sun);
-    void DrawNextBand(std::vector<MeshDraw>& resting, MeshPainter& painter);
+    // Draws what waits on the map, up to `budget` triangles, cutting a region that alone holds more; at most one
+    // region where `isOnePerFrame`. Gives back the regions drawn and takes their triangles off the budget.
+    std::vector<Region> DrawWaiting(Map& map, bool isOnePerFrame, int& budget, std::vector<MeshDraw>& resting,
+                                    MeshPainter& painter) const;
     void StampMoving(std::vector<MeshDraw>& moving, const View& sun, MeshPainter& painter);
 
     Map& Shown() { return m_Maps[m_ShownIndex]; }
@@ -54,7 +63,7 @@ private:
     std::array<Map, 2> m_Maps;
     int m_ShownIndex = 0;
     bool m_IsDrawn = false;
-    int m_NextBand = -1;                          // the band of the next map to draw; negative while none is under way
+    bool m_IsTurning = false;                     // while the next map is under way
     std::unordered_map<size_t, Bounds> m_Resting; // by caster, where each lies
     Target m_Stamped{Target::Kind::Depth};
     std::vector<Region> m_Stamps; // where the stamped copy and the map differ

@@ -142,6 +142,8 @@ void WorldPainter::FindVisuals(const Camera& camera, const View& view)
     std::vector<MeshDraw> parts;
     for (Visual* visual : Visual::Live())
     {
+        if (visual->m_OnlyCasts)
+            continue;
         const Visual::Placement& place = visual->GetPlacement(foregroundRevision);
         if (place.radius < 0 || !view.Sees(place.bounds) ||
             (!place.isInForeground && (!m_Zones.Sees(place.bounds) || m_Occlusion.Hides(place.bounds))))

@@ -127,7 +127,7 @@ void BuildFloors(Object& parent, const Scenery& scenery)
         rug.Paint(kBrass).At({0, 0.005f, 0}, Euler(90, 0, 0),
                              [&] { rug.Extrude({}, StarOutline(4, 0.75f, 0.22f), 0.004f); });
     });
-    scenery.Show(parent, "Rug", rug).Get<MeshRenderer>()->m_CastsShadow = false;
+    scenery.Show(parent, "Rug", rug, false);
 }
 
 MeshPtr Pendant()
@@ -233,7 +233,7 @@ void Decorate(Object& parent, const Scenery& scenery)
         AddBunting(decor, {corner.x, 3.1f, ColumnEdge(column)}, {kFront - 0.2f, 3.1f, ColumnEdge(column)});
     for (const float z : {corner.y + 0.5f, kStartingShop.max.y - 0.6f})
         AddHangingPlant(decor, {kFront - 0.6f, kCeiling, z});
-    scenery.Show(parent, "Decor", decor).Get<MeshRenderer>()->m_CastsShadow = false;
+    scenery.Show(parent, "Decor", decor, false);
 
     int design = 0;
     for (const float x : {3.6f, 5.0f, 6.4f})

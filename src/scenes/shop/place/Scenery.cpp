@@ -12,6 +12,12 @@ namespace
 constexpr Vec2 kPosterSize{0.8f, 1.1f};
 constexpr float kBrickRepeat = 1.3f;
 constexpr float kFloorRepeat = 2.4f;
+// A patch of the sun's map that is drawn again draws every caster over it whole. The building's big meshes lie under
+// every patch, so they cast through stand-ins, a cell of the ground each, and without their small shapes (sills,
+// frames, handles), whose shadows the map's texels barely show.
+constexpr float kBigMesh = 8;         // in metres, across its widest way
+constexpr float kCastingCell = 4;     // metres
+constexpr float kSmallestCast = 0.4f; // metres
 
 constexpr std::pair<const char*, Color> kPosters[] = {
     {"cutouts/DragonFire", Rgb(0xFFC25E)},  {"cutouts/FoxB", Rgb(0x8FD8F0)},      {"cutouts/PiggyA", Rgb(0xB4E58C)},
@@ -54,9 +60,19 @@ Scenery::Scenery() : m_Materials(kSurfaceCount)
     m_PosterFrame = MeshBuilder().Paint(kWalnut).Box({}, Vec3(kPosterSize + 0.1f, 0.05f), 0.012f).Build();
 }
 
-Object& Scenery::Show(Object& parent, std::string name, const MeshBuilder& model) const
+Object& Scenery::Show(Object& parent, std::string name, const MeshBuilder& model, bool castsShadow) const
 {
-    return Show(parent, std::move(name), model.Build());
+    const MeshPtr whole = model.Build();
+    Object& shown = Show(parent, std::move(name), whole);
+    auto& renderer = *shown.Get<MeshRenderer>();
+    renderer.m_CastsShadow = castsShadow;
+    const Vec3 size = whole->bounds.Size();
+    if (!castsShadow || std::max({size.x, size.y, size.z}) < kBigMesh)
+        return shown;
+    renderer.m_CastsShadow = false;
+    for (MeshPtr& cell : model.BuildInCells(kCastingCell, kSmallestCast))
+        shown.AddChild("Casts").Add<MeshRenderer>(std::move(cell), m_Materials).m_OnlyCasts = true;
+    return shown;
 }
 
 Object& Scenery::Show(Object& parent, std::string name, MeshPtr mesh) const

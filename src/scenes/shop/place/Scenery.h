@@ -55,7 +55,7 @@ public:
     Scenery();
 
     const MaterialPtr& MaterialOf(Surface surface) const { return m_Materials[surface]; }
-    Object& Show(Object& parent, std::string name, const MeshBuilder& model) const;
+    Object& Show(Object& parent, std::string name, const MeshBuilder& model, bool castsShadow = true) const;
     Object& Show(Object& parent, std::string name, MeshPtr mesh) const;
 
     // Flat things, seen looking along the yaw. Any number picks a design.

@@ -50,7 +50,7 @@ void BuildGround(Object& parent, const Scenery& scenery)
     for (float x = kKerb + 0.4f; x < kFarKerb - 0.5f; x += 0.84f)
         lay(kRoadPaint, {x, kEntrance.z - 1.2f}, {x + 0.45f, kEntrance.z + 1.2f}, 0.005f);
     ground.Paint(kAsphalt.Scaled(0.78f)).Sides(14).Cylinder({13.3f, 0, 11}, {13.3f, 0.008f, 11}, 0.38f);
-    scenery.Show(parent, "Ground", ground).Get<MeshRenderer>()->m_CastsShadow = false;
+    scenery.Show(parent, "Ground", ground, false);
 }
 
 MeshPtr Tree()
