@@ -16,6 +16,8 @@ constexpr int kFewestFarSides = 4;
 constexpr int kFewestFarthestSides = 3;
 // From where the farthest look shows, four metres off and more, a few centimetres are a pixel or two.
 constexpr float kFarthestSmallestShape = 0.035f;
+// A speck is seen from ten metres and more.
+constexpr float kSpeckSmallestShape = 0.06f;
 constexpr int kDeepestCall = 32;
 
 constexpr std::pair<std::string_view, std::optional<Rect> BoxPrints::*> kBoxSides[] = {
@@ -68,14 +70,17 @@ MeshPtr Modeller::Build(RecipeBook& book, const RecipeBook::Model& model)
     };
     const float farBelow = shareOfScreen("far");
     const float farthestBelow = shareOfScreen("farthest");
+    const float speckBelow = shareOfScreen("speck");
     if (farthestBelow > 0 && farBelow > 0 && farthestBelow >= farBelow)
         throw std::runtime_error("its farthest look would take over before its far look");
+    if (speckBelow > 0 && (farthestBelow <= 0 || speckBelow >= farthestBelow))
+        throw std::runtime_error("its speck would take over before its farthest look");
 
     // Built from the coarsest look in, each the far mesh of the one before it.
     MeshPtr coarser;
     float coarserBelow = 0;
-    for (const auto& [look, below] :
-         {std::pair(Look::Farthest, farthestBelow), std::pair(Look::Far, farBelow), std::pair(Look::Near, 1.0f)})
+    for (const auto& [look, below] : {std::pair(Look::Speck, speckBelow), std::pair(Look::Farthest, farthestBelow),
+                                      std::pair(Look::Far, farBelow), std::pair(Look::Near, 1.0f)})
     {
         if (below <= 0)
             continue;
@@ -92,7 +97,9 @@ Modeller::Modeller(RecipeBook& book, const RecipeBook::Model& model, Look look)
     : m_Book(book), m_Model(model), m_Look(look)
 {
     m_Builder.Sides(SidesFor(kDefaultSides));
-    m_Builder.LeaveOutBelow(look == Look::Farthest ? kFarthestSmallestShape : 0);
+    m_Builder.LeaveOutBelow(look == Look::Speck      ? kSpeckSmallestShape
+                            : look == Look::Farthest ? kFarthestSmallestShape
+                                                     : 0);
     m_Builder.At({}, kNoRotation, Vec3(kMetresPerUnit), [&] { Run(model.recipe.body, {}); });
 }
 
@@ -106,6 +113,8 @@ int Modeller::SidesFor(int sides) const
         return std::min(sides, std::max(kFewestFarSides, sides / 2));
     case Look::Farthest:
         return std::min(sides, std::max(kFewestFarthestSides, sides / 3));
+    case Look::Speck:
+        return std::min(sides, std::max(kFewestFarthestSides, sides / 4));
     }
     return sides;
 }

@@ -15,12 +15,14 @@ public:
 
 private:
     // Each look leaves out more than the one before. A far look has no `near` blocks and no bevels, and halves the
-    // sides of round shapes; the farthest has a third of their sides and none of the smallest shapes.
+    // sides of round shapes; the farthest has a third of their sides and none of the smallest shapes; a speck, seen
+    // from across the shop, a quarter of them and nothing under a few centimetres.
     enum class Look
     {
         Near,
         Far,
         Farthest,
+        Speck,
     };
 
     Modeller(RecipeBook& book, const RecipeBook::Model& model, Look look);

@@ -12,7 +12,7 @@ namespace
 
 const Variables kDefaultSettings = {
     {"folder", ""},       {"material", ""}, {"atlas", ""},     {"icons", ""},
-    {"view", "14,-24,0"}, {"far", "0"},     {"farthest", "0"},
+    {"view", "14,-24,0"}, {"far", "0"},     {"farthest", "0"}, {"speck", "0"},
 };
 
 void Override(Variables& settings, const Variables& changes)
