@@ -17,7 +17,7 @@ class ShadowMap
 {
 public:
     // Of resting casters drawn again in one frame, unless a single patch that cannot be cut smaller holds more.
-    static constexpr int kMostTrianglesPerFrame = 8000;
+    static constexpr int kMostTrianglesPerFrame = 5000;
 
     // Texels of the map, from `min` up to but not including `max`.
     struct Region

@@ -17,6 +17,7 @@ constexpr float kShimmerPixels = 110;
 constexpr int kNewCopiesPerFrame = 4;
 
 constexpr float kContactLift = 0.012f;
+constexpr float kSmallContactShadowPixels = 24; // across
 constexpr float kContactFadeHeight = 0.6f;
 constexpr Color kContactColor = Rgb(0x1A0E0C);
 
@@ -56,18 +57,20 @@ bool IsAtHand(const DrawList& list)
     return isAtHand;
 }
 
-// Nine pieces of a soft dot: its middle is stretched over the footprint, and its rim fades out round that.
-void LayOutPatch(DrawList& patch, Vec2 size, float softness)
+// Nine pieces of a soft dot: its middle is stretched over the footprint, and its rim fades out round that. One that
+// is only a few pixels across is the one piece of the whole dot, which looks the same there.
+void LayOutPatch(DrawList& patch, Vec2 size, float softness, bool isSmall)
 {
     const Vec2 inner = glm::max(size / 2.0f - softness * 0.7f, 0.0f);
     const Vec2 outer = size / 2.0f + softness;
     const Vec2 stops[] = {-outer, -inner, inner, outer};
     constexpr float kUvStops[] = {0, 0.5f, 0.5f, 1};
     patch.vertices.clear();
-    for (int piece = 0; piece < 9; ++piece)
+    const int pieces = isSmall ? 1 : 9;
+    for (int piece = 0; piece < pieces; ++piece)
         for (const Int2& corner : {Int2(0, 0), Int2(0, 1), Int2(1, 1), Int2(0, 0), Int2(1, 1), Int2(1, 0)})
         {
-            const Int2 at = Int2(piece % 3, piece / 3) + corner;
+            const Int2 at = isSmall ? corner * 3 : Int2(piece % 3, piece / 3) + corner;
             patch.vertices.push_back(
                 {{stops[at.x].x, stops[at.y].y}, {kUvStops[at.x], kUvStops[at.y]}, {}, {255, 255, 255, 255}});
         }
@@ -253,7 +256,9 @@ void WorldPainter::DrawContactShadows(const Camera& camera, const View& view)
             !IsShownBy(camera, object))
             continue;
 
-        LayOutPatch(patch, size, shadow->m_Softness);
+        const float pixels =
+            view.ShareOfScreen(center, glm::length(size) / 2 + shadow->m_Softness) * static_cast<float>(view.m_Size.y);
+        LayOutPatch(patch, size, shadow->m_Softness, pixels < kSmallContactShadowPixels);
         const Quat lying = Euler(90, EulerAngles(object.Rotation()).y, 0);
         m_Flats.Add(patch, Compose(center, lying, Vec3(1)), kContactColor.WithAlpha(strength));
     }
