@@ -20,9 +20,6 @@ constexpr float kMovingRange = 18;
 constexpr float kLongestMovingShadow = 3;
 constexpr size_t kMostMovingIndices = 3 * 16000;
 constexpr float kLiftInTexels = 1.6f;
-// A map for a turned sun is drawn in this many bands, one a frame; a band that holds more triangles than a frame may
-// draw is cut smaller.
-constexpr int kBands = 32;
 // More patches than this in one frame are drawn as the one patch round them all.
 constexpr size_t kMostPatches = 12;
 // Casters cast with their coarsest look: the sun's texel is a few centimetres, wider than any bevel, and the shadows of
@@ -131,19 +128,21 @@ void ShadowMap::Update(Quat sunRotation, const Bounds& area, const View& camera,
     {
         Next().sunRotation = sunNow;
         Next().waiting.clear();
-        for (int band = 0; band < kBands; ++band)
-            Next().waiting.push_back({{0, kSize * band / kBands}, {kSize, kSize * (band + 1) / kBands}});
+        Next().target.Begin(Int2(kSize));
+        glClear(GL_DEPTH_BUFFER_BIT);
+        m_OnNext.clear();
         m_IsTurning = true;
     }
 
     int budget = kMostTrianglesPerFrame;
-    const std::vector<Region> patches = DrawWaiting(Shown(), false, budget, casters.resting, painter);
+    const std::vector<Region> patches = DrawWaiting(Shown(), budget, casters.resting, painter);
+    budget = kMostTrianglesPerFrame;
     m_Stamps.insert(m_Stamps.end(), patches.begin(), patches.end());
     m_Stamps = Few(std::move(m_Stamps));
     if (m_IsTurning)
     {
-        DrawWaiting(Next(), true, budget, casters.resting, painter);
-        if (Next().waiting.empty())
+        DrawWaiting(Next(), budget, casters.resting, painter);
+        if (DrawOnNext(budget, casters.resting, painter) && Next().waiting.empty())
         {
             m_ShownIndex = 1 - m_ShownIndex;
             m_IsTurning = false;
@@ -225,12 +224,7 @@ void ShadowMap::Redraw(Map& map, std::span<const Region> regions, std::vector<Me
         return;
     const View sun = SunView(map.sunRotation);
     map.target.Begin(Int2(kSize));
-    glEnable(GL_SCISSOR_TEST);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 3);
-    painter.Begin(sun, {}, kMeshSilhouette);
-
+    BeginDrawing(sun, painter);
     const std::vector<Region> covered = RegionsOf(BoxesOf(resting), sun);
     const Region inside{Int2(1), Int2(kSize - 1)};
     Region around{Int2(kSize), Int2(0)};
@@ -250,30 +244,80 @@ void ShadowMap::Redraw(Map& map, std::span<const Region> regions, std::vector<Me
             inRegions.push_back(resting[i]);
     painter.AddInBestOrder(inRegions);
     painter.Flush();
+    EndDrawing();
+}
+
+bool ShadowMap::DrawOnNext(int& budget, std::vector<MeshDraw>& resting, MeshPainter& painter)
+{
+    std::vector<MeshDraw> batch;
+    bool hasAll = true;
+    for (const MeshDraw& draw : resting)
+    {
+        const size_t key = KeyOf(draw);
+        if (m_OnNext.contains(key))
+            continue;
+        const int triangles = Count(draw.part->indices) / 3;
+        if (triangles > budget && !(batch.empty() && budget == kMostTrianglesPerFrame))
+        {
+            hasAll = false;
+            break;
+        }
+        batch.push_back(draw);
+        m_OnNext.insert(key);
+        budget -= triangles;
+    }
+    if (batch.empty())
+        return hasAll;
+    Next().target.Begin(Int2(kSize));
+    BeginDrawing(SunView(Next().sunRotation), painter);
+    glScissor(1, 1, kSize - 2, kSize - 2);
+    painter.AddInBestOrder(batch);
+    painter.Flush();
+    EndDrawing();
+    return hasAll;
+}
+
+void ShadowMap::BeginDrawing(const View& sun, MeshPainter& painter)
+{
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3);
+    painter.Begin(sun, {}, kMeshSilhouette);
+}
+
+void ShadowMap::EndDrawing()
+{
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
 }
 
-std::vector<ShadowMap::Region> ShadowMap::DrawWaiting(Map& map, bool isOnePerFrame, int& budget,
-                                                      std::vector<MeshDraw>& resting, MeshPainter& painter) const
+std::vector<ShadowMap::Region> ShadowMap::DrawWaiting(Map& map, int& budget, std::vector<MeshDraw>& resting,
+                                                      MeshPainter& painter) const
 {
     std::vector<Region> drawn;
     if (map.waiting.empty())
         return drawn;
     const std::vector<Region> covered = RegionsOf(BoxesOf(resting), SunView(map.sunRotation));
+    // The triangles over a region, and whether cutting it would leave some of them out of a part.
     const auto cost = [&](const Region& region) {
         int triangles = 0;
+        bool isDivisible = false;
         for (size_t i = 0; i < resting.size(); ++i)
             if (Overlap(covered[i], region))
+            {
                 triangles += Count(resting[i].part->indices) / 3;
-        return triangles;
+                isDivisible |= glm::any(glm::greaterThan(covered[i].min, region.min)) ||
+                               glm::any(glm::lessThan(covered[i].max, region.max));
+            }
+        return std::pair(triangles, isDivisible);
     };
-    while (!map.waiting.empty() && !(isOnePerFrame && !drawn.empty()))
+    while (!map.waiting.empty())
     {
         const Region region = map.waiting.front();
-        const int triangles = cost(region);
+        const auto [triangles, isDivisible] = cost(region);
         const Int2 size = region.max - region.min;
-        if (triangles > kMostTrianglesPerFrame && std::max(size.x, size.y) > 1)
+        if (triangles > kMostTrianglesPerFrame && isDivisible && std::max(size.x, size.y) > 1)
         {
             // No frame could draw it: cut it across its longer side.
             const int axis = size.x >= size.y ? 0 : 1;
@@ -326,16 +370,11 @@ void ShadowMap::StampMoving(std::vector<MeshDraw>& moving, const View& sun, Mesh
         else
             m_Stamps.push_back(stamp);
     }
-    glEnable(GL_SCISSOR_TEST);
+    BeginDrawing(sun, painter);
     glScissor(1, 1, kSize - 2, kSize - 2);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 3);
-    painter.Begin(sun, {}, kMeshSilhouette);
     painter.AddInBestOrder(moving);
     painter.Flush();
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glDisable(GL_SCISSOR_TEST);
+    EndDrawing();
 }
 
 } // namespace foil::gl

@@ -4,20 +4,22 @@
 
 #include <deque>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace foil::gl
 {
 
 // The sun's depth map. What rests is drawn once and kept; what moves near the camera is stamped on a copy each frame.
 // Nothing redraws the whole map in one frame after the first: a thing that comes to rest, appears or goes redraws only
-// the patch of map it covers, and when the sun has turned, a map for the new sun is drawn a band a frame beside the
-// one in use and takes over once it is whole. Patches and bands wait for later frames, or are cut smaller, where one
-// frame would draw more than a set number of triangles of them.
+// the patch of map it covers, and when the sun has turned, a map for the new sun is drawn a few casters a frame beside
+// the one in use and takes over once it has them all. Patches wait for later frames, or are cut smaller, and casters
+// for the new sun wait too, where one frame would draw more than a set number of triangles of them.
 class ShadowMap
 {
 public:
-    // Of resting casters drawn again in one frame, unless a single patch that cannot be cut smaller holds more.
-    static constexpr int kMostTrianglesPerFrame = 5000;
+    // Of resting casters drawn on each of the two maps in one frame, unless a single patch that cannot be cut smaller,
+    // or one caster, holds more.
+    static constexpr int kMostTrianglesPerFrame = 4000;
 
     // Texels of the map, from `min` up to but not including `max`.
     struct Region
@@ -50,10 +52,13 @@ private:
     std::vector<Bounds> TakeChanges(const std::vector<MeshDraw>& resting);
     void Redraw(Map& map, std::span<const Region> regions, std::vector<MeshDraw>& resting, MeshPainter& painter) const;
     static std::vector<Region> RegionsOf(std::span<const Bounds> boxes, const View& sun);
-    // Draws what waits on the map, up to `budget` triangles, cutting a region that alone holds more; at most one
-    // region where `isOnePerFrame`. Gives back the regions drawn and takes their triangles off the budget.
-    std::vector<Region> DrawWaiting(Map& map, bool isOnePerFrame, int& budget, std::vector<MeshDraw>& resting,
-                                    MeshPainter& painter) const;
+    // Draws what waits on the map, up to `budget` triangles, cutting a region that alone holds more. Gives back the
+    // regions drawn and takes their triangles off the budget.
+    std::vector<Region> DrawWaiting(Map& map, int& budget, std::vector<MeshDraw>& resting, MeshPainter& painter) const;
+    // Draws casters that the next map does not have yet, as many as the budget allows; gives back whether it has all.
+    bool DrawOnNext(int& budget, std::vector<MeshDraw>& resting, MeshPainter& painter);
+    static void BeginDrawing(const View& sun, MeshPainter& painter);
+    static void EndDrawing();
     void StampMoving(std::vector<MeshDraw>& moving, const View& sun, MeshPainter& painter);
 
     Map& Shown() { return m_Maps[m_ShownIndex]; }
@@ -64,6 +69,7 @@ private:
     int m_ShownIndex = 0;
     bool m_IsDrawn = false;
     bool m_IsTurning = false;                     // while the next map is under way
+    std::unordered_set<size_t> m_OnNext;          // the casters that it has
     std::unordered_map<size_t, Bounds> m_Resting; // by caster, where each lies
     Target m_Stamped{Target::Kind::Depth};
     std::vector<Region> m_Stamps; // where the stamped copy and the map differ
