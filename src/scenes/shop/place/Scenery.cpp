@@ -17,7 +17,7 @@ constexpr float kFloorRepeat = 2.4f;
 // frames, handles), whose shadows the map's texels barely show.
 constexpr float kBigMesh = 8;         // in metres, across its widest way
 constexpr float kCastingCell = 4;     // metres
-constexpr float kSmallestCast = 0.4f; // metres
+constexpr float kSmallestCast = 0.1f; // metres
 
 constexpr std::pair<const char*, Color> kPosters[] = {
     {"cutouts/DragonFire", Rgb(0xFFC25E)},  {"cutouts/FoxB", Rgb(0x8FD8F0)},      {"cutouts/PiggyA", Rgb(0xB4E58C)},
