@@ -103,23 +103,47 @@ void FlatAtlas::PaintPending(FlatPainter& painter)
         painter.AddQuad({area.min - float{kGutter}, area.max + float{kGutter}}, Mat4(1), kClear, nullptr);
     painter.Flush();
 
-    // Cells do not overlap, so all first batches can go before all second ones, and like ones together.
     glEnable(GL_BLEND);
-    for (int step = 0; !m_Pending.empty(); ++step)
+    PaintLikeBatchesTogether(painter);
+    painter.Flush();
+}
+
+// Cells do not overlap, so only each list's own batches keep their order. Each round paints, in every list, the batches
+// next in line that read what most lists want next: a shelf of cards then costs about one draw for each picture the
+// cards do not share (their art), not one for each batch of each card.
+void FlatAtlas::PaintLikeBatchesTogether(FlatPainter& painter)
+{
+    std::vector<int> next(m_Pending.size(), 0); // each list's first batch still to paint
+    std::vector<std::pair<FlatPainter::Sources, int>> wanted;
+    while (true)
     {
-        std::erase_if(m_Pending, [step](const Pending& pending) { return step >= Count(pending.list->batches); });
-        std::ranges::sort(m_Pending, {}, [step](const Pending& pending) {
-            const FlatBatch& batch = pending.list->batches[step];
-            return std::pair(batch.texture.get(), batch.mask.get());
-        });
-        for (const auto& [list, extent, area] : m_Pending)
+        wanted.clear();
+        for (size_t i = 0; i < m_Pending.size(); ++i)
         {
+            if (next[i] == Count(m_Pending[i].list->batches))
+                continue;
+            const FlatPainter::Sources sources = FlatPainter::SourcesOf(m_Pending[i].list->batches[next[i]]);
+            const auto known = std::ranges::find(wanted, sources, &std::pair<FlatPainter::Sources, int>::first);
+            if (known == wanted.end())
+                wanted.emplace_back(sources, 1);
+            else
+                ++known->second;
+        }
+        if (wanted.empty())
+            return;
+        // The first of the most wanted, so that the same lists are always painted alike.
+        const FlatPainter::Sources sources =
+            std::ranges::max_element(wanted, std::less(), &std::pair<FlatPainter::Sources, int>::second)->first;
+        for (size_t i = 0; i < m_Pending.size(); ++i)
+        {
+            const auto& [list, extent, area] = m_Pending[i];
             const Vec2 scale = area.Size() / extent.Size();
             const Mat4 placement = Compose({area.min - extent.min * scale, 0}, kNoRotation, {scale, 1});
-            painter.Add(*list, list->batches[step], placement, kWhite);
+            for (; next[i] < Count(list->batches) && FlatPainter::SourcesOf(list->batches[next[i]]) == sources;
+                 ++next[i])
+                painter.Add(*list, list->batches[next[i]], placement, kWhite);
         }
     }
-    painter.Flush();
 }
 
 } // namespace foil::gl

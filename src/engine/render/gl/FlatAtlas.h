@@ -48,6 +48,7 @@ private:
     };
 
     std::optional<Int2> Allocate(Int2 size);
+    void PaintLikeBatchesTogether(FlatPainter& painter);
 
     Target m_Target{Target::Kind::Picture};
     std::unordered_map<std::uint32_t, Cell> m_Cells; // by the owner's slot
