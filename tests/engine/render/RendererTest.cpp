@@ -13,6 +13,8 @@
 #include "engine/render/Zone.h"
 #include "support/EngineTest.h"
 
+#include <set>
+
 namespace foil
 {
 namespace
@@ -444,6 +446,25 @@ TEST_F(RendererTest, ChangedCachedSignsKeepTheirOldLookUntilPaintedAgainUnlessTh
         seen(Renderer::Capture(1, Renderer::Painting::Spread)),
         testing::ElementsAre(Looks(kWhite), Looks(kWhite), Looks(kWhite), Looks(kWhite), Looks(kGreen), Looks(kBlack)));
     EXPECT_THAT(seen(Renderer::Capture(1, Renderer::Painting::Spread)), testing::Each(Looks(kWhite)));
+}
+
+TEST_F(RendererTest, ACachedSignPaintedAgainAtAnotherSizeGivesBackItsRoom)
+{
+    Application::SetScreenSize({720, 720});
+    Sign& still = At({-1, 0, 0}).Add<Sign>(Sign::Space::World, Rect{Vec2(-1), Vec2(1)}, MarkedTexture());
+    Sign& moving = At({1, 0, 0}).Add<Sign>(Sign::Space::World, Rect{Vec2(-1), Vec2(1)}, MarkedTexture());
+    still.m_CachedPixels = moving.m_CachedPixels = 1000;
+    // Near and far by turns, it is painted again every frame; were the room it left not taken again, the atlas would
+    // fill and start afresh, and paint the still one too.
+    std::set<int> draws;
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        moving.GetObject().SetPosition({1, 0, frame % 2 == 0 ? 20.0f : -2.0f});
+        Renderer::Capture();
+        if (frame > 0)
+            draws.insert(Renderer::LastStats().drawCalls);
+    }
+    EXPECT_EQ(draws.size(), 1);
 }
 
 TEST_F(RendererTest, SkinFollowsBonesShapesAndTints)

@@ -110,6 +110,7 @@ bool FlatAtlas::Begin()
         return false;
     m_Cells.clear();
     m_RowEnds.clear();
+    m_FreeCorners.clear();
     m_UsedHeight = 0;
     return true;
 }
@@ -160,6 +161,8 @@ std::optional<FlatAtlas::Copy> FlatAtlas::Reserve(const FlatDrawable& owner, con
     const std::optional<Int2> corner = needsRoom ? Allocate(size + 2 * kGutter) : cell.corner;
     if (!corner)
         return std::nullopt;
+    if (needsRoom && cell.size != Int2(0))
+        m_FreeCorners[{cell.size.x, cell.size.y}].push_back(cell.corner);
     cell = {owner.GetId(), list.revision, extent, longerSide, size, *corner, m_Frame};
     const Copy copy = CopyIn(cell);
     if (needsRoom || hasChanged)
@@ -169,6 +172,14 @@ std::optional<FlatAtlas::Copy> FlatAtlas::Reserve(const FlatDrawable& owner, con
 
 std::optional<Int2> FlatAtlas::Allocate(Int2 size)
 {
+    // Copies of one kind of picture come in a few sizes, so room given back is soon taken again.
+    if (const auto free = m_FreeCorners.find({size.x - 2 * kGutter, size.y - 2 * kGutter});
+        free != m_FreeCorners.end() && !free->second.empty())
+    {
+        const Int2 corner = free->second.back();
+        free->second.pop_back();
+        return corner;
+    }
     const int height = (size.y + kRowGrain - 1) / kRowGrain * kRowGrain;
     Int2& end = m_RowEnds.try_emplace(height, kSize, 0).first->second;
     if (end.x + size.x > kSize)

@@ -80,6 +80,8 @@ private:
     Target m_Target{Target::Kind::Picture};
     std::unordered_map<std::uint32_t, Cell> m_Cells; // by the owner's slot
     std::map<int, Int2> m_RowEnds;                   // by height, where the next cell goes
+    // By a copy's size: the room of copies that were painted again at another size or for another owner.
+    std::map<std::pair<int, int>, std::vector<Int2>> m_FreeCorners;
     int m_UsedHeight = 0;
     bool m_IsFull = false;
     int m_Frame = 0; // counts Begin
