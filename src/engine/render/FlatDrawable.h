@@ -14,6 +14,8 @@ struct FlatVertex
     Vec2 uv;
     Vec2 maskUv;
     Pixel color;
+
+    bool operator==(const FlatVertex&) const = default;
 };
 
 // A run of triangles that share their textures.
@@ -24,6 +26,8 @@ struct FlatBatch
     std::shared_ptr<Material> material; // if set, its tint, texture offset and blending apply
     int firstVertex = 0;
     int vertexCount = 0;
+
+    bool operator==(const FlatBatch&) const = default;
 };
 
 // Unlit triangles, three vertices each, painted in order.

@@ -122,9 +122,9 @@ const DrawList& Canvas::Paint()
     m_PaintedAtlas = atlas.Generation();
     m_PaintedDensity = PixelsPerUnit();
     m_PaintedPoses.clear();
+    std::swap(m_Picture, m_LastPicture);
     m_Picture.vertices.clear();
     m_Picture.batches.clear();
-    ++m_Picture.revision;
 
     const Affine toOutput =
         IsOnScreen() ? Affine{{m_PaintedDensity, 0}, {0, m_PaintedDensity}, ScreenSize() / 2.0f} : Affine();
@@ -137,6 +137,11 @@ const DrawList& Canvas::Paint()
             m_PaintedPoses.push_back({object, object.LocalPosition(), object.LocalRotation(), object.LocalScale()});
     });
     m_NeedsPainting = false;
+    // A tree shown again or changed back, such as a card face turned to the eye again, often paints what it painted
+    // before; the renderer's copies of the old picture then serve as they are.
+    const bool isUnchanged = m_Picture.bounds == m_LastPicture.bounds && m_Picture.vertices == m_LastPicture.vertices &&
+                             m_Picture.batches == m_LastPicture.batches;
+    m_Picture.revision = m_LastPicture.revision + (isUnchanged ? 0 : 1);
     return m_Picture;
 }
 

@@ -63,6 +63,7 @@ private:
     Ref<Box> m_Box;
     bool m_IsRaycastEnabled;
     DrawList m_Picture;
+    DrawList m_LastPicture; // holding its textures, it keeps new ones from being made where they were
     std::vector<PaintedPose> m_PaintedPoses;
     float m_PaintedDensity = 0;
     int m_PaintedAtlas = 0;

@@ -14,6 +14,8 @@
 #include "engine/render/Zone.h"
 #include "support/EngineTest.h"
 
+#include <set>
+
 namespace foil
 {
 namespace
@@ -383,6 +385,48 @@ TEST_F(RendererTest, CachedSignsShareADrawAndRepaintWhenChanged)
     EXPECT_THAT(SeenAt({-0.25f, 0.25f, 0}), Looks(kBlack));
 }
 
+// A sign of layers painted one over another, each a quad of its own picture, as a card face is a backdrop, art and
+// a frame.
+void AddLayers(Sign& sign, const std::vector<TexturePtr>& layers)
+{
+    DrawList& list = sign.m_List;
+    const std::vector<FlatVertex> quad = list.vertices;
+    list.vertices.clear();
+    list.batches.clear();
+    for (const TexturePtr& layer : layers)
+    {
+        list.batches.push_back({.texture = layer, .firstVertex = Count(list.vertices), .vertexCount = Count(quad)});
+        list.vertices.insert(list.vertices.end(), quad.begin(), quad.end());
+    }
+    ++list.revision;
+}
+
+TEST_F(RendererTest, CachedSignsPaintedTogetherTakeADrawForEachPictureTheyShare)
+{
+    const TexturePtr backdrop = MarkedTexture();
+    const TexturePtr frame = MarkedTexture();
+    const TexturePtr plate = MarkedTexture();
+    const TexturePtr badge = MarkedTexture();
+    constexpr int kSigns = 8;
+    for (int i = 0; i < kSigns; ++i)
+    {
+        Sign& sign = At({-1.4f + 0.4f * static_cast<float>(i), 0, 0})
+                         .Add<Sign>(Sign::Space::World, Rect{Vec2(-0.15f), Vec2(0.15f)}, nullptr);
+        sign.m_CachedPixels = 128;
+        // Every other sign has a plate under its art and a badge over it, so that like layers are not at like places.
+        std::vector<TexturePtr> layers{backdrop, MarkedTexture(), frame};
+        if (i % 2 == 1)
+            layers = {backdrop, plate, layers[1], badge, frame};
+        AddLayers(sign, layers);
+    }
+    Renderer::Capture();
+    const int painting = Renderer::LastStats().drawCalls;
+    EXPECT_THAT(SeenAt({-1.4f - 0.1f, 0.1f, 0}), Looks(kRed));
+    const int shown = Renderer::LastStats().drawCalls;
+    // One to clear the cells, one for each sign's own art, one for each layer they share.
+    EXPECT_EQ(painting - shown, 1 + kSigns + 4);
+}
+
 // Six signs in a row, each farther than the one before, on a line of their own.
 std::vector<Vec3> SignRow(float y)
 {
@@ -414,6 +458,56 @@ TEST_F(RendererTest, NewCachedSignsArePaintedAFewAFrameNearestFirstUnlessThePict
     const std::vector<Vec3> whole = SignRow(0.5f);
     addSigns(whole);
     EXPECT_THAT(shown(Renderer::Capture(), whole), testing::Each(true));
+}
+
+TEST_F(RendererTest, ChangedCachedSignsKeepTheirOldLookUntilPaintedAgainUnlessTheyChangedOutOfSight)
+{
+    const std::vector<Vec3> places = SignRow(0);
+    RefList<Sign> signs;
+    for (const Vec3& place : places)
+    {
+        signs.push_back(At(place).Add<Sign>(Sign::Space::World, Rect{Vec2(-0.2f), Vec2(0.2f)}, MarkedTexture()));
+        signs.back()->m_CachedPixels = 128;
+    }
+    Renderer::Capture();
+    signs.back()->GetObject().SetActive(false);
+    Renderer::Capture(1, Renderer::Painting::Spread);
+    for (const Ref<Sign>& sign : signs)
+    {
+        sign->m_List.batches[0].texture = nullptr;
+        ++sign->m_List.revision;
+    }
+    signs.back()->GetObject().SetActive(true);
+
+    const auto seen = [&](const Bitmap& picture) {
+        std::vector<Color> colors;
+        for (const Vec3& place : places)
+            colors.push_back(SeenIn(picture, place + Vec3(0.1f, -0.1f, 0)));
+        return colors;
+    };
+    EXPECT_THAT(
+        seen(Renderer::Capture(1, Renderer::Painting::Spread)),
+        testing::ElementsAre(Looks(kWhite), Looks(kWhite), Looks(kWhite), Looks(kWhite), Looks(kGreen), Looks(kBlack)));
+    EXPECT_THAT(seen(Renderer::Capture(1, Renderer::Painting::Spread)), testing::Each(Looks(kWhite)));
+}
+
+TEST_F(RendererTest, ACachedSignPaintedAgainAtAnotherSizeGivesBackItsRoom)
+{
+    Application::SetScreenSize({720, 720});
+    Sign& still = At({-1, 0, 0}).Add<Sign>(Sign::Space::World, Rect{Vec2(-1), Vec2(1)}, MarkedTexture());
+    Sign& moving = At({1, 0, 0}).Add<Sign>(Sign::Space::World, Rect{Vec2(-1), Vec2(1)}, MarkedTexture());
+    still.m_CachedPixels = moving.m_CachedPixels = 1000;
+    // Near and far by turns, it is painted again every frame; were the room it left not taken again, the atlas would
+    // fill and start afresh, and paint the still one too.
+    std::set<int> draws;
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        moving.GetObject().SetPosition({1, 0, frame % 2 == 0 ? 20.0f : -2.0f});
+        Renderer::Capture();
+        if (frame > 0)
+            draws.insert(Renderer::LastStats().drawCalls);
+    }
+    EXPECT_EQ(draws.size(), 1);
 }
 
 TEST_F(RendererTest, SkinFollowsBonesShapesAndTints)

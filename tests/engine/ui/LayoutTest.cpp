@@ -161,6 +161,12 @@ TEST_F(LayoutTest, OnlyWhatShowsAndChangesIsPaintedAgain)
 
     shown.GetObject().SetLocalScale(Vec3(2));
     EXPECT_EQ(m_Canvas.Paint().revision, first + 1);
+
+    // Shown again as it was, it paints what it painted before, which the renderer has copies of.
+    m_Canvas.GetObject().SetActive(false);
+    RunFrames();
+    m_Canvas.GetObject().SetActive(true);
+    EXPECT_EQ(m_Canvas.Paint().revision, first + 1);
 }
 
 TEST_F(LayoutTest, FillsClipsAndOpacityReachThePixels)

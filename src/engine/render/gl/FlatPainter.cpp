@@ -73,11 +73,17 @@ void FlatPainter::Add(const DrawList& list, const Mat4& placement, Color tint)
         Add(list, batch, placement, tint);
 }
 
+FlatPainter::Sources FlatPainter::SourcesOf(const FlatBatch& batch)
+{
+    Texture* texture = batch.texture ? batch.texture.get() : batch.material ? batch.material->m_Texture.get() : nullptr;
+    return {texture, batch.mask.get()};
+}
+
 void FlatPainter::Add(const DrawList& list, const FlatBatch& batch, const Mat4& placement, Color tint)
 {
     const Material plain;
     const Material& material = batch.material ? *batch.material : plain;
-    SetSources({batch.texture ? batch.texture.get() : material.m_Texture.get(), batch.mask.get()});
+    SetSources(SourcesOf(batch));
     tint = tint * material.m_Color * material.m_Tint;
     const bool isAdditive = material.m_Blend == Blend::Additive;
 

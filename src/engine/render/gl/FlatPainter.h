@@ -20,15 +20,7 @@ public:
     void AddQuad(const Rect& area, const Mat4& placement, Color tint, const Target* picture, const Rect& uv = {});
     void Flush();
 
-private:
-    struct Vertex
-    {
-        Vec3 position;
-        Vec2 uv;
-        Vec2 maskUv;
-        Pixel color; // premultiplied
-    };
-
+    // What a draw reads. Batches in a row that read the same are one draw.
     struct Sources
     {
         Texture* texture = nullptr;
@@ -36,6 +28,16 @@ private:
         const Target* picture = nullptr;
 
         bool operator==(const Sources&) const = default;
+    };
+    static Sources SourcesOf(const FlatBatch& batch);
+
+private:
+    struct Vertex
+    {
+        Vec3 position;
+        Vec2 uv;
+        Vec2 maskUv;
+        Pixel color; // premultiplied
     };
 
     void SetSources(const Sources& sources);

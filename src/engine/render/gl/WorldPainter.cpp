@@ -12,8 +12,9 @@ constexpr float kSpeck = 0.005f; // of the screen's height
 constexpr float kDepthPerOrder = 0.01f;
 // A picture with a material may shimmer, which is only worth painting live when it is at least this large.
 constexpr float kShimmerPixels = 110;
-// Pictures newly painted into the atlas in a frame that spreads its painting. A card face costs a few milliseconds;
-// fifty that come into view together take a quarter of a second to fill in, nearest first.
+// Pictures painted into the atlas, new or again, in a frame that spreads its painting. A card face costs a few
+// milliseconds and a few draws; fifty that come into view together take a quarter of a second to fill in, nearest
+// first.
 constexpr int kNewCopiesPerFrame = 4;
 
 constexpr float kContactLift = 0.012f;
@@ -203,7 +204,7 @@ void WorldPainter::FindFlat(FlatDrawable& flat, const View& view)
     const bool isInForeground = Foreground::Holds(object);
     if (pixels < static_cast<float>(flat.m_CachedPixels) && !shimmers && !list.bounds.IsEmpty())
     {
-        if (m_SpreadsPainting && !m_Atlas.Holds(flat))
+        if (m_SpreadsPainting && m_Atlas.NeedsPainting(flat, list, pixels))
         {
             m_Unpainted.push_back({draw, pixels, isInForeground});
             return;
@@ -213,20 +214,21 @@ void WorldPainter::FindFlat(FlatDrawable& flat, const View& view)
     (isInForeground ? m_Foreground : m_World).flats.push_back(draw);
 }
 
-// Of the pictures the atlas has no copy of, paints the nearest few whose textures are read. The rest wait, unseen, for
-// a later frame, and have their textures read meanwhile.
+// Of the pictures the atlas has no good copy of, paints the nearest few whose textures are read. The rest wait for a
+// later frame, and have their textures read meanwhile: unseen, or as the atlas still has them.
 void WorldPainter::PaintNearestUnpainted()
 {
     std::ranges::sort(m_Unpainted, {}, [](const Unpainted& unpainted) { return unpainted.draw.depth; });
     int painted = 0;
     for (Unpainted& unpainted : m_Unpainted)
     {
-        if (!IsAtHand(*unpainted.draw.list) || painted == kNewCopiesPerFrame)
-            continue;
-        ++painted;
         FlatDraw& draw = unpainted.draw;
-        draw.inAtlas = m_Atlas.Reserve(*draw.flat, *draw.list, unpainted.pixels);
-        (unpainted.isInForeground ? m_Foreground : m_World).flats.push_back(draw);
+        const bool isPainted = painted < kNewCopiesPerFrame && IsAtHand(*draw.list);
+        painted += isPainted ? 1 : 0;
+        draw.inAtlas = isPainted ? m_Atlas.Reserve(*draw.flat, *draw.list, unpainted.pixels)
+                                 : m_Atlas.StandIn(*draw.flat, *draw.list);
+        if (isPainted || draw.inAtlas)
+            (unpainted.isInForeground ? m_Foreground : m_World).flats.push_back(draw);
     }
 }
 

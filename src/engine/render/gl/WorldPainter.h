@@ -34,7 +34,7 @@ private:
         float depth;
     };
 
-    // A picture in view that would be shown from the atlas, which holds no copy of it yet.
+    // A picture in view that would be shown from the atlas, which holds no copy of it yet, or an old one.
     struct Unpainted
     {
         FlatDraw draw;
