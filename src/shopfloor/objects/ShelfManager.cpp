@@ -24,6 +24,8 @@ namespace
 
 constexpr int kPreferredPercent = 80;
 constexpr float kThinningDistance = 6;
+// Further off still, only one row in three: the rows between lie under a pixel's height of the front one.
+constexpr float kThinnestDistance = 12;
 constexpr float kPreviewGrowth = 0.001f;
 
 bool IsOpenForSale(const Shelf& shelf)
@@ -333,7 +335,8 @@ void ShelfManager::SetAllDashedLineVisibility(bool isVisible)
 }
 
 // From afar, the rows of a full shelf hide each other: head-on the front row covers those behind, at a slant they are
-// covered more, and from the side the shelf's own side does it. So half of them need not be drawn.
+// covered more, and from the side the shelf's own side does it. So half of them need not be drawn, and from further
+// off two in three.
 void ShelfManager::OnFrame()
 {
     const Ref<InteractionPlayerController> player = InteractionPlayerController::Existing();
@@ -342,7 +345,10 @@ void ShelfManager::OnFrame()
     const Vec3 body = player->m_WalkerCtrl->GetObject().Position();
     for (const Ref<Shelf>& shelf : m_ShelfList)
         if (shelf)
-            shelf->SetThinned(Distance(shelf->GetObject().Position(), body) > kThinningDistance);
+        {
+            const float distance = Distance(shelf->GetObject().Position(), body);
+            shelf->ShowRowsEvery(distance > kThinnestDistance ? 3 : distance > kThinningDistance ? 2 : 1);
+        }
 }
 
 } // namespace foil

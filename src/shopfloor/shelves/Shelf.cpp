@@ -85,12 +85,12 @@ Ref<ShelfCompartment> Shelf::GetCustomerTargetItemCompartment(const std::vector<
     return PickOrNone(stocked.empty() ? m_ItemCompartmentList : stocked);
 }
 
-void Shelf::SetThinned(bool isThinned)
+void Shelf::ShowRowsEvery(int every)
 {
-    if (std::exchange(m_IsThinned, isThinned) == isThinned)
+    if (std::exchange(m_RowsEvery, every) == every)
         return;
     for (const Ref<ShelfCompartment>& compartment : m_ItemCompartmentList)
-        compartment->SetVisibilityHalfItemMesh(!isThinned);
+        compartment->ShowRowsEvery(every);
 }
 
 void Shelf::SaveData(ShelfSaveData& record) const
@@ -101,7 +101,7 @@ void Shelf::SaveData(ShelfSaveData& record) const
 
 void Shelf::LoadData(const ShelfSaveData& record)
 {
-    SetThinned(false);
+    ShowRowsEvery(1);
     const std::vector<ItemTypeAmount>& stock = record.itemTypeAmountList;
     for (size_t i = 0; i < std::min(stock.size(), m_ItemCompartmentList.size()); ++i)
         m_ItemCompartmentList[i]->SpawnItem(stock[i].itemType, stock[i].amount, true);

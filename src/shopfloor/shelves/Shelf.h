@@ -26,8 +26,8 @@ public:
     // A random one that holds something on the list, or else any.
     Ref<ShelfCompartment> GetCustomerTargetItemCompartment(const std::vector<EItemType>& targetBuyItemList) const;
 
-    // Hides every second row of goods.
-    void SetThinned(bool isThinned);
+    // Draws only the first of each `every` rows of goods; 1 draws them all.
+    void ShowRowsEvery(int every);
 
     void SaveData(ShelfSaveData& record) const;
     void LoadData(const ShelfSaveData& record);
@@ -37,7 +37,7 @@ private:
     void OnCreate() override;
     void OnInit() override;
 
-    bool m_IsThinned = false;
+    int m_RowsEvery = 1;
 };
 
 } // namespace foil

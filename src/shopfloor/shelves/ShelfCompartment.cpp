@@ -163,10 +163,15 @@ void ShelfCompartment::DisableAllItem()
 
 void ShelfCompartment::SetVisibilityHalfItemMesh(bool isVisible) const
 {
-    if (!isVisible && Count(m_StoredItemList) <= kMostItemsNeverThinned)
+    ShowRowsEvery(isVisible ? 1 : 2);
+}
+
+void ShelfCompartment::ShowRowsEvery(int every) const
+{
+    if (every > 1 && Count(m_StoredItemList) <= kMostItemsNeverThinned)
         return;
     for (int i = 0; i < Count(m_StoredItemList); ++i)
-        m_StoredItemList[i]->m_Mesh->SetEnabled(isVisible || i / m_MaxItemX % 2 == 0);
+        m_StoredItemList[i]->m_Mesh->SetEnabled(i / m_MaxItemX % every == 0);
 }
 
 bool ShelfCompartment::CheckBoxType(bool isBigBox)

@@ -47,6 +47,8 @@ public:
     void RefreshItemPosition(bool spawnFromFront) const;
     void DisableAllItem(); // back to the pool
     void SetVisibilityHalfItemMesh(bool isVisible) const;
+    // Draws every row of goods, or only the first of each `every` rows from the front: from afar they hide each other.
+    void ShowRowsEvery(int every) const;
 
     // Boxes, fullest first.
     bool CheckBoxType(bool isBigBox); // adopts the size when empty; returns whether the bay is for big boxes

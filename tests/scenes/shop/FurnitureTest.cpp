@@ -11,7 +11,9 @@
 #include "scenes/shop/place/FloorPlan.h"
 #include "shopfloor/Layers.h"
 #include "shopfloor/boxes/InteractablePackagingBox_Shelf.h"
+#include "shopfloor/items/Item.h"
 #include "shopfloor/objects/ShelfManager.h"
+#include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/shelves/Shelf.h"
 #include "shopfloor/tags/InteractablePriceTag.h"
 #include "support/PlayTest.h"
@@ -165,6 +167,26 @@ TEST_F(FurnitureTest, AShelfCompartmentHoldsThirtyTwoPacksAndIsAimedBeforeTheShe
         Physics::Raycast({eye, Normalized(middle - eye)}, 3, {layers::kShopModel, layers::kItemCompartment, Layer::UI});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->Get<ShelfCompartment>(), &compartment);
+}
+
+TEST_F(FurnitureTest, FromAfarAFullShelfDrawsFewerRowsOfGoodsButAlwaysItsFrontRow)
+{
+    Shelf& shelf = *Registry().m_ShelfList.at(0);
+    ShelfCompartment& compartment = *shelf.m_ItemCompartmentList.at(2);
+    compartment.SpawnItem(EItemType::BasicCardPack, 99, true);
+    const RefList<Item>& items = compartment.GetStoredItemList();
+    const auto drawnFrom = [&](float metres) {
+        InteractionPlayerController::Existing()->TeleportTo(shelf.GetObject().Position() -
+                                                            shelf.GetObject().Forward() * metres);
+        RunFrames(1);
+        return std::ranges::count_if(items, [](const Ref<Item>& item) { return item->m_Mesh->IsEnabled(); });
+    };
+    EXPECT_EQ(drawnFrom(2), 32);
+    EXPECT_EQ(drawnFrom(9), 16);
+    EXPECT_EQ(drawnFrom(15), 12);
+    EXPECT_TRUE(std::ranges::all_of(items.begin(), items.begin() + 4,
+                                    [](const Ref<Item>& item) { return item->m_Mesh->IsEnabled(); }));
+    EXPECT_EQ(drawnFrom(2), 32);
 }
 
 } // namespace
