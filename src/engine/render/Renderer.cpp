@@ -34,6 +34,7 @@ public:
     // The whole frame: cameras with targets, the main camera, the post-process and the screen's pictures.
     void DrawFrame(GLuint framebuffer, Int2 size, Painting painting);
     const Target& DrawAside(const Camera& camera, Int2 size);
+    void Prepare();
 
     Target m_Capture{Target::Kind::Picture};
 
@@ -138,6 +139,18 @@ void Painter::ReadAheadWhatIsWorn()
     }
 }
 
+void Painter::Prepare()
+{
+    const Int2 size = Application::ScreenSize();
+    if (const Ref<Camera> camera = Camera::Main())
+        m_World.Rehearse(*camera, size, m_MainCanvas);
+    // Then a whole frame, for the passes round the world and what is in view at first: the sun's shadows drawn whole,
+    // the sky, the bloom, the finish and the screen's pictures.
+    m_Capture.Begin(size);
+    DrawFrame(m_Capture.Framebuffer(), size, Painting::Spread);
+    glFinish();
+}
+
 const Target& Painter::DrawAside(const Camera& camera, Int2 size)
 {
     m_World.Draw(camera, size, m_SideCanvas, Painting::Whole);
@@ -231,6 +244,16 @@ Bitmap Capture(const Camera& camera, Int2 size)
         if (pixel.a > 0 && pixel.a < UINT8_MAX)
             pixel = ToPixel(ToColor(pixel).Scaled(1 / ToColor(pixel).a));
     return picture;
+}
+
+void Prepare()
+{
+    if (!HasGlContext())
+        return;
+    Painter& painter = BeginDrawing();
+    const Clock::time_point start = Clock::now();
+    painter.Prepare();
+    EndDrawing(start);
 }
 
 const Stats& LastStats()

@@ -6,6 +6,8 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <array>
+#include <bit>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -28,6 +30,11 @@ constexpr size_t kMostPatches = 256;
 struct LoadedTextures
 {
     std::map<std::pair<std::string, Tiling>, TexturePtr> byName;
+};
+
+struct StandIns
+{
+    std::map<std::array<int, 3>, TexturePtr> byKind;
 };
 
 std::string AssetName(std::string_view name)
@@ -157,6 +164,19 @@ void Texture::UploadRead(float milliseconds)
         if (texture->m_Name == 0 && IsRead(texture->m_Read))
             texture->Bind(0);
     }
+}
+
+TexturePtr Texture::StandInFor(const Texture& texture)
+{
+    // The sampling code a driver compiles may differ with the tiling and with whether each side is a power of two. Two
+    // and three pixels give both kinds of side, with mips.
+    const auto sideLike = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)) ? 2 : 3; };
+    const Int2 size(sideLike(texture.m_Size.x), sideLike(texture.m_Size.y));
+    static_assert(std::is_same_v<std::underlying_type_t<Tiling>, int>);
+    TexturePtr& standIn = PerRun<StandIns>().byKind[{size.x, size.y, static_cast<int>(texture.m_Tiling)}];
+    if (!standIn)
+        standIn = FromBitmap(Bitmap(size.x, size.y), texture.m_Tiling);
+    return standIn;
 }
 
 TexturePtr Texture::Load(std::string_view name, Tiling tiling)

@@ -57,6 +57,10 @@ public:
     // For the renderer: hands pictures that have been read ahead over to the graphics card, for about so many
     // milliseconds.
     static void UploadRead(float milliseconds);
+    // For the renderer: a small blank picture that the card samples as it samples this one (the same tiling, mips and
+    // sides of a power of two or not), for drawing with it ahead of time without reading its file.
+    static TexturePtr StandInFor(const Texture& texture);
+    bool IsOnCard() const { return m_Name != 0; }
 
 private:
     Texture(Int2 size, Tiling tiling) : m_Size(size), m_Tiling(tiling) {}

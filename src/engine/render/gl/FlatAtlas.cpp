@@ -91,14 +91,28 @@ std::optional<Int2> FlatAtlas::Allocate(Int2 size)
     return std::exchange(end, end + Int2(size.x, 0));
 }
 
-void FlatAtlas::PaintPending(FlatPainter& painter)
+void FlatAtlas::BeginPainting(FlatPainter& painter)
 {
-    if (m_Pending.empty())
-        return;
     m_Target.Begin(Int2(kSize));
     painter.Begin(glm::ortho(0.0f, float{kSize}, 0.0f, float{kSize}));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
+}
+
+void FlatAtlas::Rehearse(FlatPainter& painter, std::span<const DrawList* const> lists)
+{
+    BeginPainting(painter);
+    const Vec3 corner(0);
+    painter.Rehearse({}, nullptr, corner, kRight, kUp); // the cells' clearing
+    glEnable(GL_BLEND);
+    painter.Rehearse(lists, nullptr, corner, kRight, kUp);
+}
+
+void FlatAtlas::PaintPending(FlatPainter& painter)
+{
+    if (m_Pending.empty())
+        return;
+    BeginPainting(painter);
     for (const auto& [list, extent, area] : m_Pending)
         painter.AddQuad({area.min - float{kGutter}, area.max + float{kGutter}}, Mat4(1), kClear, nullptr);
     painter.Flush();

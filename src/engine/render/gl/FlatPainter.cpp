@@ -2,6 +2,8 @@
 
 #include "engine/render/Material.h"
 
+#include <set>
+
 namespace foil::gl
 {
 
@@ -97,6 +99,32 @@ void FlatPainter::AddQuad(const Rect& area, const Mat4& placement, Color tint, c
     for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(1, 0)})
         m_Vertices.push_back(
             {placement * Vec4(area.min + area.Size() * corner, 0, 1), uv.min + uv.Size() * corner, {}, color});
+}
+
+void FlatPainter::Rehearse(std::span<const DrawList* const> lists, const Target* picture, Vec3 at, Vec3 right, Vec3 up)
+{
+    const auto standIn = [](const Texture* texture) { return texture ? Texture::StandInFor(*texture).get() : nullptr; };
+    std::set<std::pair<Texture*, Texture*>> pairs{{nullptr, nullptr}};
+    for (const DrawList* list : lists)
+        for (const FlatBatch& batch : list->batches)
+        {
+            const Texture* texture = batch.texture    ? batch.texture.get()
+                                     : batch.material ? batch.material->m_Texture.get()
+                                                      : nullptr;
+            pairs.emplace(standIn(texture), standIn(batch.mask.get()));
+        }
+    std::vector<Sources> kinds;
+    for (const auto& [texture, mask] : pairs)
+        kinds.push_back({texture, mask});
+    if (picture)
+        kinds.push_back({.picture = picture});
+    for (const Sources& sources : kinds)
+    {
+        SetSources(sources);
+        for (const Vec3& corner : {at, at + right, at + up})
+            m_Vertices.push_back({corner, {}, {}, {0, 0, 0, 0}}); // clear, and so unseen where it blends
+        Flush();
+    }
 }
 
 void FlatPainter::SetSources(const Sources& sources)

@@ -37,6 +37,11 @@ public:
     // Draws a part in one colour, once for each move in the world.
     void DrawSilhouettes(const MeshDraw& draw, std::span<const Mat4> moves, Color color);
 
+    // Draws a speck in front of the eye for each kind of draw among these, with stand-ins for their pictures, so that
+    // the driver compiles now the code that drawing them will want, in the state the caller has set. Says how many
+    // kinds there were.
+    int Rehearse(std::span<const MeshDraw> draws);
+
 private:
     struct Instance
     {
