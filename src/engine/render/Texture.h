@@ -10,6 +10,8 @@ namespace foil
 
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
+// A picture and its smaller copies, largest first.
+using MipChain = std::vector<Bitmap>;
 
 enum class Tiling
 {
@@ -72,7 +74,7 @@ private:
     Tiling m_Tiling;
     float m_MipBias = 0;
     std::string m_Asset;
-    std::shared_future<Bitmap> m_Read; // the asset's pixels, premultiplied, while they are not on the card
+    std::shared_future<MipChain> m_Read; // the asset's pixels, premultiplied, while they are not on the card
     Bitmap m_Bitmap;
     std::vector<std::pair<Int2, Int2>> m_Patches; // corner and size of what changed since the last upload
     unsigned m_Name = 0;
