@@ -210,8 +210,9 @@ void WorldPainter::RehearseMeshes(const Camera& camera, const View& view, const 
     bool hasOutlines = false;
     for (Visual* visual : Visual::Live())
     {
+        // Even one with nothing to show yet, such as particles before the first is sent out.
         const Visual::Placement& place = visual->GetPlacement(foregroundRevision);
-        if (place.radius < 0 || !IsShownBy(camera, visual->GetObject()))
+        if (!IsShownBy(camera, visual->GetObject()))
             continue;
         for (const float share : {kNearestLook, kRimShareOfScreen})
             ListDraws(*visual, place, share, 0, parts);
