@@ -104,18 +104,22 @@ void FlatPainter::AddQuad(const Rect& area, const Mat4& placement, Color tint, c
 void FlatPainter::Rehearse(std::span<const DrawList* const> lists, const Target* picture, Vec3 at, Vec3 right, Vec3 up)
 {
     const auto standIn = [](const Texture* texture) { return texture ? Texture::StandInFor(*texture).get() : nullptr; };
-    std::set<std::pair<Texture*, Texture*>> pairs{{nullptr, nullptr}};
+    // Any of the kinds of texture may come with any of the kinds of mask, or none, as pictures change.
+    std::set<Texture*> textures{nullptr};
+    std::set<Texture*> masks{nullptr};
     for (const DrawList* list : lists)
         for (const FlatBatch& batch : list->batches)
         {
             const Texture* texture = batch.texture    ? batch.texture.get()
                                      : batch.material ? batch.material->m_Texture.get()
                                                       : nullptr;
-            pairs.emplace(standIn(texture), standIn(batch.mask.get()));
+            textures.insert(standIn(texture));
+            masks.insert(standIn(batch.mask.get()));
         }
     std::vector<Sources> kinds;
-    for (const auto& [texture, mask] : pairs)
-        kinds.push_back({texture, mask});
+    for (Texture* texture : textures)
+        for (Texture* mask : masks)
+            kinds.push_back({texture, mask});
     if (picture)
         kinds.push_back({.picture = picture});
     for (const Sources& sources : kinds)

@@ -20,9 +20,9 @@ public:
     void AddQuad(const Rect& area, const Mat4& placement, Color tint, const Target* picture, const Rect& uv = {});
     void Flush();
 
-    // Paints a clear speck at `at` for each pair of sources among these lists' batches, for none, and for `picture`,
-    // if any, with stand-ins for their pictures, so that the driver compiles now the code that painting them will
-    // want, in the state the caller has set.
+    // Paints a clear speck at `at` for each texture and mask among these lists' batches, together, alone and for none,
+    // and for `picture`, if any, with stand-ins for the pictures, so that the driver compiles now the code that
+    // painting them will want, in the state the caller has set.
     void Rehearse(std::span<const DrawList* const> lists, const Target* picture, Vec3 at, Vec3 right, Vec3 up);
 
 private:

@@ -3,6 +3,8 @@
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/View.h"
 
+#include <unordered_set>
+
 namespace foil::gl
 {
 
@@ -67,6 +69,7 @@ private:
     Look LookOf(const MeshDraw& draw) const;
     void AddInstance(const Mat4& matrix, Color color);
     void AddStreamed(const MeshDraw& draw);
+    void RehearseLook(const MeshDraw& draw, Vec3 at, std::unordered_set<size_t>& rehearsed);
     void HideMasked(const Material& material, size_t firstIndex);
     int BindGeometry();
 

@@ -218,6 +218,11 @@ void WorldPainter::RehearseMeshes(const Camera& camera, const View& view, const 
             ListDraws(*visual, place, share, 0, parts);
         hasOutlines = hasOutlines || OutlineOf(*visual) != nullptr;
     }
+    // Plain looks that what is switched on later commonly wears: highlights, markers.
+    static const MaterialPtr kPlainLooks[] = {Material::Unlit(), Material::Transparent()};
+    static const Visual::Placement kNowhere;
+    for (const MaterialPtr& plain : kPlainLooks)
+        parts.push_back({nullptr, &kNowhere, nullptr, plain.get(), true, 0});
     for (const MeshDraw& part : parts)
         (part.material->IsSeeThrough() ? seeThrough : solid).push_back(part);
 
