@@ -6,7 +6,6 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
-#include <array>
 #include <bit>
 #include <chrono>
 #include <condition_variable>
@@ -34,7 +33,7 @@ struct LoadedTextures
 
 struct StandIns
 {
-    std::map<std::array<int, 3>, TexturePtr> byKind;
+    std::map<std::pair<int, int>, TexturePtr> byKind; // by side and tiling
 };
 
 std::string AssetName(std::string_view name)
@@ -190,14 +189,18 @@ void Texture::UploadRead(float milliseconds)
 
 TexturePtr Texture::StandInFor(const Texture& texture)
 {
-    // The sampling code a driver compiles may differ with the tiling and with whether each side is a power of two. Two
-    // and three pixels give both kinds of side, with mips.
-    const auto sideLike = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)) ? 2 : 3; };
-    const Int2 size(sideLike(texture.m_Size.x), sideLike(texture.m_Size.y));
-    static_assert(std::is_same_v<std::underlying_type_t<Tiling>, int>);
-    TexturePtr& standIn = PerRun<StandIns>().byKind[{size.x, size.y, static_cast<int>(texture.m_Tiling)}];
+    const auto isPowerOfTwo = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)); };
+    return StandIn(isPowerOfTwo(texture.m_Size.x) && isPowerOfTwo(texture.m_Size.y), texture.m_Tiling);
+}
+
+// The sampling code a driver compiles may differ with the tiling and with whether the sides are powers of two. Two and
+// three pixels give both kinds, with mips.
+TexturePtr Texture::StandIn(bool hasSidesOfPowersOfTwo, Tiling tiling)
+{
+    const int side = hasSidesOfPowersOfTwo ? 2 : 3;
+    TexturePtr& standIn = PerRun<StandIns>().byKind[{side, static_cast<int>(tiling)}];
     if (!standIn)
-        standIn = FromBitmap(Bitmap(size.x, size.y), texture.m_Tiling);
+        standIn = FromBitmap(Bitmap(side, side), tiling);
     return standIn;
 }
 

@@ -62,6 +62,7 @@ public:
     // For the renderer: a small blank picture that the card samples as it samples this one (the same tiling, mips and
     // sides of a power of two or not), for drawing with it ahead of time without reading its file.
     static TexturePtr StandInFor(const Texture& texture);
+    static TexturePtr StandIn(bool hasSidesOfPowersOfTwo, Tiling tiling);
     bool IsOnCard() const { return m_Name != 0; }
 
 private:

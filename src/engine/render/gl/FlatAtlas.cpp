@@ -91,28 +91,14 @@ std::optional<Int2> FlatAtlas::Allocate(Int2 size)
     return std::exchange(end, end + Int2(size.x, 0));
 }
 
-void FlatAtlas::BeginPainting(FlatPainter& painter)
-{
-    m_Target.Begin(Int2(kSize));
-    painter.Begin(glm::ortho(0.0f, float{kSize}, 0.0f, float{kSize}));
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-}
-
-void FlatAtlas::Rehearse(FlatPainter& painter, std::span<const DrawList* const> lists)
-{
-    BeginPainting(painter);
-    const Vec3 corner(0);
-    painter.Rehearse({}, nullptr, corner, kRight, kUp); // the cells' clearing
-    glEnable(GL_BLEND);
-    painter.Rehearse(lists, nullptr, corner, kRight, kUp);
-}
-
 void FlatAtlas::PaintPending(FlatPainter& painter)
 {
     if (m_Pending.empty())
         return;
-    BeginPainting(painter);
+    m_Target.Begin(Int2(kSize));
+    painter.Begin(glm::ortho(0.0f, float{kSize}, 0.0f, float{kSize}));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
     for (const auto& [list, extent, area] : m_Pending)
         painter.AddQuad({area.min - float{kGutter}, area.max + float{kGutter}}, Mat4(1), kClear, nullptr);
     painter.Flush();
@@ -134,6 +120,19 @@ void FlatAtlas::PaintPending(FlatPainter& painter)
         }
     }
     painter.Flush();
+}
+
+// As PaintPending sets the state: the cells' clearing without blending, then the lists' batches with it.
+void FlatAtlas::Rehearse(FlatPainter& painter)
+{
+    m_Target.Begin(Int2(kSize));
+    painter.Begin(glm::ortho(0.0f, float{kSize}, 0.0f, float{kSize}));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    const Vec3 corner(0);
+    painter.Rehearse(nullptr, corner, kRight, kUp);
+    glEnable(GL_BLEND);
+    painter.Rehearse(nullptr, corner, kRight, kUp);
 }
 
 } // namespace foil::gl

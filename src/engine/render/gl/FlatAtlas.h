@@ -26,8 +26,8 @@ public:
     // Where the list is, or will be after PaintPending. Nothing if there is no room.
     std::optional<Copy> Reserve(const FlatDrawable& owner, const DrawList& list, float pixelsOnScreen);
     void PaintPending(FlatPainter& painter);
-    // Paints nothing that shows, in each way that painting these lists would: see FlatPainter::Rehearse.
-    void Rehearse(FlatPainter& painter, std::span<const DrawList* const> lists);
+    // Paints nothing that shows, in each way that painting pictures would: see FlatPainter::Rehearse.
+    void Rehearse(FlatPainter& painter);
 
     const Target& Picture() const { return m_Target; }
 
@@ -50,7 +50,6 @@ private:
     };
 
     std::optional<Int2> Allocate(Int2 size);
-    void BeginPainting(FlatPainter& painter);
 
     Target m_Target{Target::Kind::Picture};
     std::unordered_map<std::uint32_t, Cell> m_Cells; // by the owner's slot

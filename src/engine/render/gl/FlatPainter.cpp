@@ -2,7 +2,7 @@
 
 #include "engine/render/Material.h"
 
-#include <set>
+#include <array>
 
 namespace foil::gl
 {
@@ -101,21 +101,12 @@ void FlatPainter::AddQuad(const Rect& area, const Mat4& placement, Color tint, c
             {placement * Vec4(area.min + area.Size() * corner, 0, 1), uv.min + uv.Size() * corner, {}, color});
 }
 
-void FlatPainter::Rehearse(std::span<const DrawList* const> lists, const Target* picture, Vec3 at, Vec3 right, Vec3 up)
+void FlatPainter::Rehearse(const Target* picture, Vec3 at, Vec3 right, Vec3 up)
 {
-    const auto standIn = [](const Texture* texture) { return texture ? Texture::StandInFor(*texture).get() : nullptr; };
-    // Any of the kinds of texture may come with any of the kinds of mask, or none, as pictures change.
-    std::set<Texture*> textures{nullptr};
-    std::set<Texture*> masks{nullptr};
-    for (const DrawList* list : lists)
-        for (const FlatBatch& batch : list->batches)
-        {
-            const Texture* texture = batch.texture    ? batch.texture.get()
-                                     : batch.material ? batch.material->m_Texture.get()
-                                                      : nullptr;
-            textures.insert(standIn(texture));
-            masks.insert(standIn(batch.mask.get()));
-        }
+    // Text and icons are pictures of any size, cut out by masks or not.
+    const std::array<Texture*, 3> textures{nullptr, Texture::StandIn(true, Tiling::Clamp).get(),
+                                           Texture::StandIn(false, Tiling::Clamp).get()};
+    const std::array<Texture*, 2> masks{nullptr, Texture::StandIn(true, Tiling::Clamp).get()};
     std::vector<Sources> kinds;
     for (Texture* texture : textures)
         for (Texture* mask : masks)

@@ -20,10 +20,9 @@ public:
     void AddQuad(const Rect& area, const Mat4& placement, Color tint, const Target* picture, const Rect& uv = {});
     void Flush();
 
-    // Paints a clear speck at `at` for each texture and mask among these lists' batches, together, alone and for none,
-    // and for `picture`, if any, with stand-ins for the pictures, so that the driver compiles now the code that
-    // painting them will want, in the state the caller has set.
-    void Rehearse(std::span<const DrawList* const> lists, const Target* picture, Vec3 at, Vec3 right, Vec3 up);
+    // Paints a clear speck at `at` with each kind of texture and mask, and with `picture` if any, so that the driver
+    // compiles now the code that painting pictures will want, in the state the caller has set.
+    void Rehearse(const Target* picture, Vec3 at, Vec3 right, Vec3 up);
 
 private:
     struct Vertex

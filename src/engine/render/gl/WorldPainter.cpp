@@ -112,14 +112,14 @@ void BeginOutlineRims()
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
-} // namespace
-
 void BeginCanvas(const View& view, WorldPainter::Canvas& canvas)
 {
     (canvas.isMultisampled ? canvas.samples : canvas.picture).Begin(view.m_Size);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
 }
+
+} // namespace
 
 void WorldPainter::Stage::Clear()
 {
@@ -186,15 +186,10 @@ void WorldPainter::Rehearse(const Camera& camera, Int2 size, Canvas& canvas)
     const Object& eye = camera.GetObject();
     const View view({eye.Position(), eye.Rotation()}, camera.Projection(static_cast<float>(size.x) / size.y), size);
     m_Lighting.Prepare(view, camera.m_UsesStudioLight, m_Meshes);
-    std::vector<const DrawList*> flats;
-    for (FlatDrawable* flat : FlatDrawable::Live())
-        if (flat->m_Space == FlatDrawable::Space::World && IsShownBy(camera, flat->GetObject()))
-            Log::Contain(*flat, [&] { flats.push_back(&flat->Paint()); });
-
-    m_Atlas.Rehearse(m_Flats, flats); // first, since it draws into a target of its own
+    m_Atlas.Rehearse(m_Flats); // first, since it draws into a target of its own
     BeginCanvas(view, canvas);
     RehearseMeshes(camera, view, canvas);
-    RehearseFlats(flats, view, canvas);
+    RehearseFlats(view, canvas);
     glDisable(GL_DEPTH_TEST);
 }
 
@@ -247,14 +242,15 @@ void WorldPainter::RehearseMeshes(const Camera& camera, const View& view, const 
     glDepthMask(GL_TRUE);
 }
 
-// Pictures in the world, as the see-through pass draws them, from their own textures or from the atlas.
-void WorldPainter::RehearseFlats(std::span<const DrawList* const> flats, const View& view, const Canvas& canvas)
+// Pictures in the world, as the see-through pass draws them, from their own textures or from the atlas. They are not
+// painted for it: a picture out of view need not be.
+void WorldPainter::RehearseFlats(const View& view, const Canvas& canvas)
 {
     constexpr float kAhead = 0.5f;
     constexpr float kSpeckSize = 0.001f;
     m_Flats.Begin(view.m_ViewProjection);
     BeginSeeThrough(canvas);
-    m_Flats.Rehearse(flats, &m_Atlas.Picture(), view.position + view.rotation * kForward * kAhead,
+    m_Flats.Rehearse(&m_Atlas.Picture(), view.position + view.rotation * kForward * kAhead,
                      view.rotation * kRight * kSpeckSize, view.rotation * kUp * kSpeckSize);
     EndSeeThrough();
 }
