@@ -298,9 +298,11 @@ void Texture::Upload()
         const std::shared_future<MipChain> read = std::exchange(m_Read, {});
         const MipChain readNow = read.valid() ? MipChain() : ReadChain(m_Asset);
         const MipChain& chain = read.valid() ? read.get() : readNow;
+        // Room for every copy at once: given one by one, the driver would hold each apart until the set is whole.
+        glTexStorage2D(GL_TEXTURE_2D, Count(chain), GL_RGBA8, chain[0].width, chain[0].height);
         for (int level = 0; level < Count(chain); ++level)
-            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, chain[level].width, chain[level].height, 0, GL_RGBA,
-                         GL_UNSIGNED_BYTE, chain[level].pixels.data());
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, chain[level].width, chain[level].height, GL_RGBA,
+                            GL_UNSIGNED_BYTE, chain[level].pixels.data());
     }
 
     const GLint wrap = m_Tiling == Tiling::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
