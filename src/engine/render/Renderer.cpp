@@ -144,10 +144,8 @@ void Painter::Prepare()
     const Int2 size = Application::ScreenSize();
     if (const Ref<Camera> camera = Camera::Main())
         m_World.Rehearse(*camera, size, m_MainCanvas);
-    // Then a whole frame, for the passes round the world and what is in view at first: the sun's shadows drawn whole,
-    // the sky, the bloom, the finish and the screen's pictures.
-    m_Capture.Begin(size);
-    DrawFrame(m_Capture.Framebuffer(), size, Painting::Spread);
+    // The passes round the world (the sky, the bloom, the finish) come with every frame: the first after the loading
+    // screen links them.
     glFinish();
 }
 

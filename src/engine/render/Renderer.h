@@ -38,8 +38,8 @@ Bitmap Capture(int scale = 1, Painting painting = Painting::Whole);
 Bitmap Capture(const Camera& camera, Int2 size);
 
 // While a level builds, behind its loading screen: compiles every program and drawing state that drawing what is live
-// will want, and draws a frame off-screen, so that the first sight of a room or a turn does not wait for the driver.
-// Does nothing in a run that has drawn nothing yet, such as the game's tests.
+// will want, and draws the sun's shadows whole, so that the first sight of a room or a turn does not wait for the
+// driver. Does nothing in a run that has drawn nothing yet, such as the game's tests.
 void Prepare();
 
 const Stats& LastStats();
