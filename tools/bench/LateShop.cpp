@@ -187,6 +187,7 @@ std::vector<Figure> MeasureLevelBuild()
     const ScratchFolder folder;
     Engine engine({.dataFolder = folder.Path()});
     Driver driver(engine);
+    DrawAsTheWindowHas();
     StartLateShop(driver);
 
     Samples builds;

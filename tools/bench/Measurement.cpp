@@ -56,6 +56,11 @@ std::vector<Figure> FiguresOf(const Samples& samples)
     return {{"median", samples.Median(), "ms"}, {"99th percentile", samples.Percentile99(), "ms"}};
 }
 
+void DrawAsTheWindowHas()
+{
+    Renderer::Capture();
+}
+
 std::vector<Figure> TimeDrawnFrames(Engine& engine, int count)
 {
     constexpr float kFrameTime = 1.0f / 60;

@@ -64,6 +64,9 @@ double MillisecondsSince(Clock::time_point start);
 // The median and 99th percentile of the samples.
 std::vector<Figure> FiguresOf(const Samples& samples);
 
+// Draws a frame of whatever is up, as the game's window has done before any level builds, so that building one makes
+// its drawing ready as in the game.
+void DrawAsTheWindowHas();
 // Times `count` frames that are drawn at the engine's screen size; reading the picture back is the bench's cost, not
 // the frame's. The last frame's draw calls and triangles follow the times.
 std::vector<Figure> TimeDrawnFrames(Engine& engine, int count);

@@ -244,6 +244,7 @@ void RunSweepSlice(std::string_view startPoint, const SweepOptions& options)
     const ScratchFolder folder;
     Engine engine({.dataFolder = folder.Path(), .screenSize = {1280, 720}});
     Driver driver(engine);
+    DrawAsTheWindowHas();
     StartWithoutAdverts(driver, startPoint);
     if (startPoint == "late")
         FillWithCustomers(driver);

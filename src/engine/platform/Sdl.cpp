@@ -97,7 +97,7 @@ sdl::GlWindow::~GlWindow()
 
 void EnsureGlContext()
 {
-    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext())
+    if (HasGlContext())
         return;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -107,6 +107,11 @@ void EnsureGlContext()
     // rather than on the heap, so that a leak check does not take it for a leak.
     alignas(sdl::GlWindow) static std::byte hidden[sizeof(sdl::GlWindow)];
     [[maybe_unused]] static const bool isMade = (new (hidden) sdl::GlWindow("", {16, 16}, SDL_WINDOW_HIDDEN), true);
+}
+
+bool HasGlContext()
+{
+    return SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext();
 }
 
 void sdl::CursorDeleter::operator()(SDL_Cursor* cursor) const

@@ -34,6 +34,7 @@ public:
     // The whole frame: cameras with targets, the main camera, the post-process and the screen's pictures.
     void DrawFrame(GLuint framebuffer, Int2 size, Painting painting);
     const Target& DrawAside(const Camera& camera, Int2 size);
+    void Prepare();
 
     Target m_Capture{Target::Kind::Picture};
 
@@ -138,6 +139,16 @@ void Painter::ReadAheadWhatIsWorn()
     }
 }
 
+void Painter::Prepare()
+{
+    const Int2 size = Application::ScreenSize();
+    if (const Ref<Camera> camera = Camera::Main())
+        m_World.Rehearse(*camera, size, m_MainCanvas);
+    // The passes round the world (the sky, the bloom, the finish) come with every frame: the first after the loading
+    // screen links them.
+    glFinish();
+}
+
 const Target& Painter::DrawAside(const Camera& camera, Int2 size)
 {
     m_World.Draw(camera, size, m_SideCanvas, Painting::Whole);
@@ -231,6 +242,16 @@ Bitmap Capture(const Camera& camera, Int2 size)
         if (pixel.a > 0 && pixel.a < UINT8_MAX)
             pixel = ToPixel(ToColor(pixel).Scaled(1 / ToColor(pixel).a));
     return picture;
+}
+
+void Prepare()
+{
+    if (!HasGlContext())
+        return;
+    Painter& painter = BeginDrawing();
+    const Clock::time_point start = Clock::now();
+    painter.Prepare();
+    EndDrawing(start);
 }
 
 const Stats& LastStats()

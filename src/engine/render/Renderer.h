@@ -16,6 +16,7 @@ struct Stats
     float milliseconds = 0; // of the last Capture, without reading the pixels back
     int drawCalls = 0;
     int triangles = 0;
+    int programsLinked = 0; // which the driver compiled in this frame, each a long wait on first sight
 };
 
 // What a frame does with cached pictures in view that are not painted yet, such as a shelf of card faces.
@@ -35,6 +36,11 @@ Bitmap Capture(int scale = 1, Painting painting = Painting::Whole);
 // What one camera sees, without the screen's UI and the post-process. The camera may be disabled. Where it has no sky
 // the picture keeps the alpha of its background colour, so this makes icons from models.
 Bitmap Capture(const Camera& camera, Int2 size);
+
+// While a level builds, behind its loading screen: compiles every program and drawing state that drawing what is live
+// will want, and draws the sun's shadows whole, so that the first sight of a room or a turn does not wait for the
+// driver. Does nothing in a run that has drawn nothing yet, such as the game's tests.
+void Prepare();
 
 const Stats& LastStats();
 

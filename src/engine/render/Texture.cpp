@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <bit>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -30,6 +31,11 @@ struct LoadedTextures
     std::map<std::pair<std::string, Tiling>, TexturePtr> byName;
 };
 
+struct StandIns
+{
+    std::map<std::pair<int, int>, TexturePtr> byKind; // by side and tiling
+};
+
 std::string AssetName(std::string_view name)
 {
     return fmt::format("art/{}.png", name);
@@ -49,20 +55,37 @@ Bitmap Premultiplied(const Bitmap& source, Int2 corner, Int2 size)
     return result;
 }
 
+// A side of one pixel stays one pixel, and an odd side loses its last column or row, as the card's smaller copies do.
 Bitmap Halved(const Bitmap& source)
 {
-    Bitmap result(source.width / 2, source.height / 2);
+    Bitmap result(std::max(1, source.width / 2), std::max(1, source.height / 2));
     for (int y = 0; y < result.height; ++y)
         for (int x = 0; x < result.width; ++x)
         {
-            const Pixel* top = &source.At(x * 2, y * 2);
-            const Pixel* bottom = top + source.width;
+            const int left = std::min(x * 2, source.width - 1);
+            const int right = std::min(x * 2 + 1, source.width - 1);
+            const int top = std::min(y * 2, source.height - 1);
+            const int bottom = std::min(y * 2 + 1, source.height - 1);
+            const Pixel corners[] = {source.At(left, top), source.At(right, top), source.At(left, bottom),
+                                     source.At(right, bottom)};
             const auto mean = [&](std::uint8_t Pixel::*c) {
-                return static_cast<std::uint8_t>((top[0].*c + top[1].*c + bottom[0].*c + bottom[1].*c + 2) / 4);
+                return static_cast<std::uint8_t>((corners[0].*c + corners[1].*c + corners[2].*c + corners[3].*c + 2) /
+                                                 4);
             };
             result.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
         }
     return result;
+}
+
+// The picture and its smaller copies, each half the last, down to a pixel: made where the picture is read, they spare
+// the frame that hands it to the card the work of making them.
+MipChain ChainOf(Bitmap picture)
+{
+    MipChain chain;
+    chain.push_back(std::move(picture));
+    while (chain.back().width > 1 || chain.back().height > 1)
+        chain.push_back(Halved(chain.back()));
+    return chain;
 }
 
 Bitmap ReadPicture(const std::string& asset)
@@ -71,6 +94,12 @@ Bitmap ReadPicture(const std::string& asset)
     if (!bitmap)
         throw AssetError(fmt::format("{} is not a picture", asset));
     return std::move(*bitmap);
+}
+
+MipChain ReadChain(const std::string& asset)
+{
+    const Bitmap picture = ReadPicture(asset);
+    return ChainOf(Premultiplied(picture, {}, picture.Size()));
 }
 
 // Reads baked pictures on threads of its own, in the order asked. Each comes out premultiplied, ready for the card.
@@ -84,10 +113,10 @@ public:
             m_Workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     }
 
-    std::shared_future<Bitmap> Read(std::string asset)
+    std::shared_future<MipChain> Read(std::string asset)
     {
-        std::promise<Bitmap> promise;
-        std::shared_future<Bitmap> read = promise.get_future().share();
+        std::promise<MipChain> promise;
+        std::shared_future<MipChain> read = promise.get_future().share();
         {
             const std::scoped_lock lock(m_Mutex);
             m_Queue.emplace_back(std::move(asset), std::move(promise));
@@ -111,8 +140,7 @@ private:
             lock.unlock();
             try
             {
-                const Bitmap picture = ReadPicture(asset);
-                promise.set_value(Premultiplied(picture, {}, picture.Size()));
+                promise.set_value(ReadChain(asset));
             }
             catch (...)
             {
@@ -123,11 +151,11 @@ private:
 
     std::mutex m_Mutex;
     std::condition_variable_any m_Wake;
-    std::deque<std::pair<std::string, std::promise<Bitmap>>> m_Queue;
+    std::deque<std::pair<std::string, std::promise<MipChain>>> m_Queue;
     std::vector<std::jthread> m_Workers; // last, so that they have stopped before the queue goes
 };
 
-bool IsRead(const std::shared_future<Bitmap>& read)
+bool IsRead(const std::shared_future<MipChain>& read)
 {
     return read.valid() && read.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
@@ -157,6 +185,23 @@ void Texture::UploadRead(float milliseconds)
         if (texture->m_Name == 0 && IsRead(texture->m_Read))
             texture->Bind(0);
     }
+}
+
+TexturePtr Texture::StandInFor(const Texture& texture)
+{
+    const auto isPowerOfTwo = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)); };
+    return StandIn(isPowerOfTwo(texture.m_Size.x) && isPowerOfTwo(texture.m_Size.y), texture.m_Tiling);
+}
+
+// The sampling code a driver compiles may differ with the tiling and with whether the sides are powers of two. Two and
+// three pixels give both kinds, with mips.
+TexturePtr Texture::StandIn(bool hasSidesOfPowersOfTwo, Tiling tiling)
+{
+    const int side = hasSidesOfPowersOfTwo ? 2 : 3;
+    TexturePtr& standIn = PerRun<StandIns>().byKind[{side, static_cast<int>(tiling)}];
+    if (!standIn)
+        standIn = FromBitmap(Bitmap(side, side), tiling);
+    return standIn;
 }
 
 TexturePtr Texture::Load(std::string_view name, Tiling tiling)
@@ -240,14 +285,25 @@ void Texture::Upload()
 {
     glGenTextures(1, &m_Name);
     glBindTexture(GL_TEXTURE_2D, m_Name);
-    const std::shared_future<Bitmap> read = std::exchange(m_Read, {});
-    const Bitmap file = m_Asset.empty() || read.valid() ? Bitmap() : ReadPicture(m_Asset);
-    const Bitmap& source = m_Asset.empty() ? m_Bitmap : file;
-    const Bitmap premultiplied = read.valid() ? Bitmap() : Premultiplied(source, {}, source.Size());
-    const Bitmap& pixels = read.valid() ? read.get() : premultiplied;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    if (m_Asset.empty())
+    {
+        const Bitmap pixels = Premultiplied(m_Bitmap, {}, m_Bitmap.Size());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.pixels.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    else
+    {
+        // A picture read ahead comes with its smaller copies; one that was not is read now.
+        const std::shared_future<MipChain> read = std::exchange(m_Read, {});
+        const MipChain readNow = read.valid() ? MipChain() : ReadChain(m_Asset);
+        const MipChain& chain = read.valid() ? read.get() : readNow;
+        // Room for every copy at once: given one by one, the driver would hold each apart until the set is whole.
+        glTexStorage2D(GL_TEXTURE_2D, Count(chain), GL_RGBA8, chain[0].width, chain[0].height);
+        for (int level = 0; level < Count(chain); ++level)
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, chain[level].width, chain[level].height, GL_RGBA,
+                            GL_UNSIGNED_BYTE, chain[level].pixels.data());
+    }
 
     const GLint wrap = m_Tiling == Tiling::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -261,10 +317,12 @@ void Texture::UploadPatch(Int2 corner, Int2 size)
     const Int2 end = glm::min((corner + size + kPatchGrid - 1) / kPatchGrid * kPatchGrid, m_Size);
     Bitmap pixels = Premultiplied(m_Bitmap, first, end - first);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kPatchedLevels);
-    for (int level = 0; level <= kPatchedLevels && !pixels.pixels.empty(); ++level)
+    for (int level = 0; level <= kPatchedLevels; ++level)
     {
         glTexSubImage2D(GL_TEXTURE_2D, level, first.x >> level, first.y >> level, pixels.width, pixels.height, GL_RGBA,
                         GL_UNSIGNED_BYTE, pixels.pixels.data());
+        if (pixels.width < 2 || pixels.height < 2)
+            break; // a narrow patch at the edge has no share of the smaller copies beyond this
         pixels = Halved(pixels);
     }
 }

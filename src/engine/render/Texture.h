@@ -10,6 +10,8 @@ namespace foil
 
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
+// A picture and its smaller copies, largest first.
+using MipChain = std::vector<Bitmap>;
 
 enum class Tiling
 {
@@ -57,6 +59,11 @@ public:
     // For the renderer: hands pictures that have been read ahead over to the graphics card, for about so many
     // milliseconds.
     static void UploadRead(float milliseconds);
+    // For the renderer: a small blank picture that the card samples as it samples this one (the same tiling, mips and
+    // sides of a power of two or not), for drawing with it ahead of time without reading its file.
+    static TexturePtr StandInFor(const Texture& texture);
+    static TexturePtr StandIn(bool hasSidesOfPowersOfTwo, Tiling tiling);
+    bool IsOnCard() const { return m_Name != 0; }
 
 private:
     Texture(Int2 size, Tiling tiling) : m_Size(size), m_Tiling(tiling) {}
@@ -68,7 +75,7 @@ private:
     Tiling m_Tiling;
     float m_MipBias = 0;
     std::string m_Asset;
-    std::shared_future<Bitmap> m_Read; // the asset's pixels, premultiplied, while they are not on the card
+    std::shared_future<MipChain> m_Read; // the asset's pixels, premultiplied, while they are not on the card
     Bitmap m_Bitmap;
     std::vector<std::pair<Int2, Int2>> m_Patches; // corner and size of what changed since the last upload
     unsigned m_Name = 0;

@@ -4,6 +4,8 @@
 #include "framework/state/GameInstance.h"
 #include "mobile/calling/AdCallingGamePlayMenu.h"
 
+#include "engine/render/Renderer.h"
+
 namespace foil
 {
 
@@ -41,6 +43,8 @@ void LoadingScreen::CloseScreen()
 
 void LoadingScreen::FinishLoading()
 {
+    // The level stands whole and the screen still hides it: the time to have everything in it made ready to draw.
+    Renderer::Prepare();
     GetObject().SetActive(true);
     m_DelayHide.Stop();
     m_DelayHide = Run(DelayHide());

@@ -364,6 +364,28 @@ TEST_F(RendererTest, SeeThroughThingsAreSortedAndTheForegroundIsOverAll)
     EXPECT_THAT(SeenAt({}), Looks(Rgb(0x808000)));
 }
 
+// Behind the camera when drawing is made ready, so never drawn before it turns round: a lit, printed cube in the sun's
+// shadows, a see-through one, an outlined one and a sign. Its first sight then compiles nothing.
+TEST_F(RendererTest, AfterPreparingTheFirstSightOfAnythingLinksNoProgram)
+{
+    Object& sun = At({});
+    sun.SetRotation(Euler(45, 0, 0));
+    sun.Add<Light>(Light::Kind::Sun).m_Shadows = Shadows::Soft;
+    Renderer::Capture();
+    Cube({0, 0, -8}, Material::Lit(kWhite, MarkedTexture()));
+    Cube({1.5f, 0, -8}, Material::Transparent(kRed.WithAlpha(0.5f)));
+    Cube({-1.5f, 0, -8}, Material::Unlit(kBlue)).OwnMaterial()->SetFloat("_Outline", 8);
+    At({0, 1.5f, -8}).Add<Sign>(Sign::Space::World, Rect{Vec2(-0.5f), Vec2(0.5f)}, MarkedTexture()).m_IsSeenFromBehind =
+        true;
+    Renderer::Prepare();
+    EXPECT_GT(Renderer::LastStats().programsLinked, 0);
+
+    m_Camera.GetObject().SetRotation(Euler(0, 180, 0));
+    const Bitmap picture = Renderer::Capture(1, Renderer::Painting::Spread);
+    EXPECT_EQ(Renderer::LastStats().programsLinked, 0);
+    EXPECT_THAT(SeenIn(picture, {-1.5f, 0, -7.5f}), Looks(kBlue));
+}
+
 TEST_F(RendererTest, CachedSignsShareADrawAndRepaintWhenChanged)
 {
     RefList<Sign> signs;

@@ -220,4 +220,17 @@ void FlatAtlas::PaintPending(FlatPainter& painter)
     painter.Flush();
 }
 
+// As PaintPending sets the state: the cells' clearing without blending, then the lists' batches with it.
+void FlatAtlas::Rehearse(FlatPainter& painter)
+{
+    m_Target.Begin(Int2(kSize));
+    painter.Begin(glm::ortho(0.0f, float{kSize}, 0.0f, float{kSize}));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    const Vec3 corner(0);
+    painter.Rehearse(nullptr, corner, kRight, kUp);
+    glEnable(GL_BLEND);
+    painter.Rehearse(nullptr, corner, kRight, kUp);
+}
+
 } // namespace foil::gl

@@ -32,6 +32,8 @@ public:
     // Where the list is, or will be after PaintPending. Nothing if there is no room.
     std::optional<Copy> Reserve(const FlatDrawable& owner, const DrawList& list, float pixelsOnScreen);
     void PaintPending(FlatPainter& painter);
+    // Paints nothing that shows, in each way that painting pictures would: see FlatPainter::Rehearse.
+    void Rehearse(FlatPainter& painter);
 
     const Target& Picture() const { return m_Target; }
 

@@ -2,6 +2,8 @@
 
 #include "engine/render/Material.h"
 
+#include <array>
+
 namespace foil::gl
 {
 
@@ -103,6 +105,27 @@ void FlatPainter::AddQuad(const Rect& area, const Mat4& placement, Color tint, c
     for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(1, 0)})
         m_Vertices.push_back(
             {placement * Vec4(area.min + area.Size() * corner, 0, 1), uv.min + uv.Size() * corner, {}, color});
+}
+
+void FlatPainter::Rehearse(const Target* picture, Vec3 at, Vec3 right, Vec3 up)
+{
+    // Text and icons are pictures of any size, cut out by masks or not.
+    const std::array<Texture*, 3> textures{nullptr, Texture::StandIn(true, Tiling::Clamp).get(),
+                                           Texture::StandIn(false, Tiling::Clamp).get()};
+    const std::array<Texture*, 2> masks{nullptr, Texture::StandIn(true, Tiling::Clamp).get()};
+    std::vector<Sources> kinds;
+    for (Texture* texture : textures)
+        for (Texture* mask : masks)
+            kinds.push_back({texture, mask});
+    if (picture)
+        kinds.push_back({.picture = picture});
+    for (const Sources& sources : kinds)
+    {
+        SetSources(sources);
+        for (const Vec3& corner : {at, at + right, at + up})
+            m_Vertices.push_back({corner, {}, {}, {0, 0, 0, 0}}); // clear, and so unseen where it blends
+        Flush();
+    }
 }
 
 void FlatPainter::SetSources(const Sources& sources)

@@ -20,6 +20,10 @@ public:
     void AddQuad(const Rect& area, const Mat4& placement, Color tint, const Target* picture, const Rect& uv = {});
     void Flush();
 
+    // Paints a clear speck at `at` with each kind of texture and mask, and with `picture` if any, so that the driver
+    // compiles now the code that painting pictures will want, in the state the caller has set.
+    void Rehearse(const Target* picture, Vec3 at, Vec3 right, Vec3 up);
+
     // What a draw reads. Batches in a row that read the same are one draw.
     struct Sources
     {

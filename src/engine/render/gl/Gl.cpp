@@ -187,7 +187,10 @@ void Device::Use(const Shader& shader, unsigned variant, std::initializer_list<V
 {
     Program& program = m_Programs[{&shader, variant}];
     if (program.name == 0)
+    {
         program = Link(shader, variant);
+        ++m_Stats.programsLinked;
+    }
     glUseProgram(program.name);
     if (parameters.size() > 0)
         glUniform4fv(program.parameters, Count(parameters), &parameters.begin()->x);

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace foil::gl
 {
@@ -225,6 +226,43 @@ void MeshPainter::DrawSilhouettes(const MeshDraw& draw, std::span<const Mat4> mo
         draw.visual->WriteGeometry(draw.part, m_Viewpoint, m_Stream);
     for (const Mat4& move : moves)
         AddInstance(draw.isStreamed ? move : move * draw.placement->matrix, color);
+    Flush();
+}
+
+int MeshPainter::Rehearse(std::span<const MeshDraw> draws)
+{
+    // A triangle of a millimetre, half a metre ahead: any triangle will do, since the code is chosen by the state.
+    constexpr float kAhead = 0.5f;
+    const Vec3 at = m_Viewpoint.position + m_Viewpoint.rotation * kForward * kAhead;
+    std::unordered_set<size_t> rehearsed;
+    for (const MeshDraw& listed : draws)
+        for (const bool isStreamed : {listed.isStreamed, true}) // a few copies of a mesh are written out, glossy
+        {
+            MeshDraw draw = listed;
+            draw.isStreamed = isStreamed;
+            RehearseLook(draw, at, rehearsed);
+        }
+    return Count(rehearsed);
+}
+
+// Once for each look, with the pictures' stand-ins and without the parameters, which are not compiled in.
+void MeshPainter::RehearseLook(const MeshDraw& draw, Vec3 at, std::unordered_set<size_t>& rehearsed)
+{
+    constexpr float kSpeckSize = 0.001f;
+    const auto standIn = [](const Texture* texture) { return texture ? Texture::StandInFor(*texture).get() : nullptr; };
+    Look look = LookOf(draw);
+    look.rigidPart = nullptr;
+    look.texture = standIn(look.texture);
+    look.print = standIn(look.print);
+    std::ranges::fill(look.parameters, Vec4(0));
+    if (!rehearsed.insert(look.Hash()).second)
+        return;
+    Flush();
+    m_Look = look;
+    AddInstance(Mat4(1), kWhite);
+    for (const Vec3& corner : {Vec3(0), kRight * kSpeckSize, kUp * kSpeckSize})
+        m_Stream.vertices.push_back({.position = at + m_Viewpoint.rotation * corner, .normal = -kForward});
+    m_Stream.indices = {0, 1, 2};
     Flush();
 }
 

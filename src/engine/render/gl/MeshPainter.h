@@ -3,6 +3,8 @@
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/View.h"
 
+#include <unordered_set>
+
 namespace foil::gl
 {
 
@@ -37,6 +39,11 @@ public:
     // Draws a part in one colour, once for each move in the world.
     void DrawSilhouettes(const MeshDraw& draw, std::span<const Mat4> moves, Color color);
 
+    // Draws a speck in front of the eye for each kind of draw among these, with stand-ins for their pictures, so that
+    // the driver compiles now the code that drawing them will want, in the state the caller has set. Says how many
+    // kinds there were.
+    int Rehearse(std::span<const MeshDraw> draws);
+
 private:
     struct Instance
     {
@@ -62,6 +69,7 @@ private:
     Look LookOf(const MeshDraw& draw) const;
     void AddInstance(const Mat4& matrix, Color color);
     void AddStreamed(const MeshDraw& draw);
+    void RehearseLook(const MeshDraw& draw, Vec3 at, std::unordered_set<size_t>& rehearsed);
     void HideMasked(const Material& material, size_t firstIndex);
     int BindGeometry();
 

@@ -1,6 +1,7 @@
 #include "engine/render/gl/WorldPainter.h"
 
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/gl/Shaders.h"
 
 namespace foil::gl
 {
@@ -78,6 +79,50 @@ void LayOutPatch(DrawList& patch, Vec2 size, float softness, bool isSmall)
     patch.batches = {{.texture = ParticleSystem::SoftDot(), .vertexCount = Count(patch.vertices)}};
 }
 
+void BeginSeeThrough(const WorldPainter::Canvas& canvas)
+{
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    if (!canvas.isMultisampled)
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+    // A label that lies on a surface wins over it.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -4);
+}
+
+void EndSeeThrough()
+{
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+}
+
+// The silhouettes of what is outlined go into the stencil only.
+void BeginOutlineMasks()
+{
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 1);
+    glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+}
+
+// The rims, moved copies of the silhouettes, show only outside them.
+void BeginOutlineRims()
+{
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_EQUAL, 0, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+void BeginCanvas(const View& view, WorldPainter::Canvas& canvas)
+{
+    (canvas.isMultisampled ? canvas.samples : canvas.picture).Begin(view.m_Size);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+}
+
 } // namespace
 
 void WorldPainter::Stage::Clear()
@@ -138,6 +183,80 @@ void WorldPainter::Draw(const Camera& camera, Int2 size, Canvas& canvas, Rendere
     canvas.picture.Begin(size);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas.samples.Framebuffer());
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void WorldPainter::Rehearse(const Camera& camera, Int2 size, Canvas& canvas)
+{
+    const Object& eye = camera.GetObject();
+    const View view({eye.Position(), eye.Rotation()}, camera.Projection(static_cast<float>(size.x) / size.y), size);
+    m_Lighting.Prepare(view, camera.m_UsesStudioLight, m_Meshes);
+    m_Atlas.Rehearse(m_Flats); // first, since it draws into a target of its own
+    BeginCanvas(view, canvas);
+    RehearseMeshes(camera, view, canvas);
+    RehearseFlats(view, canvas);
+    glDisable(GL_DEPTH_TEST);
+}
+
+// Each look of everything shown, as the solid or see-through pass draws it, lit as now and as when the sun casts no
+// shadows (at night, or under clouds); and the rims of outlines.
+void WorldPainter::RehearseMeshes(const Camera& camera, const View& view, const Canvas& canvas)
+{
+    constexpr float kNearestLook = 1;
+    const int foregroundRevision = Foreground::LiveRevision();
+    std::vector<MeshDraw> solid;
+    std::vector<MeshDraw> seeThrough;
+    std::vector<MeshDraw> parts;
+    bool hasOutlines = false;
+    for (Visual* visual : Visual::Live())
+    {
+        // Even one with nothing to show yet, such as particles before the first is sent out.
+        const Visual::Placement& place = visual->GetPlacement(foregroundRevision);
+        if (!IsShownBy(camera, visual->GetObject()))
+            continue;
+        for (const float share : {kNearestLook, kRimShareOfScreen})
+            ListDraws(*visual, place, share, 0, parts);
+        hasOutlines = hasOutlines || OutlineOf(*visual) != nullptr;
+    }
+    // Plain looks that what is switched on later commonly wears: highlights, markers.
+    static const MaterialPtr kPlainLooks[] = {Material::Unlit(), Material::Transparent()};
+    static const Visual::Placement kNowhere;
+    for (const MaterialPtr& plain : kPlainLooks)
+        parts.push_back({nullptr, &kNowhere, nullptr, plain.get(), true, 0});
+    for (const MeshDraw& part : parts)
+        (part.material->IsSeeThrough() ? seeThrough : solid).push_back(part);
+
+    const unsigned lighting = m_Lighting.m_MeshOptions;
+    for (const unsigned options : {lighting, lighting & ~(kMeshShadowed | kMeshSoftShadowed)})
+    {
+        m_Meshes.Begin(view, m_Lighting.m_Uniforms, options);
+        glDisable(GL_BLEND);
+        m_Meshes.Rehearse(solid);
+        BeginSeeThrough(canvas);
+        m_Meshes.Rehearse(seeThrough);
+        EndSeeThrough();
+    }
+    if (!hasOutlines || solid.empty())
+        return;
+    m_Meshes.Begin(view, m_Lighting.m_Uniforms, kMeshSilhouette);
+    BeginOutlineMasks();
+    m_Meshes.Rehearse(std::span(solid).first(1));
+    BeginOutlineRims();
+    m_Meshes.Rehearse(std::span(solid).first(1));
+    glDisable(GL_STENCIL_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+// Pictures in the world, as the see-through pass draws them, from their own textures or from the atlas. They are not
+// painted for it: a picture out of view need not be.
+void WorldPainter::RehearseFlats(const View& view, const Canvas& canvas)
+{
+    constexpr float kAhead = 0.5f;
+    constexpr float kSpeckSize = 0.001f;
+    m_Flats.Begin(view.m_ViewProjection);
+    BeginSeeThrough(canvas);
+    m_Flats.Rehearse(&m_Atlas.Picture(), view.position + view.rotation * kForward * kAhead,
+                     view.rotation * kRight * kSpeckSize, view.rotation * kUp * kSpeckSize);
+    EndSeeThrough();
 }
 
 void WorldPainter::FindVisuals(const Camera& camera, const View& view)
@@ -273,18 +392,10 @@ void WorldPainter::DrawOutlines(const Stage& stage, const View& view)
 {
     if (stage.outlined.empty())
         return;
-    glDisable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, 1, 1);
-    glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    BeginOutlineMasks();
     for (const MeshDraw& draw : stage.outlined)
         m_Meshes.DrawSilhouettes(draw, std::array{Mat4(1)}, kWhite);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-
-    glStencilFunc(GL_EQUAL, 0, 1);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    BeginOutlineRims();
     const float pull = view.HasPerspective() ? kOutlinePull : 0;
     const Mat4 pulled = Compose(view.position * pull, kNoRotation, Vec3(1 - pull));
     for (const MeshDraw& draw : stage.outlineRims)
@@ -310,13 +421,7 @@ void WorldPainter::DrawSeeThrough(Stage& stage, const Canvas& canvas)
 {
     std::ranges::stable_sort(stage.seeThrough, std::greater(), &MeshDraw::depth);
     std::ranges::stable_sort(stage.flats, std::greater(), &FlatDraw::depth);
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    if (!canvas.isMultisampled)
-        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
-    // A label that lies on a surface wins over it.
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-1, -4);
+    BeginSeeThrough(canvas);
 
     auto mesh = stage.seeThrough.begin();
     const auto drawMeshesBeyond = [&](float depth) {
@@ -338,10 +443,7 @@ void WorldPainter::DrawSeeThrough(Stage& stage, const Canvas& canvas)
     }
     m_Flats.Flush();
     drawMeshesBeyond(-kInfinity);
-
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glDepthMask(GL_TRUE);
+    EndSeeThrough();
 }
 
 } // namespace foil::gl

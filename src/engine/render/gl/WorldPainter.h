@@ -24,6 +24,10 @@ public:
     };
 
     void Draw(const Camera& camera, Int2 size, Canvas& canvas, Renderer::Painting painting);
+    // Draws, through the camera's eye, a speck for each kind of draw that any live thing it shows would make, by day
+    // and without the sun's shadows, and for each kind of picture, in each pass that would draw it. See
+    // Renderer::Prepare.
+    void Rehearse(const Camera& camera, Int2 size, Canvas& canvas);
 
 private:
     struct FlatDraw
@@ -61,6 +65,8 @@ private:
     void DrawContactShadows(const Camera& camera, const View& view);
     void DrawOutlines(const Stage& stage, const View& view);
     void DrawSeeThrough(Stage& stage, const Canvas& canvas);
+    void RehearseMeshes(const Camera& camera, const View& view, const Canvas& canvas);
+    void RehearseFlats(const View& view, const Canvas& canvas);
 
     Stage m_World;
     Stage m_Foreground;
