@@ -41,7 +41,7 @@ struct FarLook
     float smallestShape; // in metres
     float fromMetres;
 };
-constexpr FarLook kFarLooks[] = {{0.25f, 3, 0.08f, 13}, {1.0f / 3, 3, 0.045f, 8}, {0.5f, 4, 0.012f, 4}};
+constexpr FarLook kFarLooks[] = {{0.25f, 3, 0.08f, 11}, {1.0f / 3, 3, 0.045f, 8}, {0.5f, 4, 0.012f, 4}};
 constexpr float kShippedFieldOfView = 50;
 
 // The share of the screen's height that a skinned mesh is given `metres` off: by its bounds with its poses' reach.

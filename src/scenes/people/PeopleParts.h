@@ -60,7 +60,7 @@ void Limb(MeshBuilder& mesh, std::array<Vec3, 3> points, std::array<float, 3> ra
 MeshPtr BodyMesh(bool isFemale);
 // Builds a part in four looks from the same steps, each the far mesh of the one before: as the steps make it; from
 // about four metres off with half the sides; from about eight metres off with a third of them and without the
-// smallest shapes (eyes, buttons, laces); from about thirteen metres off with a quarter and nothing under 8 cm.
+// smallest shapes (eyes, buttons, laces); from about eleven metres off with a quarter and nothing under 8 cm.
 MeshPtr BuildLooks(const std::function<void(MeshBuilder&)>& steps);
 std::vector<CC::scrObj_Hair> HairTables(bool isFemale);
 std::vector<CC::scrObj_Apparel> ApparelTables(bool isFemale);

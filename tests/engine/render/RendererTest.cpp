@@ -302,9 +302,12 @@ TEST_F(RendererTest, NoFrameRedrawsMoreOfTheSunsMapThanItsShare)
     const int settled = Renderer::LastStats().triangles;
 
     int most = 0;
+    // While the map for a turned sun is drawn, casters keep changing, as customers take goods all day: the turn still
+    // ends.
     const auto frames = [&](int count) {
         for (int frame = 0; frame < count; ++frame)
         {
+            crowd[1]->SetActive(frame % 2 == 0);
             Renderer::Capture();
             most = std::max(most, Renderer::LastStats().triangles - settled);
         }

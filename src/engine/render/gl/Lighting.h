@@ -15,6 +15,8 @@ public:
     void Prepare(const View& view, bool usesStudioLight, MeshPainter& painter);
     // Behind whatever has been drawn. Does nothing without an environment.
     void DrawSky(const View& view);
+    // The sun's map is drawn whole again at the next Prepare: what it holds was drawn for a rehearsal.
+    void ForgetShadows() { m_ShadowMap.Forget(); }
 
     ViewUniforms m_Uniforms;
     unsigned m_MeshOptions = 0;

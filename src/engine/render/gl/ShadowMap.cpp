@@ -18,7 +18,7 @@ constexpr float kReachTowardsSun = 40;   // things outside the area still shade 
 constexpr int kFramesToRest = 90;
 constexpr float kMovingRange = 18;
 constexpr float kLongestMovingShadow = 3;
-constexpr size_t kMostMovingIndices = 3 * 16000;
+constexpr size_t kMostMovingIndices = 3 * 8000;
 constexpr float kLiftInTexels = 1.6f;
 // More patches than this in one frame are drawn as the one patch round them all.
 constexpr size_t kMostPatches = 12;
@@ -120,8 +120,9 @@ void ShadowMap::Update(Quat sunRotation, const Bounds& area, const View& camera,
     else if (!changes.empty())
     {
         Wait(Shown().waiting, RegionsOf(changes, sun));
+        // What changes while the next map is under way is patched on it once it is shown.
         if (m_IsTurning)
-            Wait(Next().waiting, RegionsOf(changes, SunView(Next().sunRotation)));
+            m_ChangedWhileTurning.insert(m_ChangedWhileTurning.end(), changes.begin(), changes.end());
     }
 
     if (!m_IsTurning && Angle(sunNow * kForward, Shown().sunRotation * kForward) > kSunStep)
@@ -129,8 +130,11 @@ void ShadowMap::Update(Quat sunRotation, const Bounds& area, const View& camera,
         Next().sunRotation = sunNow;
         Next().waiting.clear();
         Next().target.Begin(Int2(kSize));
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
         m_OnNext.clear();
+        m_ChangedWhileTurning.clear();
         m_IsTurning = true;
     }
 
@@ -141,12 +145,13 @@ void ShadowMap::Update(Quat sunRotation, const Bounds& area, const View& camera,
     m_Stamps = Few(std::move(m_Stamps));
     if (m_IsTurning)
     {
-        DrawWaiting(Next(), budget, casters.resting, painter);
-        if (DrawOnNext(budget, casters.resting, painter) && Next().waiting.empty())
+        if (DrawOnNext(budget, casters.resting, painter))
         {
             m_ShownIndex = 1 - m_ShownIndex;
             m_IsTurning = false;
             m_Stamps = {whole};
+            Shown().waiting.clear();
+            Wait(Shown().waiting, RegionsOf(m_ChangedWhileTurning, SunView(Shown().sunRotation)));
         }
     }
 
@@ -279,6 +284,7 @@ bool ShadowMap::DrawOnNext(int& budget, std::vector<MeshDraw>& resting, MeshPain
 
 void ShadowMap::BeginDrawing(const View& sun, MeshPainter& painter)
 {
+    glDepthMask(GL_TRUE);
     glEnable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);

@@ -19,7 +19,7 @@ class ShadowMap
 public:
     // Of resting casters drawn on each of the two maps in one frame, unless a single patch that cannot be cut smaller,
     // or one caster, holds more.
-    static constexpr int kMostTrianglesPerFrame = 4000;
+    static constexpr int kMostTrianglesPerFrame = 3000;
 
     // Texels of the map, from `min` up to but not including `max`.
     struct Region
@@ -30,6 +30,8 @@ public:
 
     // Brings the map up to date, binds it, and fills in the uniforms that read it.
     void Update(Quat sunRotation, const Bounds& area, const View& camera, MeshPainter& painter, ViewUniforms& uniforms);
+    // The next Update draws the whole map again, as the first did.
+    void Forget() { m_IsDrawn = false; }
 
 private:
     struct Casters
@@ -70,6 +72,7 @@ private:
     bool m_IsDrawn = false;
     bool m_IsTurning = false;                     // while the next map is under way
     std::unordered_set<size_t> m_OnNext;          // the casters that it has
+    std::vector<Bounds> m_ChangedWhileTurning;    // to patch on it once it is shown
     std::unordered_map<size_t, Bounds> m_Resting; // by caster, where each lies
     Target m_Stamped{Target::Kind::Depth};
     std::vector<Region> m_Stamps; // where the stamped copy and the map differ

@@ -19,7 +19,7 @@ constexpr float kShimmerPixels = 110;
 constexpr int kNewCopiesPerFrame = 4;
 
 constexpr float kContactLift = 0.012f;
-constexpr float kSmallContactShadowPixels = 24; // across
+constexpr float kSmallContactShadowPixels = 32; // across
 constexpr float kContactFadeHeight = 0.6f;
 constexpr Color kContactColor = Rgb(0x1A0E0C);
 
@@ -195,6 +195,9 @@ void WorldPainter::Rehearse(const Camera& camera, Int2 size, Canvas& canvas)
     RehearseMeshes(camera, view, canvas);
     RehearseFlats(view, canvas);
     glDisable(GL_DEPTH_TEST);
+    // Until the first frame, what casts may still be placed: its patches would take many frames to catch up, while one
+    // whole map drawn then does it at once.
+    m_Lighting.ForgetShadows();
 }
 
 // Each look of everything shown, as the solid or see-through pass draws it, lit as now and as when the sun casts no
