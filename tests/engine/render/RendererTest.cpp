@@ -83,6 +83,33 @@ protected:
 
     Color SeenAt(Vec3 point) { return SeenIn(Renderer::Capture(), point); }
 
+    // A wall 2 m behind the origin in a low sun, shaded at (0, -1) by a cube before it; gives back the sun.
+    static Object& SunOnAWall()
+    {
+        At({0, 0, 2}).Add<MeshRenderer>(MeshBuilder().Quad({}, Vec2(12)).Build());
+        Object& sun = At({});
+        sun.SetRotation(Euler(45, 0, 0));
+        sun.Add<Light>(Light::Kind::Sun).m_Shadows = Shadows::Soft;
+        return sun;
+    }
+
+    // Casters of that mesh in rows on both sides, clear of the wall and its shadow.
+    static std::vector<Object*> CrowdBeside(const MeshPtr& mesh, int rows, int columns)
+    {
+        std::vector<Object*> crowd;
+        for (const float side : {-1.0f, 1.0f})
+            for (int row = 0; row < rows; ++row)
+                for (int column = 0; column < columns; ++column)
+                {
+                    Object& caster = At({side * (7 + 1.5f * column), 0.5f, -19 + 4.0f * row});
+                    caster.Add<MeshRenderer>(mesh, Material::Lit());
+                    crowd.push_back(&caster);
+                }
+        return crowd;
+    }
+
+    bool ShadowOnTheWallAt(Vec2 at) { return SeenAt({at, 2}).r < 0.2f; }
+
     Color SeenIn(const Bitmap& picture, Vec3 point) const
     {
         const Int2 pixel = m_Camera.WorldToScreen(point);
@@ -216,15 +243,12 @@ TEST_F(RendererTest, WhatStandsWhollyBehindAnOccluderIsLeftOut)
 
 TEST_F(RendererTest, ShadowsFollowWhatMovesRestsAndVanishes)
 {
-    At({0, 0, 2}).Add<MeshRenderer>(MeshBuilder().Quad({}, Vec2(12)).Build());
-    Object& sun = At({});
-    sun.SetRotation(Euler(45, 0, 0));
-    sun.Add<Light>(Light::Kind::Sun).m_Shadows = Shadows::Soft;
+    SunOnAWall();
     Object& caster = Cube({-2, 1, 0}, Material::Lit()).GetObject();
     const auto shadows = [&] {
         std::string seen;
         for (const float x : {-2.0f, 0.0f, 2.0f})
-            seen += SeenAt({x, -1, 2}).r < 0.2f ? '#' : '.';
+            seen += ShadowOnTheWallAt({x, -1}) ? '#' : '.';
         return seen;
     };
 
@@ -243,22 +267,13 @@ TEST_F(RendererTest, ShadowsFollowWhatMovesRestsAndVanishes)
 // sun.
 TEST_F(RendererTest, ShadowsFollowTheSunAndChangesWithoutRedrawingEveryCaster)
 {
-    At({0, 0, 2}).Add<MeshRenderer>(MeshBuilder().Quad({}, Vec2(12)).Build());
-    Object& sun = At({});
-    sun.SetRotation(Euler(45, 0, 0));
-    sun.Add<Light>(Light::Kind::Sun).m_Shadows = Shadows::Soft;
+    Object& sun = SunOnAWall();
     Cube({0, 1, 0}, Material::Lit());
-    std::vector<Object*> crowd;
-    for (const float side : {-1.0f, 1.0f})
-        for (int row = 0; row < 10; ++row)
-            for (int column = 0; column < 9; ++column)
-                crowd.push_back(
-                    &Cube({side * (7 + 1.5f * column), 0.5f, -19 + 4.0f * row}, Material::Lit()).GetObject());
+    const std::vector<Object*> crowd = CrowdBeside(m_Cube, 10, 9);
     const int kCrowd = Count(crowd);
     const int crowdTriangles = kCrowd * m_Cube->TriangleCount();
-    const auto shadowAt = [&](Vec2 at) { return SeenAt({at, 2}).r < 0.2f; };
 
-    ASSERT_TRUE(shadowAt({0, -1}));
+    ASSERT_TRUE(ShadowOnTheWallAt({0, -1}));
     Renderer::Capture();
     const int settled = Renderer::LastStats().triangles;
     ASSERT_LT(settled, crowdTriangles);
@@ -267,8 +282,8 @@ TEST_F(RendererTest, ShadowsFollowTheSunAndChangesWithoutRedrawingEveryCaster)
     sun.SetRotation(Euler(45, 30, 0));
     for (int frame = 0; frame < 40; ++frame)
         Renderer::Capture();
-    EXPECT_FALSE(shadowAt({0, -1}));
-    EXPECT_TRUE(shadowAt({1.2f, -1.3f}));
+    EXPECT_FALSE(ShadowOnTheWallAt({0, -1}));
+    EXPECT_TRUE(ShadowOnTheWallAt({1.2f, -1.3f}));
 
     // One caster of the crowd goes: only its patch is drawn again.
     crowd[kCrowd / 2]->SetActive(false);
@@ -280,24 +295,12 @@ TEST_F(RendererTest, ShadowsFollowTheSunAndChangesWithoutRedrawingEveryCaster)
 // two maps' shares of a frame, give or take one caster, and the shadows still follow.
 TEST_F(RendererTest, NoFrameRedrawsMoreOfTheSunsMapThanItsShare)
 {
-    At({0, 0, 2}).Add<MeshRenderer>(MeshBuilder().Quad({}, Vec2(12)).Build());
-    Object& sun = At({});
-    sun.SetRotation(Euler(45, 0, 0));
-    sun.Add<Light>(Light::Kind::Sun).m_Shadows = Shadows::Soft;
+    Object& sun = SunOnAWall();
     Cube({0, 1, 0}, Material::Lit());
     const MeshPtr heavy = MeshBuilder().Sides(40).Sphere({}, 0.6f).Build();
-    std::vector<Object*> crowd;
-    for (const float side : {-1.0f, 1.0f})
-        for (int row = 0; row < 8; ++row)
-            for (int column = 0; column < 6; ++column)
-            {
-                Object& ball = At({side * (7 + 1.5f * column), 0.5f, -19 + 4.0f * row});
-                ball.Add<MeshRenderer>(heavy, Material::Lit());
-                crowd.push_back(&ball);
-            }
+    const std::vector<Object*> crowd = CrowdBeside(heavy, 8, 6);
     ASSERT_GT(Count(crowd) * heavy->TriangleCount(), 15 * gl::ShadowMap::kMostTrianglesPerFrame);
-    const auto shadowAt = [&](Vec2 at) { return SeenAt({at, 2}).r < 0.2f; };
-    ASSERT_TRUE(shadowAt({0, -1}));
+    ASSERT_TRUE(ShadowOnTheWallAt({0, -1}));
     Renderer::Capture();
     const int settled = Renderer::LastStats().triangles;
 
@@ -314,15 +317,15 @@ TEST_F(RendererTest, NoFrameRedrawsMoreOfTheSunsMapThanItsShare)
     };
     sun.SetRotation(Euler(45, 30, 0));
     frames(120);
-    EXPECT_FALSE(shadowAt({0, -1}));
-    EXPECT_TRUE(shadowAt({1.2f, -1.3f}));
+    EXPECT_FALSE(ShadowOnTheWallAt({0, -1}));
+    EXPECT_TRUE(ShadowOnTheWallAt({1.2f, -1.3f}));
 
     // A third of the crowd goes at once, while the sun turns again.
     for (size_t i = 0; i < crowd.size(); i += 3)
         crowd[i]->SetActive(false);
     sun.SetRotation(Euler(45, 0, 0));
     frames(120);
-    EXPECT_TRUE(shadowAt({0, -1}));
+    EXPECT_TRUE(ShadowOnTheWallAt({0, -1}));
     EXPECT_LE(most, 2 * gl::ShadowMap::kMostTrianglesPerFrame + heavy->TriangleCount());
 }
 
