@@ -103,7 +103,7 @@ TEST_F(CashierCounterTest, ChangeMayBeExactOrUpToTwoOverButNotShort)
     }
 }
 
-TEST_F(CashierCounterTest, AFreeSaleClosesAndTooMuchChangeOnACheapOneIsALoss)
+TEST_F(CashierCounterTest, AFreeSaleCloses)
 {
     ServeAtCounter({{EItemType::BasicCardPack, 0}}, false, 0);
     EXPECT_TRUE(Counter().IsChangeReady());
@@ -112,17 +112,40 @@ TEST_F(CashierCounterTest, AFreeSaleClosesAndTooMuchChangeOnACheapOneIsALoss)
     RunFrames(2);
     EXPECT_FALSE(Counter().HasStartedGivingChange());
     EXPECT_EQ(Coins(), before);
-    StepAway();
+}
 
-    // Paid 1.00 for 0.50, and handed back 2.00: within the allowance, so the shop pays the difference.
-    const float supplies = CPlayerData::Data().m_GameReportDataCollect.supplyCost;
-    ServeAtCounter({{EItemType::BasicCardPack, 0.5f}}, false, 1);
-    Give(kOne, 2);
-    ASSERT_TRUE(Counter().IsChangeReady());
-    Counter().OnPressSpaceBar();
-    RunFrames(2);
-    EXPECT_NEAR(Coins() - before, -1, 0.001f);
-    EXPECT_NEAR(CPlayerData::Data().m_GameReportDataCollect.supplyCost - supplies, -1, 0.001f);
+// Change handed back beyond what was due is given away: the coins drop by it and the report books it as a cost, so that
+// the goods' prices, which the customer books on its way out, plus the costs come to what the coins did.
+TEST_F(CashierCounterTest, ChangeGivenBeyondWhatWasDueIsBookedAsACost)
+{
+    struct Case
+    {
+        float total, paid;
+        std::vector<int> pieces;
+        float overGiven;
+    };
+    const Case cases[] = {
+        {6.30f, 10, {kFive}, 1.30f},                                        // 3.70 due
+        {0.50f, 1, {kOne, kOne}, 1.50f},                                    // more back than was paid
+        {12.34f, 20, {kFive, kOne, kOne, kHalf, kDime, kNickel, kCent}, 0}, // exact
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(testing::Message() << test.paid << " paid for " << test.total);
+        const float coins = Coins();
+        const float supplies = CPlayerData::Data().m_GameReportDataCollect.supplyCost;
+        ServeAtCounter({{EItemType::BasicCardPack, test.total}}, false, test.paid);
+        for (const int slot : test.pieces)
+            Give(slot);
+        ASSERT_TRUE(Counter().IsChangeReady());
+        const float change = Counter().GetCurrentMoneyChangeValue();
+        Counter().OnPressSpaceBar();
+        RunFrames(2);
+        EXPECT_NEAR(Coins() - coins, test.paid - change, 0.001f);
+        EXPECT_NEAR(CPlayerData::Data().m_GameReportDataCollect.supplyCost - supplies, -test.overGiven, 0.001f);
+        EXPECT_NEAR(test.total - test.overGiven, Coins() - coins, 0.001f);
+        StepAway();
+    }
 }
 
 TEST_F(CashierCounterTest, TotalsAreFormedInTheDisplayCurrencyAndKeptInDollars)

@@ -27,9 +27,11 @@ int FromEnvironment(const char* name, int fallback)
 std::string Describe(const PlayerBot::DayRecord& record)
 {
     return fmt::format("day {:2}: {:9.2f} coins, level {:2}, {:4} goods in stock, {:4} sold in {:3} checkouts, "
-                       "{} shelves, {} rooms, {} workers, {:.2f} paid and {:.2f} owed in bills, {} stumbles",
+                       "{} shelves, {} rooms, {} workers, {:.2f} paid and {:.2f} owed in bills, {} stumbles, "
+                       "{:.2f} profit reported for {:.2f} earned",
                        record.day, record.coins, record.level, record.stock, record.sold, record.checkouts,
-                       record.shelves, record.rooms, record.workers, record.paid, record.owed, record.stumbles);
+                       record.shelves, record.rooms, record.workers, record.paid, record.owed, record.stumbles,
+                       record.booked, record.earned);
 }
 
 class PlayerBotTest : public PlayTest
@@ -43,10 +45,12 @@ protected:
 };
 
 // The shop is run as a player runs it, from the morning after the guided first day, for days on end. It never runs
-// out of money and its level keeps rising.
+// out of money, its level keeps rising, and each day's report shows the profit that the coins made, to the cent, with
+// change now and then handed back too generously.
 TEST_F(PlayerBotTest, ABotRunsTheShopDayAfterDayAndStaysSolventAndKeepsLevelling)
 {
     constexpr int kDaysToALevel = 5; // at the longest, once the first few days are past
+    constexpr float kCent = 0.011f;  // both figures are shown rounded to the cent
     const int days = FromEnvironment("FOILHOUSE_DAYS", 2);
     PlayerBot bot(Play());
     std::vector<PlayerBot::DayRecord> records;
@@ -60,6 +64,7 @@ TEST_F(PlayerBotTest, ABotRunsTheShopDayAfterDayAndStaysSolventAndKeepsLevelling
         records.push_back(record);
         stumbles += record.stumbles;
         ASSERT_GE(record.coins, 0) << "the shop went broke";
+        EXPECT_NEAR(record.booked, record.earned, kCent) << "the report of day " << record.day;
         ASSERT_EQ(CPlayerData::Data().m_CurrentDay, day + 1) << "the next day did not come";
         if (day >= kDaysToALevel * 2)
         {

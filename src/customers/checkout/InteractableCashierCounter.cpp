@@ -387,16 +387,20 @@ void InteractableCashierCounter::ShowWrongAmount() const
         NotEnoughResourceTextPopup::ShowText(ENotEnoughResourceText::WrongCounterChangeAmount);
 }
 
+// The day report takes the goods at their prices, booked by the customer on its way out. Change handed back beyond
+// what was due is money the shop gave away on top, so it is booked as a cost, and the report's profit follows the
+// coins.
 void InteractableCashierCounter::BookTakings() const
 {
     const float net = (Conv(m_CustomerPaidAmount) - Conv(m_CurrentMoneyChangeValue)) / Rate();
     if (net > 0)
         CEventManager::QueueEvent(CEventPlayer_AddCoin{net});
     else if (net < 0)
-    {
         CEventManager::QueueEvent(CEventPlayer_ReduceCoin{-net});
-        report::BookCost(&GameReportDataCollect::supplyCost, -net);
-    }
+    const float overGiven =
+        RoundD((Conv(m_TotalScannedItemCost) - Conv(m_CustomerPaidAmount) + Conv(m_CurrentMoneyChangeValue)) / Rate());
+    if (overGiven > 0)
+        report::BookCost(&GameReportDataCollect::supplyCost, overGiven);
 }
 
 void InteractableCashierCounter::OnPressSpaceBar()

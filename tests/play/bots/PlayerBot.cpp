@@ -30,7 +30,9 @@
 #include "shopfloor/shelves/ShelfCompartment.h"
 #include "shopfloor/signs/InteractableOpenCloseSign.h"
 #include "shopfloor/tags/InteractablePriceTag.h"
+#include "support/ShownText.h"
 
+#include <cctype>
 #include <cmath>
 
 namespace foil
@@ -57,6 +59,8 @@ constexpr float kShelfFromWall = 0.55f;
 constexpr float kStandBack = 2.2f; // from where a shelf is set down
 constexpr float kSlotAimHeights[] = {0.03f, 0.08f, 0.0f};
 constexpr float kAimHeights[] = {0.0f, 0.02f, 0.04f, 0.06f, -0.02f};
+constexpr int kOverGiveEvery = 3; // cash checkouts: now and then one note too many goes back, as players do
+constexpr float kOverGiven = 1;
 
 CGameData& Game()
 {
@@ -73,6 +77,27 @@ InteractableCashierCounter& Counter()
 int ShownLevel()
 {
     return Game().m_ShopLevel + 1;
+}
+
+float Profit(const GameReportDataCollect& r)
+{
+    return r.totalItemEarning + r.totalCardEarning + r.totalPlayTableEarning + r.supplyCost + r.upgradeCost +
+           r.employeeCost + r.rentCost + r.billCost;
+}
+
+// A sum of money as the screen shows it, "-$1,234.50" or "+$3.00", in dollars.
+float ShownAmount(std::string_view name)
+{
+    const std::optional<std::string> shown = ShownBy(name);
+    if (!shown)
+        throw std::runtime_error(fmt::format("\"{}\" is not on the screen", name));
+    std::string figure;
+    for (const char character : *shown)
+        if (std::isdigit(static_cast<unsigned char>(character)) || character == '.' || character == '-')
+            figure += character;
+    if (figure.empty() || figure == "-")
+        throw std::runtime_error(fmt::format("\"{}\" shows no amount: \"{}\"", name, *shown));
+    return std::stof(figure);
 }
 
 bool IsHoldingBox()
@@ -149,6 +174,9 @@ Key DigitKey(char digit)
 PlayerBot::DayRecord PlayerBot::PlayDay()
 {
     m_StumblesToday = 0;
+    if (!m_HasSeenAReport) // what this morning has booked already counts into today's report
+        m_CoinsAtLastReport = Game().m_CoinAmount - Profit(Game().m_GameReportDataCollect);
+    m_HasSeenAReport = true;
     const int checkoutsBefore = Game().m_GameReportDataCollect.checkoutCount;
     Watch();
     Try("paying the bills", [this] { PayBills(); });
@@ -177,7 +205,7 @@ PlayerBot::DayRecord PlayerBot::PlayDay()
     record.paid = m_PaidToday;
     m_LeftAtClosing = OnShelves();
     record.checkouts = Game().m_GameReportDataCollect.checkoutCount - checkoutsBefore;
-    Try("going to the next day", [this] { GoToNextDay(); });
+    Try("going to the next day", [this, &record] { GoToNextDay(record); });
     record.stumbles = m_StumblesToday;
     return record;
 }
@@ -778,17 +806,26 @@ void PlayerBot::TakePayment()
     }
     else
     {
-        for (const InteractableCounterMoneyChange* piece : PiecesFor(Counter().GetCustomerPaidAmount() - total))
-        {
-            m_Play.Press(piece->GetObject().Name());
-            m_Play.Step(2);
-        }
+        float change = Counter().GetCustomerPaidAmount() - total;
+        if (++m_CashCheckouts % kOverGiveEvery == 0)
+            change += kOverGiven;
+        CountOutChange(change);
         m_Play.Press("Done");
     }
     m_Play.Wait(0.5f);
 }
 
-void PlayerBot::GoToNextDay()
+void PlayerBot::CountOutChange(float change)
+{
+    for (const InteractableCounterMoneyChange* piece : PiecesFor(change))
+    {
+        m_Play.Press(piece->GetObject().Name());
+        m_Play.Step(2);
+    }
+}
+
+// The report's profit is read off the screen once it has counted up, beside what the coins did since the last one.
+void PlayerBot::GoToNextDay(DayRecord& record)
 {
     m_Play.WaitUntil(LightManager::GetHasDayEnded, 1000, "the end of the day");
     m_Play.Step(3);
@@ -797,6 +834,9 @@ void PlayerBot::GoToNextDay()
     if (Driver::IsShown("Customers are still waiting to pay"))
         m_Play.Press("End Day");
     m_Play.WaitUntil([] { return Driver::CanPress("Next Day"); }, 10, "the report's last figure");
+    record.booked = ShownAmount("Total Profit value");
+    record.earned = Game().m_CoinAmount - m_CoinsAtLastReport;
+    m_CoinsAtLastReport = Game().m_CoinAmount;
     m_Play.Press("Next Day");
     m_Play.WaitUntil([] { return !EndOfDayReportScreen::Existing()->IsLoadingNextDay(); }, 10, "the morning");
     m_Play.Wait(1);

@@ -37,6 +37,8 @@ public:
         float paid = 0;   // in bills that morning
         float owed = 0;   // at closing
         int stumbles = 0; // actions that did not work out and were given up
+        float booked = 0; // the profit the day report shows
+        float earned = 0; // what the coins did from the last report to this one
     };
 
     explicit PlayerBot(Driver& play) : m_Play(play) {}
@@ -67,7 +69,8 @@ private:
     void ServeUntilClosing();
     void ServeFrontCustomer();
     void TakePayment();
-    void GoToNextDay();
+    void CountOutChange(float change);
+    void GoToNextDay(DayRecord& record);
 
     // Helpers.
     void Watch();
@@ -95,6 +98,9 @@ private:
     float m_PaidToday = 0;
     bool m_WereShelvesFull = false;
     int m_ShelvesBought = 0;
+    int m_CashCheckouts = 0;
+    float m_CoinsAtLastReport = 0;
+    bool m_HasSeenAReport = false;
 };
 
 } // namespace foil
