@@ -28,6 +28,8 @@ public:
     virtual void OnRightMouseButtonUp() {}
     virtual void OnPressEsc() {}
     virtual void OnPressSpaceBar() {}
+    // Whether empty hands can do anything with it: an object that only takes what is carried is not outlined for them.
+    virtual bool TakesEmptyHands() const { return true; }
 
     // Flying to a pose, which may itself be moving.
     void LerpToTransform(Ref<Object> targetTransform, Ref<Object> targetParent);

@@ -183,11 +183,13 @@ void InteractionPlayerController::AddCarryingHints(std::vector<AimHint>& hints) 
 
     const Ref<InteractablePackagingBox_Item>& box = m_CurrentRaycastedPackageBoxItem;
     const Ref<ShelfCompartment> compartment = box ? box->m_ItemCompartment : m_CurrentItemCompartment;
+    // Goods go onto a shelf and back from an open box only; the box's own hint says how to open it.
+    const bool isShut = holdsBox && !m_CurrentHoldingItemBox->IsBoxOpened();
     if (holdsBox && compartment && compartment->m_CanPutBox)
         hints.push_back({EGameAction::StoreBox});
-    else if (compartment || m_CurrentWorkbench)
+    else if ((compartment && !isShut) || m_CurrentWorkbench)
         hints.push_back({EGameAction::PutItem, kHold});
-    if (HasGoods(compartment))
+    if (HasGoods(compartment) && !isShut)
         hints.push_back({EGameAction::TakeItem, kHold});
     if (m_CurrentAutoCleanser)
         hints.push_back({EGameAction::Refill});
@@ -241,7 +243,10 @@ void InteractionPlayerController::AimEmptyHanded()
 
     // Before the aimed object adds its hints, some of which are the same.
     RefreshAimHints();
-    AimAt(Struck<InteractableObject>(CastRay(kObjectLayers, m_RayDistance)));
+    Ref<InteractableObject> aimed = Struck<InteractableObject>(CastRay(kObjectLayers, m_RayDistance));
+    if (aimed && !aimed->TakesEmptyHands())
+        aimed = {};
+    AimAt(aimed);
 }
 
 bool InteractionPlayerController::HandleDefaultLeftClick()

@@ -78,6 +78,8 @@ void InteractionPlayerController::RunHoldBoxMode()
         UseHeldBox();
         if (left == Firing::Release && m_CurrentTrashBin && m_CurrentHoldingBox)
             TrashHeldBox();
+        else if (left == Firing::Release && IsAimingAtAnotherBox())
+            NotEnoughResourceTextPopup::ShowText(ENotEnoughResourceText::HandFull);
     }
     else if (m_RightButton.Fire(m_MouseHoldAutoFireRate) != Firing::None)
         m_CurrentHoldingBox->OnHoldStateRightMousePress(true, m_CurrentItemCompartment);
@@ -111,6 +113,16 @@ bool InteractionPlayerController::HandleHeldBoxKeys()
     else
         return false;
     return true;
+}
+
+// A click on a box lying about, as if to take it, while the hands hold one already.
+bool InteractionPlayerController::IsAimingAtAnotherBox() const
+{
+    if (m_CurrentItemCompartment || m_CurrentRaycastedPackageBoxItem || m_CurrentAutoCleanser || m_CurrentWorkbench)
+        return false;
+    const Ref<InteractablePackagingBox> box =
+        Struck<InteractablePackagingBox>(CastRay(kBoxSurfaceLayers, m_RayDistance));
+    return box && box != m_CurrentHoldingBox;
 }
 
 void InteractionPlayerController::UseHeldBox()

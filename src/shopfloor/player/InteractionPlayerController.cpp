@@ -18,6 +18,7 @@
 #include "shopfloor/player/PointerRule.h"
 #include "ui/dialogs/ConfirmGoNextDayScreen.h"
 #include "ui/hud/GameUIScreen.h"
+#include "ui/hud/NotEnoughResourceTextPopup.h"
 #include "ui/menus/PauseScreen.h"
 #include "ui/menus/SettingScreen.h"
 #include "ui/tutorial/TutorialHandler.h"
@@ -219,7 +220,21 @@ void InteractionPlayerController::RunMode()
     if (std::exchange(m_LastMode, mode) != mode)
         DropTargets();
     (this->*mode)();
+    RefuseWithFullHands(mode);
     RefreshAimHints();
+}
+
+// The phone, and the album but for cards, come out in empty hands only; their keys and buttons say why not.
+void InteractionPlayerController::RefuseWithFullHands(ModeHandler mode) const
+{
+    using Self = InteractionPlayerController;
+    const bool isCarrying = mode == &Self::RunHoldBoxMode || mode == &Self::RunHoldItemMode ||
+                            mode == &Self::RunHoldSprayMode || mode == &Self::RunHoldCardMode;
+    if (!isCarrying)
+        return;
+    const bool wantsAlbum = mode != &Self::RunHoldCardMode && InputManager::GetKeyUpAction(EGameAction::OpenCardAlbum);
+    if (wantsAlbum || InputManager::GetKeyUpAction(EGameAction::OpenPhone))
+        NotEnoughResourceTextPopup::ShowText(ENotEnoughResourceText::HandFull);
 }
 
 void InteractionPlayerController::IgnoreBothPresses()

@@ -218,6 +218,8 @@ private:
     bool HandleNextDay();
     ModeHandler CurrentMode() const;
     void RunMode();
+    void RefuseWithFullHands(ModeHandler mode) const;
+    bool IsAimingAtAnotherBox() const;
     void IgnoreBothPresses();
     Sequence DelayExitUIMode();
     Sequence DelayExitPhoneScreenMode();
