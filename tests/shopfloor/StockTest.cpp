@@ -11,6 +11,7 @@
 #include "shopfloor/items/ItemSpawnManager.h"
 #include "shopfloor/objects/RefLists.h"
 #include "shopfloor/objects/ShelfManager.h"
+#include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/shelves/Shelf.h"
 #include "shopfloor/shelves/WarehouseShelf.h"
 #include "shopfloor/tags/InteractablePriceTag.h"
@@ -142,21 +143,25 @@ TEST_F(StockTest, BoxesWithImpossibleRecordsLieLooseAndAMissingCounterIsDelivere
               EObjectType::CashCounter);
 }
 
-// What a player's hand finds along a ray: furniture, boxes and walls.
-bool CanBeTaken(const DeliveryBox& box)
+// The player stands a step or two from the box, in the aisle before it or beside it, and looks at it: the aim, as the
+// player's own rays find it, is on the box and offers to take it.
+bool CanBeTaken(Driver& play, const DeliveryBox& box)
 {
-    constexpr LayerMask kHandReaches{layers::kShopModel, layers::kPhysics, Layer::UI, layers::kObstacles};
-    constexpr float kEyeHeight = 1.6f;
-    constexpr float kReach = 5;
     const Vec3 target = box.m_BoxCollider->WorldBox().center;
-    // From the aisle in front of it or from either side, standing, a step or two away.
     for (const Vec3 from : {Vec3(0, 0, -1.2f), Vec3(0, 0, -2.2f), Vec3(-2, 0, 0), Vec3(2, 0, 0)})
     {
-        const Vec3 eye = target + from;
-        const Vec3 origin{eye.x, kEyeHeight, eye.z};
-        const std::optional<RayHit> hit =
-            Physics::Raycast({origin, glm::normalize(target - origin)}, kReach, kHandReaches);
-        if (hit && hit->collider && &hit->collider->GetObject() == &box.GetObject())
+        try
+        {
+            play.WalkTo({target.x + from.x, 0, target.z + from.z}, 0.15f);
+        }
+        catch (const std::runtime_error&) // the next rack stands there
+        {
+            continue;
+        }
+        play.Aim(target);
+        play.Step(2);
+        const InteractionPlayerController& player = *InteractionPlayerController::Instance();
+        if (player.GetAimedBox().Get() == &box && Driver::IsShown("Take Box"))
             return true;
     }
     return false;
@@ -198,8 +203,15 @@ TEST_F(StockTest, ABoxLeftLooseInAnyBayOfAnyRackRestsOnItsDeckWithinReach)
         SCOPED_TRACE(testing::Message() << "the box saved at " << saved.x << ", " << saved.y << ", " << saved.z);
         EXPECT_FALSE(box.IsStored());
         EXPECT_NEAR(box.GetObject().Position().y, saved.y, 0.05f) << "it did not stay on its deck";
-        EXPECT_TRUE(CanBeTaken(box)) << "no ray reaches it";
+        EXPECT_TRUE(CanBeTaken(Play(), box)) << "the player's aim does not reach it";
     }
+
+    // And a click takes it into the hands.
+    const DeliveryBox& first = *Boxes().front();
+    ASSERT_TRUE(CanBeTaken(Play(), first));
+    Play().Tap(Key::Mouse0);
+    Play().Wait(0.5f);
+    EXPECT_EQ(InteractionPlayerController::Instance()->GetHeldBox().Get(), &first);
 }
 
 } // namespace

@@ -100,6 +100,21 @@ std::optional<RayHit> InteractionPlayerController::CastRay(LayerMask layers, flo
     return Physics::Raycast({m_Cam->GetObject().Position(), m_Cam->GetObject().Forward()}, distance, layers);
 }
 
+// A bay's aim box encloses whatever lies in it, so a box left loose there is looked for behind the bay's front.
+std::optional<RayHit> InteractionPlayerController::CastContainerRay() const
+{
+    const std::optional<RayHit> hit = CastRay(kContainerLayers, m_RayDistance);
+    if (!Struck<InteractableStorageCompartment>(hit))
+        return hit;
+    const std::optional<RayHit> loose = CastRay(LayerMask{layers::kPhysics}, m_RayDistance);
+    const Ref<InteractablePackagingBox_Item> box = Struck<InteractablePackagingBox_Item>(loose);
+    constexpr float kInside = 0.01f;
+    const OrientedBox bay = hit->collider->WorldBox();
+    if (!box || box->IsStored() || Distance(bay.ClosestPoint(loose->point), loose->point) > kInside)
+        return hit;
+    return loose;
+}
+
 void InteractionPlayerController::AimAt(Ref<InteractableObject> object)
 {
     MoveHighlight(m_CurrentRaycastObject, object);
@@ -231,7 +246,7 @@ void InteractionPlayerController::RunDefaultMode()
 
 void InteractionPlayerController::AimEmptyHanded()
 {
-    const std::optional<RayHit> container = CastRay(kContainerLayers, m_RayDistance);
+    const std::optional<RayHit> container = CastContainerRay();
     m_CurrentStorageCompartment = Struck<InteractableStorageCompartment>(container);
     m_CurrentItemCompartment = Struck<ShelfCompartment>(container);
     m_CurrentRaycastedPackageBoxItem = Struck<InteractablePackagingBox_Item>(container);

@@ -96,6 +96,8 @@ public:
     static Ref<ShelfCompartment> GetCurrentItemCompartment();
     Ref<InteractableObject> m_CurrentRaycastObject;
     Ref<ShelfCompartment> m_CurrentItemCompartment;
+    // The delivery box that a click would take, or none.
+    Ref<InteractablePackagingBox_Item> GetAimedBox() const { return m_CurrentRaycastedPackageBoxItem; }
 
     // Carrying a box.
     void OnEnterHoldBoxMode(InteractablePackagingBox& packageBox);
@@ -220,6 +222,7 @@ private:
     void RunMode();
     void RefuseWithFullHands(ModeHandler mode) const;
     bool IsAimingAtAnotherBox() const;
+    std::optional<RayHit> CastContainerRay() const;
     void IgnoreBothPresses();
     Sequence DelayExitUIMode();
     Sequence DelayExitPhoneScreenMode();
