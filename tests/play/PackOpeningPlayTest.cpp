@@ -1,7 +1,9 @@
 #include "cards/opening/CardOpeningSequence.h"
 #include "cards/world/Card3dUIGroup.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
 #include "framework/state/CPlayerData.h"
+#include "shopfloor/hints/InputTooltipUI.h"
 #include "shopfloor/items/Item.h"
 #include "shopfloor/items/ItemSpawnManager.h"
 #include "shopfloor/objects/ShelfManager.h"
@@ -9,6 +11,7 @@
 #include "shopfloor/shelves/Shelf.h"
 #include "support/DevicePress.h"
 #include "support/PlayTest.h"
+#include "support/ShownText.h"
 #include "ui/hud/ImageFadeInOut.h"
 
 namespace foil
@@ -98,6 +101,43 @@ TEST_P(PackOpeningPlayTest, APlayerOpensAPackCardByCardAndClosesIt)
     EXPECT_EQ(CPlayerData::Data().m_GameReportDataCollectPermanent.cardPackOpened, opened + 1);
     EXPECT_EQ(Player().GetHoldItemCount(), held - 2); // the next pack is readied at once
     EXPECT_TRUE(Opening().IsActive());
+}
+
+// The tear is held, not tapped: its hint says so in words beside the action, and a ring on it fills as it goes on.
+TEST_P(PackOpeningPlayTest, TheTearHintSaysHoldAndFillsWhileHeld)
+{
+    ASSERT_GE(TakePacks(), 1);
+    Play().PickUp(GetParam());
+    Do(kReadyPack);
+    Play().Wait(0.6f);
+    ASSERT_TRUE(Opening().IsActive());
+    const auto tearHint = [] {
+        for (const Ref<InputTooltipUI>& hint : Scene::FindAll<InputTooltipUI>())
+            if (hint->GetObject().IsActiveInScene() && hint->m_ActionText && hint->m_ActionText->Text() == "Open Pack")
+                return hint;
+        return Ref<InputTooltipUI>();
+    };
+    const auto filled = [&] {
+        const Ref<InputTooltipUI> hint = tearHint();
+        const Object& ring = *hint->m_Progress->GetObject().Parent();
+        return ring.IsActiveInScene() ? hint->m_Progress->FillAmount() : -1.0f;
+    };
+    ASSERT_TRUE(tearHint()) << AllShownTexts();
+    const std::optional<ui::VisibleText> action = FindShown("Open Pack");
+    const std::optional<ui::VisibleText> hold = FindShown("Hold");
+    ASSERT_TRUE(action && hold) << AllShownTexts();
+    EXPECT_NEAR(hold->rect.Center().y, action->rect.Center().y, action->rect.Size().y) << "on the same row";
+    ExpectReadable("Hold");
+    EXPECT_LT(filled(), 0) << "no mark before it is held";
+
+    // A few quick taps tear a little, and the ring shows how little.
+    for (int tap = 0; tap < 5; ++tap)
+        Do(kTearPack);
+    const float afterTaps = filled();
+    EXPECT_GT(afterTaps, 0);
+    EXPECT_LT(afterTaps, 0.5f);
+    Hold(Play(), GetParam(), kTearPack, 0.3f);
+    EXPECT_GT(filled(), afterTaps + 0.2f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PackOpeningPlayTest,

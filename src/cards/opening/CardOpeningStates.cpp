@@ -151,6 +151,8 @@ void CardOpeningSequence::TearPack()
         return;
     m_Slider += m_MultiplierStateTimer * kTearRate;
     m_CardPackAnimator->ShowAt("PackOpenAnim", std::min(m_Slider, 1.0f));
+    // The hint fills as the tear goes on, so that a player who taps sees it is to be held.
+    InteractionPlayerController::ShowToolTipProgress(EGameAction::OpenPack, m_Slider / kTearsAt);
     if (m_Slider < kTearsAt)
         return;
     m_OpenPackVFX->Play();

@@ -93,6 +93,14 @@ void InputTooltipListDisplay::RemoveTooltip(EGameAction action)
     std::erase_if(m_ActiveHints, [action](const Hint& hint) { return hint.action == action; });
 }
 
+void InputTooltipListDisplay::ShowProgress(EGameAction action, float amount)
+{
+    for (const Hint& hint : m_ActiveHints)
+        if (hint.action == action)
+            for (const Ref<InputTooltipUI>& row : hint.rows)
+                row->SetProgress(amount);
+}
+
 void InputTooltipListDisplay::ClearTooltip()
 {
     m_ActiveHints.clear();

@@ -19,6 +19,8 @@ public:
     // A row for each of the action's keys, as far as the pool lasts.
     void ShowTooltip(EGameAction action, bool isHold = false, bool singleKeyOnly = false);
     void RemoveTooltip(EGameAction action);
+    // Fills the mark on the action's rows, for an action that is held until it is done.
+    void ShowProgress(EGameAction action, float amount);
     void ClearTooltip();
 
     bool IsShown(EGameAction action) const;

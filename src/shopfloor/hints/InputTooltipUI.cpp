@@ -10,7 +10,7 @@ namespace foil
 
 void InputTooltipUI::SetInputTooltip(EGameAction action, Key keyCode, std::string_view actionName, bool isHold)
 {
-    ShowAction(action, actionName);
+    ShowAction(action, actionName, isHold);
     const TextDataAsset& art = DataTables::Get().m_TextSO;
     switch (keyCode)
     {
@@ -39,9 +39,9 @@ void InputTooltipUI::SetInputTooltip(EGameAction action, Key keyCode, std::strin
 }
 
 void InputTooltipUI::SetGamepadInputTooltip(EGameAction action, EGamepadControlBtn button, std::string_view actionName,
-                                            bool /*isHold*/)
+                                            bool isHold)
 {
-    ShowAction(action, actionName);
+    ShowAction(action, actionName, isHold);
     const TextDataAsset& art = DataTables::Get().m_TextSO;
     const auto& pictures = InputManager::IsPSController() ? art.m_PSCtrlBtnSpriteList : art.m_XBoxCtrlBtnSpriteList;
     ShowKey(IsIndexOf(pictures, ToInt(button)) ? pictures[ToInt(button)] : "", "");
@@ -59,10 +59,21 @@ bool InputTooltipUI::IsFree() const
     return !GetObject().IsActive() && !(displayingButton && displayingButton->IsPressed());
 }
 
-void InputTooltipUI::ShowAction(EGameAction action, std::string_view actionName)
+void InputTooltipUI::SetProgress(float amount)
+{
+    if (!m_Progress)
+        return;
+    m_Progress->GetObject().Parent()->SetActive(amount >= 0);
+    m_Progress->SetFillAmount(std::clamp(amount, 0.0f, 1.0f));
+}
+
+void InputTooltipUI::ShowAction(EGameAction action, std::string_view actionName, bool isHold)
 {
     if (m_ActionText)
         m_ActionText->SetPlainText(actionName);
+    if (m_HoldText)
+        m_HoldText->GetObject().Parent()->SetActive(isHold);
+    SetProgress(-1);
     if (m_TouchIcon)
         m_TouchIcon->SetIcon(IconOf(action));
     if (displayingButton)

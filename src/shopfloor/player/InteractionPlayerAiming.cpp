@@ -60,6 +60,12 @@ void InteractionPlayerController::RemoveToolTip(EGameAction action)
         player->m_InputTooltipListDisplay->RemoveTooltip(action);
 }
 
+void InteractionPlayerController::ShowToolTipProgress(EGameAction action, float amount)
+{
+    if (const auto player = Existing())
+        player->m_InputTooltipListDisplay->ShowProgress(action, amount);
+}
+
 void InteractionPlayerController::ClearToolTip()
 {
     if (const auto player = Existing())

@@ -54,6 +54,7 @@ public:
     // Key hints. Adding an action that is shown moves it to the end of the list.
     static void AddToolTip(EGameAction action, bool isHold = false, bool singleKeyOnly = false);
     static void RemoveToolTip(EGameAction action);
+    static void ShowToolTipProgress(EGameAction action, float amount);
     static void ClearToolTip();
     static void TempHideToolTip() { ClearToolTip(); }
     static void RestoreHiddenToolTip();

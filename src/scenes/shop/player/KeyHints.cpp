@@ -14,7 +14,8 @@ namespace
 constexpr int kPoolSize = 16;
 constexpr float kRowHeight = 46;
 constexpr Vec2 kSmallestTouchRow{190, 52};
-constexpr float kWidestRow = 380;
+constexpr float kWidestRow = 440;
+constexpr float kProgressSize = 28;
 
 InputTooltipUI& BuildHintRow(ui::Node list)
 {
@@ -29,6 +30,10 @@ InputTooltipUI& BuildHintRow(ui::Node list)
     InputTooltipUI& hint = kit::KeyPicture(row);
     hint.m_TouchIcon = kit::Symbol(row, Icon::None, kit::kGold, kit::kIconSize + kit::kSmallGap);
     hint.m_ActionText = kit::Text(row, {}, kit::Type::Light).SetWraps(false);
+    hint.m_HoldText = kit::Badge(row, "Hold", kit::kGold);
+    hint.m_HoldText->GetObject().Parent()->SetActive(false);
+    hint.m_Progress = kit::ProgressRing(row, kProgressSize, kit::kGold);
+    hint.m_Progress->GetObject().Parent()->SetActive(false);
 
     auto& control = row.Add<ui::Control>();
     hint.displayingButton = row.Add<ButtonBinding>(control, EGameAction::None);
