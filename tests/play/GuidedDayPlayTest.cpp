@@ -20,6 +20,7 @@
 #include "support/DevicePress.h"
 #include "support/Legibility.h"
 #include "support/PadMenus.h"
+#include "support/ShownText.h"
 #include "ui/tutorial/TutorialHandler.h"
 #include "ui/tutorial/TutorialManager.h"
 
@@ -53,7 +54,7 @@ constexpr const char* kPrompts[] = {
     "Pick up the delivered box on the pavement",       "Open the box at the shelf",
     "Aim at the shelf and hold to fill it with packs", "Throw the empty box into the bin",
     "Use the price tag on the shelf to set a price",   "Turn the sign in the window to open the shop",
-    "Step behind the cash counter to serve",           "Scan what the customer lays down, then take the money",
+    "Use the cash counter to serve customers",         "Scan what the customer lays down, then take the money",
 };
 
 // A stranger's first day, from the title of a game that has never been played, with nothing but what the screen
@@ -150,9 +151,13 @@ public: // the steps are listed by the tests
     {
         Play().Wait(0.1f);
         ExpectPrompt("Walk to the shop", {"W A S D", "Drag the joystick", "Left stick"});
+        EXPECT_EQ(CountShown("Walk around"), 0) << "the task below says it";
         WalkAFewSteps();
         Play().Wait(TutorialHandler::kGuideDelay + 0.1f);
         ExpectPrompt("Look around you", {"Move the mouse", "Drag on the right", "Right stick"});
+        EXPECT_EQ(CountShown("Look around"), 1) << "the guide and the task say it once between them";
+        if (const char* folder = std::getenv("FOILHOUSE_SHOTS"))
+            Play().Shot(std::filesystem::path(folder) / fmt::format("look-guide-{}.png", static_cast<int>(Using())));
         Play().Look(25, 0);
         Play().Wait(TutorialHandler::kGuideDelay + 0.1f);
     }
@@ -256,7 +261,7 @@ public: // the steps are listed by the tests
         Play().Walk(TheCompartment().GetObject());
         Do(kOpenBox);
         Play().Wait(0.5f);
-        ExpectPrompt("Aim at the shelf and hold", {"Left click", "Tap", "RT"});
+        ExpectPrompt("Aim at the shelf and hold", {"Left click", "Hold", "RT"}); // the finger stays on the prompt
         Hold(kPutItem, 12);
         EXPECT_EQ(TheCompartment().GetItemCount(), 32);
         Play().Wait(kCameraTurn);
@@ -265,6 +270,7 @@ public: // the steps are listed by the tests
     void BinTheBox()
     {
         ExpectPrompt("Throw the empty box", {"Left click", "Tap", "RT"});
+        EXPECT_FALSE(Driver::IsShown("Set a price for the packs")) << "the task list runs ahead of the prompt";
         Play().Walk(Scene::Find<InteractableTrashBin>()->GetObject());
         Do(kBin);
         Play().Wait(kCameraTurn);
@@ -298,7 +304,7 @@ public: // the steps are listed by the tests
 
     void TakeTheCounter()
     {
-        ExpectPrompt("Step behind the cash counter", {"Left click", "Tap", "RT"});
+        ExpectPrompt("Use the cash counter", {"Left click", "Tap", "RT"});
         Play().Walk(Counter().GetObject());
         Do(kTakeCounter);
         Play().Wait(1.2f);

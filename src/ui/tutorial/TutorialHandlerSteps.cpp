@@ -245,6 +245,8 @@ void TutorialHandler::TrashBox()
     placeItem->SetActive(false);
     openBox->SetActive(false);
     trashTheItemButton->SetActive(true);
+    // The task list has moved on to the price already; the bin comes first, so only the prompt speaks meanwhile.
+    TutorialManager::SetGameUIVisible(false);
     SetShown(trashArrow, true);
     if (trashCollider)
         trashCollider->SetEnabled(true);
@@ -256,6 +258,7 @@ void TutorialHandler::SetPricePosition()
     if (!isTutorial || std::exchange(setPriceBool, true))
         return;
     setPriceButton->SetActive(true);
+    TutorialManager::SetGameUIVisible(true);
     SetShown(trashArrow, false);
     SetShown(priceArrow_1, true);
     SetShown(priceArrow_2, true);

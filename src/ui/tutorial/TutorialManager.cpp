@@ -108,8 +108,6 @@ void TutorialManager::EvaluateTaskVisibility()
             tutorial->TabletButtonVisibility(), tutorial->PhoneButtonsInteraction();
         isOpened = true;
     }
-    if (!isOpened)
-        m_FinishedTutorial = true;
 }
 
 void TutorialManager::SetGameUIVisible(bool isVisible)
@@ -187,11 +185,10 @@ void TutorialManager::OnGameDataFinishLoaded_Copy()
         EvaluateTaskVisibility();
 }
 
-// Once no task is left to show, the list stops fading for the rest of the run.
+// The list fades in and out whenever it is asked to, even once no task is left to show: a finished list that ignored
+// the request would stay over the album and the pack opening.
 void TutorialManager::OnFrame()
 {
-    if (m_FinishedTutorial)
-        return;
     if (!m_IsShowingCanvasGrpAlpha && !m_IsHidingCanvasGrpAlpha)
         return;
     const float step = kFadeSpeed * Time::Delta() * (m_IsShowingCanvasGrpAlpha ? 1 : -1);

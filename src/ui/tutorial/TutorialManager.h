@@ -21,7 +21,6 @@ public:
     Required<ui::Group> m_CanvasGrp{*this, "m_CanvasGrp"};
     bool m_IsShowingCanvasGrpAlpha = false;
     bool m_IsHidingCanvasGrpAlpha = false;
-    bool m_FinishedTutorial = false;
     float m_CanvasGrpAlphaLerpTimer = 1;
 
     // The amount may be 0 or below.

@@ -53,7 +53,7 @@ private:
 
 constexpr float kPromptWidth = 500; // clear of the wallet and the clock on a 4:3 screen
 constexpr float kGuideWidth = 460;
-constexpr float kGuideTitleSize = 24;
+constexpr float kGuideIconSize = 32;
 constexpr float kHandSize = 44;
 constexpr float kArrowScale = 1.2f;
 constexpr float kArrowHeight = 0.35f; // over what it points at
@@ -151,16 +151,16 @@ Object& BuildPrompt(ui::Node parent, const PromptLook& look)
     return plate;
 }
 
-// A card at the top of the screen with a title, a sentence and the control to use.
-Object& BuildGuide(ui::Node layer, std::string name, std::string_view title, Icon icon, const PromptLook& control)
+// A card at the top of the screen with the control to use and what to do with it. The task list beside it names the
+// task, so the card does not say it again.
+Object& BuildGuide(ui::Node layer, std::string name, Icon icon, const PromptLook& control)
 {
     const ui::Node guide = kit::Pin(kit::Plate(layer, ui::Flow::Column), ui::kTop);
     guide.GetObject().SetName(std::move(name));
     guide->SetWidth(kGuideWidth);
-    const ui::Node head = kit::Row(guide);
-    kit::Symbol(head, icon, kit::kGold);
-    kit::Text(head, title, kit::Type::Light).SetFontSize(kGuideTitleSize);
-    BuildPromptLine(kit::Row(guide), control);
+    const ui::Node line = kit::Row(guide);
+    kit::Symbol(line, icon, kit::kGold, kGuideIconSize);
+    BuildPromptLine(line, control);
     guide.GetObject().SetActive(false);
     return guide.GetObject();
 }
@@ -169,14 +169,14 @@ Object& BuildGuides(ui::Node canvas, TutorialHandler& handler, const ControlSetP
 {
     const ui::Node layer = canvas.AddChild("Guides");
     layer->Fill();
-    handler.joystickGuidingScreen = BuildGuide(layer, "WalkGuide", "Walk around", Icon::Walk,
+    handler.joystickGuidingScreen = BuildGuide(layer, "WalkGuide", Icon::Walk,
                                                {"WalkControl",
                                                 "Walk to the shop",
                                                 {MoveForward, MoveLeft, MoveBackward, MoveRight},
                                                 InteractLeft,
                                                 {"", "Drag the joystick", "Left stick"}});
     handler.touchGuidingScreen = BuildGuide(
-        layer, "LookGuide", "Look around", Icon::Eye,
+        layer, "LookGuide", Icon::Eye,
         {"LookControl", "Look around you", {}, InteractLeft, {"Move the mouse", "Drag on the right", "Right stick"}});
 
     // Over the thumbs, which show only on a touch screen.
@@ -202,11 +202,15 @@ Object& BuildPrompts(ui::Node canvas, TutorialHandler& handler)
     handler.m_NamingPrompt->Get<ui::Control>()->SetInteractable(false);
     handler.pickUpButton = add({"PickUpPrompt", "Pick up the delivered box on the pavement", {TakeBox}});
     handler.openBox = add({"OpenBoxPrompt", "Open the box at the shelf", {OpenBox}, OpenBox});
-    handler.placeItem = add({"PlaceItemPrompt", "Aim at the shelf and hold to fill it with packs", {PutItem}});
+    handler.placeItem = add({"PlaceItemPrompt",
+                             "Aim at the shelf and hold to fill it with packs",
+                             {PutItem},
+                             InteractLeft,
+                             {"", "Hold", ""}}); // the finger stays on the prompt
     handler.trashTheItemButton = add({"TrashPrompt", "Throw the empty box into the bin", {TrashDispose}});
     handler.setPriceButton = add({"SetPricePrompt", "Use the price tag on the shelf to set a price", {SetPrice}});
     handler.shopOpenButton = add({"OpenShopPrompt", "Turn the sign in the window to open the shop", {Interact}});
-    handler.counterInteractionButton = add({"CounterPrompt", "Step behind the cash counter to serve", {Interact}});
+    handler.counterInteractionButton = add({"CounterPrompt", "Use the cash counter to serve customers", {Interact}});
     handler.scanItemButton =
         add({"ScanPrompt", "Scan what the customer lays down, then take the money", {ScanCounter}});
 

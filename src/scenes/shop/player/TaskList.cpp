@@ -37,7 +37,7 @@ const std::vector<TaskRow>& Tasks()
         {OpenShop, 1, "Open the shop at the sign", Icon::Store},
         {InteractCashierCounter, 1, "Go to the cash counter", Icon::BarcodeScan},
         {CheckoutCustomer, 5, "Check out customers", Icon::CashMultiple},
-        {OpenPack, 3, "Open card packs", Icon::Cards},
+        {OpenPack, 3, "Take packs from a shelf and open them", Icon::Cards},
         {BuyPlayTable, 1, "Buy a play table and place it", Icon::Cart},
         {CustomerPlay, 10, "Let customers play at the tables", Icon::Sword},
         {ShopLevel, 3, "Level up your shop", Icon::Star},
