@@ -133,6 +133,12 @@ TEST_P(CheckoutReadingPlayTest, PaidDueAndGivenAndTheCardAmountStayReadable)
     const std::vector<std::string> amounts = {"Paid", "$20.00", "Total", "$15.00", "Change Due", "Change Given"};
     ExpectReadableFor(0.5f, amounts);
     EXPECT_TRUE(IsReadable("$0.00")) << "nothing given yet";
+    // Done too soon: the toast says why, beside the figures it speaks of rather than over them.
+    PressDone("Done");
+    EXPECT_TRUE(Counter().HasStartedGivingChange());
+    ExpectToast(ENotEnoughResourceText::WrongCounterChangeAmount);
+    ExpectReadableFor(0.5f, amounts);
+    EXPECT_EQ(CoverOverInWorld(Counter().m_UICashCounterScreen->GetObject()), "");
     if (IsPad())
     {
         StepRight();

@@ -1,10 +1,13 @@
+#include "cards/binder/CollectionBinderFlipAnimCtrl.h"
 #include "customers/CheckoutFixture.h"
+#include "customers/checkout/UI_CashCounterScreen.h"
 #include "customers/checkout/UI_CreditCardScreen.h"
 #include "economy/phone/PhoneManager.h"
 #include "economy/report/EndOfDayReportScreen.h"
 #include "economy/restock/RestockItemCheckoutScreen.h"
 #include "economy/restock/RestockItemScreen.h"
 #include "economy/restock/RestockManager.h"
+#include "engine/platform/Application.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/Joystick.h"
@@ -21,6 +24,7 @@
 #include "support/Legibility.h"
 #include "support/PadMenus.h"
 #include "support/ShownText.h"
+#include "ui/tutorial/ShopRenamer.h"
 #include "ui/tutorial/TutorialHandler.h"
 #include "ui/tutorial/TutorialManager.h"
 
@@ -110,6 +114,19 @@ public: // the steps are listed by the tests
                 << "\"" << prompt << "\" is still up beside \"" << text << "\"";
     }
 
+    // The thing a step asks the player to use is in plain sight once the camera has turned to it: no panel, toast
+    // or prompt over it or its labels. Checked where a test asks for it.
+    void ExpectInSight(const Object& target)
+    {
+        if (!m_ChecksSight)
+            return;
+        const std::string cover = CoverOverInWorld(target);
+        EXPECT_EQ(cover, "");
+        if (const char* folder = std::getenv("FOILHOUSE_SHOTS"); folder && !cover.empty())
+            Play().Shot(std::filesystem::path(folder) / fmt::format("covered {}.png", target.Name()));
+    }
+    bool m_ChecksSight = false;
+
     static std::function<bool()> CanPress(std::string text)
     {
         return [text] { return Driver::CanPress(text); };
@@ -194,6 +211,8 @@ public: // the steps are listed by the tests
             Play().Step(2);
         }
         Choose("Set Name");
+        Play().Wait(0.5f);
+        ExpectInSight(*TutorialManager::Instance()->m_ShopRenamer->m_ShopName->GetObject().Parent());
         Choose("Confirm");
         Play().Step(3);
     }
@@ -247,6 +266,7 @@ public: // the steps are listed by the tests
     void TakeTheBox()
     {
         ExpectPrompt("Pick up the delivered box", {"Left click", "Tap", "RT"});
+        ExpectInSight(TheBox().GetObject());
         Play().Walk(TheBox().GetObject());
         Do(kTakeBox);
         Play().Wait(kCameraTurn); // the camera turns to the shelf
@@ -258,6 +278,7 @@ public: // the steps are listed by the tests
         if (!IsHoldingABox())
             TakeTheBox();
         ExpectPrompt("Open the box", {"E", "Tap", "RB"});
+        ExpectInSight(*ShelfManager::Instance()->m_ShelfList.at(0)->GetObject().Parent());
         Play().Walk(TheCompartment().GetObject());
         Do(kOpenBox);
         Play().Wait(0.5f);
@@ -271,6 +292,7 @@ public: // the steps are listed by the tests
     {
         ExpectPrompt("Throw the empty box", {"Left click", "Tap", "RT"});
         EXPECT_FALSE(Driver::IsShown("Set a price for the packs")) << "the task list runs ahead of the prompt";
+        ExpectInSight(Scene::Find<InteractableTrashBin>()->GetObject());
         Play().Walk(Scene::Find<InteractableTrashBin>()->GetObject());
         Do(kBin);
         Play().Wait(kCameraTurn);
@@ -280,6 +302,7 @@ public: // the steps are listed by the tests
     void SetThePrice()
     {
         ExpectPrompt("Use the price tag", {"Left click", "Tap", "RT"});
+        ExpectInSight(TheCompartment().m_InteractablePriceTagList.front()->GetObject());
         Play().Walk(TheCompartment().m_InteractablePriceTagList.front()->GetObject());
         Do(kSetPrice);
         Play().Wait(0.5f);
@@ -296,6 +319,7 @@ public: // the steps are listed by the tests
     void OpenTheShop()
     {
         ExpectPrompt("Turn the sign", {"Left click", "Tap", "RT"});
+        ExpectInSight(Scene::Find<InteractableOpenCloseSign>()->GetObject());
         Play().Walk(Scene::Find<InteractableOpenCloseSign>()->GetObject());
         Do(kTurnSign);
         Play().Wait(kCameraTurn);
@@ -305,6 +329,7 @@ public: // the steps are listed by the tests
     void TakeTheCounter()
     {
         ExpectPrompt("Use the cash counter", {"Left click", "Tap", "RT"});
+        ExpectInSight(Counter().GetObject());
         Play().Walk(Counter().GetObject());
         Do(kTakeCounter);
         Play().Wait(1.2f);
@@ -335,6 +360,7 @@ public: // the steps are listed by the tests
         const float total = Counter().GetTotalScannedItemCost();
         const InteractableCustomerCash& card = HandOverPayment(true, total);
         Play().Wait(1); // the customer's arm comes up with it
+        ExpectInSight(Counter().m_UICashCounterScreen->GetObject());
         Play().Aim(card.GetObject());
         Do(kScan);
         Play().Step(3);
@@ -466,6 +492,48 @@ TEST_P(GuidedDayResumeTest, QuittingAtAnyStepNeverLeavesTheDayStuck)
     EXPECT_FALSE(TutorialHandler::IsGuiding()) << "the first checkout ends the lesson";
     EXPECT_EQ(StoredSettings::GetInt("EasyTutorial"), 1);
 }
+
+// At every screen shape, what each step of the lesson asks the player to use is in plain sight when the camera has
+// turned to it: no task list, prompt, toast or dialog lies over it.
+class GuidedDaySightTest : public FirstDayTest, public testing::WithParamInterface<Int2>
+{
+protected:
+    GuidedDaySightTest()
+    {
+        Application::SetScreenSize(GetParam());
+        m_ChecksSight = true;
+        StartNewShop();
+    }
+    Device Using() const override { return KeyboardAndMouse; }
+};
+
+TEST_P(GuidedDaySightTest, WhatEachStepPointsAtIsInPlainSight)
+{
+    FollowTheGuides();
+    NameTheShop();
+    OrderTheFirstBox();
+    for (const Step step :
+         {&FirstDayTest::TakeTheBox, &FirstDayTest::FillTheShelf, &FirstDayTest::BinTheBox, &FirstDayTest::SetThePrice,
+          &FirstDayTest::OpenTheShop, &FirstDayTest::TakeTheCounter, &FirstDayTest::ServeTheFirstCustomer})
+        (this->*step)();
+
+    // The album, opened after the lesson, lies clear of the task list.
+    Do({Key::F, PadButton::East, "Leave Counter"});
+    Play().Step(3);
+    CollectionBinderFlipAnimCtrl& binder = *InteractionPlayerController::Instance()->m_CollectionBinderFlipAnimCtrl;
+    Play().Tap(Key::C);
+    Play().WaitUntil([&] { return binder.IsBookOpen(); }, 2, "the binder to open");
+    Play().Wait(1.2f);
+    ExpectInSight(binder.GetObject());
+}
+
+std::string ShapeName(const testing::TestParamInfo<Int2>& info)
+{
+    return fmt::format("{}x{}", info.param.x, info.param.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenShapes, GuidedDaySightTest,
+                         testing::Values(Int2{1280, 720}, Int2{1024, 768}, Int2{2400, 1080}), ShapeName);
 
 INSTANTIATE_TEST_SUITE_P(AtEachStep, GuidedDayResumeTest, testing::Range(-1, 9)); // -1: during the walking guide
 

@@ -233,6 +233,31 @@ std::vector<VisibleText> VisibleTexts()
     return shown;
 }
 
+std::vector<std::string> ScreenCoversOver(const Rect& pixels)
+{
+    constexpr float kSliver = 0.15f; // of the area: a crosshair or the tip of a pointing hand hides nothing
+    constexpr float kSeenThrough = 0.3f;
+    const float area = pixels.Size().x * pixels.Size().y;
+    std::vector<std::string> over;
+    for (Canvas* canvas : PaintingOrder())
+    {
+        if (!canvas->IsOnScreen())
+            continue;
+        Walk::Over(*canvas, [&](const Placement& placement) {
+            const Ref<Label> label = ShownLabel(placement);
+            const Rect box = label ? label->TextRect(placement.rect) : placement.rect;
+            if (!label && PaintedOpacity(placement) < kSeenThrough)
+                return;
+            const std::optional<Rect> shown = ShownPart(*canvas, placement, box);
+            const Rect overlap = shown ? shown->Intersection(pixels) : Rect{};
+            if (overlap.IsEmpty() || overlap.Size().x * overlap.Size().y <= kSliver * area)
+                return;
+            over.push_back(label ? fmt::format("\"{}\"", label->ShownText()) : placement.box->GetObject().Name());
+        });
+    }
+    return over;
+}
+
 Vec2 FindPressPoint(std::string_view textOrObjectName)
 {
     std::vector<Candidate> candidates;

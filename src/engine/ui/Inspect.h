@@ -29,6 +29,10 @@ struct VisibleText
 // Every label on the screen, and every one in the world that is in view, less those wholly under an opaque panel.
 std::vector<VisibleText> VisibleTexts();
 
+// The panels, pictures and labels over the screen that hide more than a sliver of these pixels, by object name or, for
+// a label, its text in quotes, in painting order. A backdrop over the whole screen counts too.
+std::vector<std::string> ScreenCoversOver(const Rect& pixels);
+
 // Where to press the widget that shows this text or has this object name. Throws std::runtime_error, saying whether it
 // is missing, hidden or covered.
 Vec2 FindPressPoint(std::string_view textOrObjectName);

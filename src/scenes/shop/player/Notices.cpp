@@ -18,8 +18,10 @@ using Reason = ENotEnoughResourceText;
 
 constexpr float kLargestCrosshair = 48;
 constexpr int kToastLines = 3;
-constexpr float kToastTop = 150;
-constexpr float kWidestToast = 640;
+// Toasts stand in the top strip between the wallet and the clock, clear of whatever the player looks at below: the
+// till's figures, a sign, the album. A long one wraps rather than reach the wallet on a 4:3 screen.
+constexpr float kToastTop = 24;
+constexpr float kWidestToast = 440;
 constexpr float kToastFade = 0.3f;
 
 // What each refusal tells the player, as translation keys.
@@ -97,6 +99,7 @@ void BuildCrosshair(Object& parent)
     const ui::Node canvas = kit::ScreenCanvas(parent, "Crosshair", kit::kControlsOrder);
     auto& dot = canvas.Add<CenterDot>();
     dot.m_DotImage = kit::Picture(canvas, Vec2(kLargestCrosshair));
+    dot.m_DotImage->GetObject().SetName("Crosshair");
     dot.m_ColorList = {kWhite, kit::kGold, Rgb(0x5BE3D6), Rgb(0x7BE07B), Rgb(0xFF6B63), Rgb(0xF08BE0)};
     for (const std::string shape : {"crosshair/Dot", "crosshair/Ring", "crosshair/Cross"})
     {
