@@ -213,7 +213,10 @@ public: // the steps are listed by the tests
         Choose("Set Name");
         Play().Wait(0.5f);
         ExpectInSight(*TutorialManager::Instance()->m_ShopRenamer->m_ShopName->GetObject().Parent());
-        Choose("Confirm");
+        if (Using() == Gamepad) // pressing on, as from the steps before, keeps the name
+            Play().Tap(PadButton::South);
+        else
+            Choose("Confirm");
         Play().Step(3);
     }
 

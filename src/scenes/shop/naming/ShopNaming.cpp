@@ -77,10 +77,13 @@ void BuildScreens(ui::Node canvas, ShopRenamer& renamer)
     ui::Node confirm = Step(canvas, "NamingConfirm", "Is This the Name?", screen);
     renamer.m_ConfirmNameScreen = screen;
     kit::Text(confirm, "Look up at the sign. You can keep this name, or go back and change it.");
-    kit::ButtonRow(confirm,
-                   {{"Rename", renamer, &ShopRenamer::OnPressRenameButton, kit::Style::Plain, Icon::Pencil},
-                    {"Confirm", renamer, &ShopRenamer::OnPressConfirmShopName, kit::Style::Primary, Icon::Check}});
-    renamer.m_ControllerScreenUIExtension_ConfirmNameScreen = kit::PadGrid(*renamer.m_ConfirmNameScreen);
+    const RefList<ui::Button> answers = kit::ButtonRow(
+        confirm, {{"Rename", renamer, &ShopRenamer::OnPressRenameButton, kit::Style::Plain, Icon::Pencil},
+                  {"Confirm", renamer, &ShopRenamer::OnPressConfirmShopName, kit::Style::Primary, Icon::Check}});
+    // A pad starts on the way forward, so that pressing on through the naming never goes back to the entry.
+    ControllerScreenUIExtension& pad = kit::PadGrid(*renamer.m_ConfirmNameScreen);
+    pad.m_StartControllerButton = kit::PadStop(*answers.back());
+    renamer.m_ControllerScreenUIExtension_ConfirmNameScreen = pad;
 }
 
 } // namespace
