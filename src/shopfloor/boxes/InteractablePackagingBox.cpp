@@ -14,6 +14,8 @@ namespace
 constexpr float kThrowForce = 450;
 constexpr float kHandlingVolume = 0.6f;
 constexpr float kSetDownVolume = 0.3f;
+constexpr float kRestingSpeed = 0.05f;   // metres a second
+constexpr float kLookForRestEvery = 0.25f; // seconds
 
 } // namespace
 
@@ -21,6 +23,7 @@ void InteractablePackagingBox::OnCreate()
 {
     m_OriginalParent = GetObject().Parent();
     ShowAtRest(false);
+    SetPhysicsEnabled(!m_Rigidbody->IsKinematic() && m_BoxCollider->IsEnabled());
 }
 
 void InteractablePackagingBox::OnMouseButtonUp()
@@ -68,10 +71,23 @@ void InteractablePackagingBox::DropBox(bool isPlayer)
     m_ItemCompartment->SetIgnoreCull(false);
 }
 
-void InteractablePackagingBox::SetPhysicsEnabled(bool isEnable) const
+void InteractablePackagingBox::SetPhysicsEnabled(bool isEnable)
 {
     m_BoxCollider->SetEnabled(isEnable);
     m_Rigidbody->SetKinematic(!isEnable);
+    m_Settling.Stop();
+    m_FloorCutOut->SetEnabled(false);
+    if (isEnable)
+        m_Settling = Run(CutOutOnceAtRest());
+}
+
+// Cutting the walkable area while the box still falls or slides would rebuild it at every step of the way.
+Sequence InteractablePackagingBox::CutOutOnceAtRest()
+{
+    do
+        co_await Seconds(kLookForRestEvery);
+    while (glm::length(m_Rigidbody->Velocity()) > kRestingSpeed);
+    m_FloorCutOut->SetEnabled(true);
 }
 
 void InteractablePackagingBox::StartMoveObject()

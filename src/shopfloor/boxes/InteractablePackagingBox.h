@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/anim/ClipPlayer.h"
+#include "engine/nav/NavBox.h"
 #include "engine/physics/RigidBody.h"
 #include "shopfloor/objects/InteractableObject.h"
 #include "shopfloor/shelves/ShelfCompartment.h"
@@ -17,7 +18,8 @@ public:
     void ThrowBox(bool isPlayer);
     void DropBox(bool isPlayer);
     bool IsHeld() const { return m_IsBeingHold; }
-    void SetPhysicsEnabled(bool isEnable) const;
+    // A box that lies free falls and tumbles; once it has come to rest, people's paths go round it.
+    void SetPhysicsEnabled(bool isEnable);
 
     // What its holder does with it. The target is the compartment aimed at, if any.
     virtual void OnPressOpenBox() = 0;
@@ -30,6 +32,7 @@ public:
 
     Required<ShelfCompartment> m_ItemCompartment{*this, "m_ItemCompartment"}; // a furniture box's has only tags
     Required<RigidBody> m_Rigidbody{*this, "m_Rigidbody"};
+    Required<NavBox> m_FloorCutOut{*this, "m_FloorCutOut"}; // on while it lies at rest
     Vec3 m_BoxPhysicsDimension; // how far it keeps from walls (x) and floors (y) while being set down
 
     // At rest m_StaticMesh shows one of two meshes. A model with hinged flaps takes over for "Open" and "Close".
@@ -48,11 +51,13 @@ protected:
     void ShowAtRest(bool isOpen) const;
 
 private:
+    Sequence CutOutOnceAtRest();
     void StepMove() override;
     void OnPlacedMovedObject() override;
     void PlayPlaceMoveObjectSFX() override;
 
     Ref<Object> m_OriginalParent;
+    SequenceHandle m_Settling;
 };
 
 } // namespace foil

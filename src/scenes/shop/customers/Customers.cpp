@@ -139,7 +139,9 @@ Customer& BuildCustomer(Object& root, bool isFemale)
     customer.m_Speed = 1.05f;
     customer.m_RotationLerpSpeed = 6;
     customer.m_Seeker = root.Add<PathFinder>();
-    root.Add<Collider>(Vec3(0.5f, 1.7f, 0.4f), kUp * 0.85f);
+    // Aims, queues and doors find the body, but it shoves nothing about: boxes and goods on the floor are walked
+    // around, as their cut-outs of the walkable area ask.
+    root.Add<Collider>(Vec3(0.5f, 1.7f, 0.4f), kUp * 0.85f).SetTrigger(true);
 
     CC::CharacterCustomization& look = CustomerBody(isFemale).Spawn(root);
     customer.m_CharacterCustom = look;
