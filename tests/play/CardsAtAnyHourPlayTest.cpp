@@ -1,13 +1,17 @@
+#include "bench/Sweep.h"
 #include "cards/binder/CollectionBinderFlipAnimCtrl.h"
 #include "cards/opening/CardOpeningSequence.h"
 #include "cards/world/Card3dUIGroup.h"
 #include "cards/world/InteractableCard3d.h"
+#include "engine/physics/Walker.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "framework/state/CPlayerData.h"
+#include "scenes/shop/place/FloorPlan.h"
 #include "shopfloor/daylight/LightManager.h"
 #include "shopfloor/items/ItemSpawnManager.h"
 #include "shopfloor/player/InteractionPlayerController.h"
+#include "shopfloor/player/LookCameraController.h"
 #include "support/KeyHints.h"
 #include "support/PlayTest.h"
 
@@ -100,7 +104,30 @@ std::string ViewName(const testing::TestParamInfo<View>& info)
     return kNames[static_cast<int>(info.param)];
 }
 
-class CardsAtAnyHourPlayTest : public PlayTest, public testing::WithParamInterface<View>
+// A shop in the morning, which the clock can take to nine in the evening.
+class EveningTest : public PlayTest
+{
+protected:
+    // The night's light, a moment before closing: at 21:00 the next-day prompt comes up over the held cards.
+    void RunToNine()
+    {
+        constexpr float kNearlyNine = 20 + 58.0f / 60;
+        CPlayerData::Data().m_IsShopOnceOpen = true;
+        LightManager& clock = *LightManager::Instance();
+        clock.m_TimerLerpSpeed = 60;
+        Play().WaitUntil([&clock] { return clock.GetHour() >= kNearlyNine; }, 30, "nine in the evening");
+        clock.m_TimerLerpSpeed = 0;
+        Play().Wait(0.2f);
+    }
+
+    static void Keep(const Bitmap& picture, const std::string& name)
+    {
+        if (const char* folder = std::getenv("FOILHOUSE_SHOTS"))
+            std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary) << EncodePng(picture);
+    }
+};
+
+class CardsAtAnyHourPlayTest : public EveningTest, public testing::WithParamInterface<View>
 {
 protected:
     CardsAtAnyHourPlayTest() { Start("early"); }
@@ -138,18 +165,6 @@ protected:
         for (int tap = 0; tap < 120 && Opening().StateIndex() < 2; ++tap)
             Play().Tap(kUse.key);
         ASSERT_GE(Opening().StateIndex(), 2) << "the pack would not tear";
-    }
-
-    // The night's light, a moment before closing: at 21:00 the next-day prompt comes up over the held cards.
-    void RunToNine()
-    {
-        constexpr float kNearlyNine = 20 + 58.0f / 60;
-        CPlayerData::Data().m_IsShopOnceOpen = true;
-        LightManager& clock = *LightManager::Instance();
-        clock.m_TimerLerpSpeed = 60;
-        Play().WaitUntil([&clock] { return clock.GetHour() >= kNearlyNine; }, 30, "nine in the evening");
-        clock.m_TimerLerpSpeed = 0;
-        Play().Wait(0.2f);
     }
 
     void WaitForState(int state)
@@ -212,10 +227,7 @@ protected:
                 if (const std::optional<Rect> face = FaceOnScreen(*card, picture.Size()))
                     faces.push_back(*face);
         EXPECT_FALSE(faces.empty()) << "no card in view " << hour;
-        if (const char* folder = std::getenv("FOILHOUSE_SHOTS"))
-            std::ofstream(std::filesystem::path(folder) / fmt::format("{}-{}.png", ViewName({GetParam(), 0}), hour),
-                          std::ios::binary)
-                << EncodePng(picture);
+        Keep(picture, fmt::format("{}-{}", ViewName({GetParam(), 0}), hour));
         return LookOf(picture, faces);
     }
 };
@@ -253,6 +265,62 @@ INSTANTIATE_TEST_SUITE_P(Views, CardsAtAnyHourPlayTest,
                          testing::Values(View::PackReveal, View::PackSummary, View::HeldCards, View::CloseUp,
                                          View::Album),
                          ViewName);
+
+// The starting shop, where a new player spends the first evenings. (In the late shop, the crowd walks into so many
+// views that it decides their brightness more than the light does.)
+class ShopAtNightPlayTest : public EveningTest
+{
+protected:
+    ShopAtNightPlayTest() { Start("early"); }
+
+    // The brightness of every view, in order.
+    std::vector<float> LookAround(std::span<const bench::SweepView> views, std::string_view hour)
+    {
+        Walker& walker = *Scene::Find<Walker>();
+        LookCameraController& look = *Scene::Find<LookCameraController>();
+        std::vector<float> brightness;
+        for (const bench::SweepView& view : views)
+        {
+            walker.GetObject().SetPosition(view.feet);
+            look.SetRotationAngles(view.pitch, view.yaw);
+            Play().Step(2);
+            const Bitmap picture = Renderer::Capture();
+            Keep(picture, fmt::format("Shop-{}-{}", hour, brightness.size()));
+            brightness.push_back(LookOf(picture, {Rect{{0, 0}, Vec2(picture.Size())}}).brightness);
+        }
+        return brightness;
+    }
+};
+
+// The shop's lamps make up for the sun: from anywhere in the shop, looking in from its glass front, which shows the
+// street, the shop with its lamps on at nine is as bright as in the morning sun with them off.
+TEST_F(ShopAtNightPlayTest, WithItsLampsOnAtNineTheShopIsAsBrightAsInTheMorning)
+{
+    constexpr float kSpacing = 1.5f;
+    constexpr float kPitch = 10;
+    constexpr float kInward[] = {225, 270, 315};
+    const std::vector<Vec3> points =
+        bench::StandablePoints(std::array{plan::kStartingShop}, kSpacing, Scene::Find<Walker>()->GetCollider());
+    ASSERT_GT(points.size(), 8u);
+    std::vector<bench::SweepView> views;
+    for (const Vec3& feet : points)
+        for (const float yaw : kInward)
+            views.push_back({feet, yaw, kPitch});
+
+    const std::vector<float> morning = LookAround(views, "morning");
+    RunToNine();
+    LightManager::Instance()->ToggleShopLight();
+    const std::vector<float> night = LookAround(views, "night-lamps-on");
+    std::vector<float> shares;
+    for (size_t i = 0; i < views.size(); ++i)
+        shares.push_back(night[i] / morning[i]);
+    const auto [least, most] = std::ranges::minmax_element(shares);
+    const bench::SweepView& darkest = views[least - shares.begin()];
+    RecordProperty("least", fmt::format("{:.2f}", *least));
+    RecordProperty("most", fmt::format("{:.2f}", *most));
+    EXPECT_GE(*least, 1 - kAlike) << "at " << darkest.feet.x << ", " << darkest.feet.z << " looking " << darkest.yaw;
+    EXPECT_LE(*most, 1 + kAlike);
+}
 
 } // namespace
 } // namespace foil

@@ -25,6 +25,7 @@ constexpr float kMorningExposure = 1.45f;
 constexpr float kNightExposure = 0.12f;
 constexpr Color kNightTint = Rgb(0xE0D0F0);
 constexpr Rect kOutdoors{{kFront, -30}, {30, 50}};
+constexpr float kLampBounce = 0.3f;
 
 struct Rig
 {
@@ -62,6 +63,9 @@ Object& BuildShopLights(Object& parent)
             AddLamp(group, Cell{column, row}.Center() + kUp * kDoorHeight, 0.36f, 2.7f, kBuilding);
     const Rect spill{{kFront - 1, kStartingShop.min.y}, {kFront + 2.2f, kStartingShop.max.y}};
     AddArea(group, spill, kLampLight, 0.6f, 3, kOutdoors);
+    // What the lamps throw back off the walls and floor, in place of the daylight's: with them on, the shop at night
+    // is about as bright as on a morning with them off.
+    AddArea(group, kBuilding, kLampLight, kLampBounce, 2.5f, kBuilding);
     return group;
 }
 
