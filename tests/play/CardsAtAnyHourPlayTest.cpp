@@ -1,9 +1,12 @@
 #include "bench/Sweep.h"
 #include "cards/binder/CollectionBinderFlipAnimCtrl.h"
 #include "cards/opening/CardOpeningSequence.h"
+#include "cards/ui/CardUI.h"
 #include "cards/world/Card3dUIGroup.h"
+#include "cards/world/Card3dUISpawner.h"
 #include "cards/world/InteractableCard3d.h"
 #include "engine/physics/Walker.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "framework/state/CPlayerData.h"
@@ -265,6 +268,37 @@ INSTANTIATE_TEST_SUITE_P(Views, CardsAtAnyHourPlayTest,
                          testing::Values(View::PackReveal, View::PackSummary, View::HeldCards, View::CloseUp,
                                          View::Album),
                          ViewName);
+
+class CardsInTheWorldPlayTest : public EveningTest
+{
+protected:
+    CardsInTheWorldPlayTest() { Start("early"); }
+};
+
+// Cards in the world keep the night's dimming: a card put down from the hands, even right before the eye, is dim at
+// night with the lamps off, and bright again once taken up.
+TEST_F(CardsInTheWorldPlayTest, ACardPutDownFromTheHandsTakesTheNightAgain)
+{
+    RunToNine();
+    const Ref<Card3dUIGroup> card = Card3dUISpawner::GetCardUI();
+    card->m_CardUI->SetCardUI(BinderBook::Of(ECardExpansionType::Brinzolt).CardAt(0));
+    const Object& eye = Camera::Main()->GetObject();
+    Object& table = Object::Create("Table");
+    table.SetPose(eye.Position() + eye.Forward() * 0.35f, eye.Rotation());
+    Object& hand = *Player().m_HoldCardPosList.at(0);
+    const auto brightnessAt = [&](Object& place) {
+        card->SmoothLerpToTransform(place, place, true);
+        Play().Wait(1.5f);
+        card->GetObject().SetPose(table.Position(), table.Rotation()); // the same pixels, held or not
+        const Bitmap picture = Renderer::Capture();
+        return LookOf(picture, {*FaceOnScreen(*card, picture.Size())}).brightness;
+    };
+
+    const float held = brightnessAt(hand);
+    const float putDown = brightnessAt(table);
+    EXPECT_LT(putDown, held / 2);
+    EXPECT_NEAR(brightnessAt(hand), held, held * kAlike);
+}
 
 // The starting shop, where a new player spends the first evenings. (In the late shop, the crowd walks into so many
 // views that it decides their brightness more than the light does.)
