@@ -128,6 +128,7 @@ void BeginCanvas(const View& view, WorldPainter::Canvas& canvas)
 void WorldPainter::Stage::Clear()
 {
     solid.clear();
+    solidInViewingLight.clear();
     seeThrough.clear();
     outlined.clear();
     outlineRims.clear();
@@ -302,7 +303,7 @@ void WorldPainter::FindVisuals(const Camera& camera, const View& view)
             if (part.material->IsSeeThrough())
                 stage.seeThrough.emplace_back(part).depth = view.DepthOf(place.center);
             else
-                stage.solid.push_back(part);
+                (place.isViewingLit ? stage.solidInViewingLight : stage.solid).push_back(part);
             if (isOutlined)
                 stage.outlined.push_back(part);
         }
@@ -381,16 +382,12 @@ void WorldPainter::LightMeshes(const View& view, bool isViewingLit)
 void WorldPainter::DrawSolids(Stage& stage, const View& view)
 {
     glDisable(GL_BLEND);
-    const auto viewed =
-        std::ranges::stable_partition(stage.solid, [](const MeshDraw& draw) { return !draw.placement->isViewingLit; });
-    std::vector<MeshDraw> viewingLit(viewed.begin(), viewed.end());
-    stage.solid.erase(viewed.begin(), viewed.end());
     m_Meshes.AddInBestOrder(stage.solid);
     m_Meshes.Flush();
-    if (viewingLit.empty())
+    if (stage.solidInViewingLight.empty())
         return;
     LightMeshes(view, true);
-    m_Meshes.AddInBestOrder(viewingLit);
+    m_Meshes.AddInBestOrder(stage.solidInViewingLight);
     LightMeshes(view, false);
 }
 

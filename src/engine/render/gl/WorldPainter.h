@@ -49,12 +49,16 @@ private:
     struct Stage
     {
         std::vector<MeshDraw> solid;
-        std::vector<MeshDraw> seeThrough;
+        std::vector<MeshDraw> solidInViewingLight;
+        std::vector<MeshDraw> seeThrough; // both lights, told apart by their placement
         std::vector<MeshDraw> outlined;
         std::vector<MeshDraw> outlineRims; // the same at their coarsest, for the copies that make the rim
         std::vector<FlatDraw> flats;
 
-        bool IsEmpty() const { return solid.empty() && seeThrough.empty() && flats.empty(); }
+        bool IsEmpty() const
+        {
+            return solid.empty() && solidInViewingLight.empty() && seeThrough.empty() && flats.empty();
+        }
         void Clear();
     };
 
