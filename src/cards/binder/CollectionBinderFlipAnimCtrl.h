@@ -58,6 +58,7 @@ public:
     bool IsShown() const { return m_IsInViewCardAlbumMode; }
     bool IsBookOpen() const { return m_IsBookOpen; }
     bool IsHoldingCardCloseUp() const { return m_IsHoldingCardCloseUp; }
+    Ref<InteractableCard3d> CloseUpCard() const { return m_CurrentSpawnedInteractableCard3d; }
 
     // The player's actions, and the aimable cards' reports.
     void OnMouseButtonUp();

@@ -4,6 +4,7 @@
 #include "cards/world/Card3dUISpawner.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
 #include "framework/tables/DataTables.h"
@@ -51,8 +52,23 @@ void Card3dUIGroup::OnCreate()
 void Card3dUIGroup::OnStart()
 {
     Card3dUISpawner::AddCardToManager(*this);
-    if (const Ref<LightManager> light = LightManager::Existing())
-        m_CardUI->SetBrightness(light->GetBrightness());
+    FollowLight();
+}
+
+bool Card3dUIGroup::IsUnderViewingLight() const
+{
+    return ViewingLight::Holds(GetObject());
+}
+
+void Card3dUIGroup::SetWorldBrightness(float brightness)
+{
+    m_CardUI->SetBrightness(IsUnderViewingLight() ? 1 : brightness);
+}
+
+void Card3dUIGroup::FollowLight()
+{
+    const Ref<LightManager> light = LightManager::Existing();
+    SetWorldBrightness(light ? light->GetBrightness() : 1);
 }
 
 void Card3dUIGroup::SetVisibility(bool isVisible)
@@ -89,6 +105,7 @@ void Card3dUIGroup::SmoothLerpToTransform(Ref<Object> targetTransform, Ref<Objec
     m_UpTimer = ignoreUpForce ? kHopEnds : 0; // so that not even the first frame rises
     m_Accelration = 0;
     GetObject().SetParent(targetParent);
+    FollowLight();
     m_StartPos = GetObject().Position();
     m_StartRot = GetObject().Rotation();
     m_StartScale = GetObject().LocalScale();

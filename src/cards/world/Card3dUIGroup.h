@@ -32,6 +32,11 @@ public:
     float m_UpLerpHeight = 0.1f;
 
     void SetVisibility(bool isVisible);
+    // A card in the world takes the world's brightness. One under a viewing light is held up to be looked at, and reads
+    // as by day at any hour; its holder calls FollowLight whenever it puts the card elsewhere.
+    void SetWorldBrightness(float brightness);
+    void FollowLight();
+    bool IsUnderViewingLight() const;
     void SetCardCountText(int count);
     void SetCardCountTextVisibility(bool isVisible);
     void ActivateCard() { m_IsActive = true; }

@@ -85,6 +85,7 @@ void Card3dUISpawner::DisableCard(Card3dUIGroup& card3dUI)
     Object& card = card3dUI.GetObject();
     if (spawner)
         card.SetParent(spawner->GetObject());
+    card3dUI.FollowLight();
     card.SetLocalPosition(Vec3(0));
     card.SetLocalRotation(kNoRotation);
     card3dUI.SetVisibility(false);
@@ -109,7 +110,7 @@ void Card3dUISpawner::SetAllCardUIBrightness(float brightness)
     if (const Ref<Card3dUISpawner> spawner = Existing())
         for (const Ref<Card3dUIGroup>& card : spawner->m_AllCard3dUIList)
             if (card && card->m_CardUI)
-                card->m_CardUI->SetBrightness(brightness);
+                card->SetWorldBrightness(brightness);
 }
 
 void Card3dUISpawner::UpdateSimplifyCardDistance()

@@ -124,7 +124,10 @@ void InteractableCard3d::OnLateFrame()
     Object& face = m_Card3dUI->GetObject();
     // Under the same parent, so that a card in the hands is drawn with the hands.
     if (face.Parent() != self.Parent())
+    {
         face.SetParent(self.Parent());
+        m_Card3dUI->FollowLight(); // in the hands or back in the world
+    }
     face.SetPose(self.Position(), self.Rotation());
     if (!m_IsLerpingCardRot)
         return;

@@ -54,6 +54,19 @@ public:
     std::optional<Rect> m_Room;
 };
 
+// Everything below this component's object is lit as in a studio, evenly from the viewer's upper left, in place of
+// the scene's sun, lamps and shadows: for what is held up to be looked at, which must read alike at any hour. It
+// follows re-parenting.
+class ViewingLight : public Listed<ViewingLight>
+{
+public:
+    static bool Holds(const Object& object)
+    {
+        return std::ranges::any_of(Live(),
+                                   [&](const ViewingLight* root) { return object.IsWithin(root->GetObject()); });
+    }
+};
+
 // The sky and the air of a scene, and where its shadows fall. The one enabled last counts.
 class Environment : public Listed<Environment>
 {

@@ -1,6 +1,7 @@
 #include "engine/render/Visual.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 
 namespace foil
 {
@@ -43,12 +44,20 @@ const Bounds& Visual::WorldBounds()
     return m_Placement.bounds;
 }
 
-const Visual::Placement& Visual::GetPlacement(int foregroundRevision)
+int Visual::HoldersRevision()
+{
+    return Foreground::LiveRevision() + ViewingLight::LiveRevision(); // both only ever grow
+}
+
+const Visual::Placement& Visual::GetPlacement(int holdersRevision)
 {
     if (m_IsStale)
         Refresh();
-    if (std::exchange(m_ForegroundRevision, foregroundRevision) != foregroundRevision)
+    if (std::exchange(m_HoldersRevision, holdersRevision) != holdersRevision)
+    {
         m_Placement.isInForeground = Foreground::Holds(GetObject());
+        m_Placement.isViewingLit = ViewingLight::Holds(GetObject());
+    }
     return m_Placement;
 }
 
@@ -56,7 +65,7 @@ void Visual::OnEnable()
 {
     Listed::OnEnable();
     m_IsStale = true;
-    m_ForegroundRevision = -1;
+    m_HoldersRevision = -1;
 }
 
 void Visual::OnMoved()

@@ -47,10 +47,13 @@ public:
         Bounds bounds;
         bool isMirrored = false;
         bool isInForeground = false;
+        bool isViewingLit = false;       // below a ViewingLight
         std::int64_t lastMoveFrame = -1; // -1: not since it was first drawn
     };
 
-    const Placement& GetPlacement(int foregroundRevision);
+    // Changes whenever a Foreground or a ViewingLight comes or goes.
+    static int HoldersRevision();
+    const Placement& GetPlacement(int holdersRevision);
     const Material* MaterialOfPart(int part) const;
     // The shape at a size on screen; none for one that has a single part and is made anew for each picture.
     virtual const Mesh* MeshAt(float /*shareOfScreen*/) const { return nullptr; }
@@ -65,13 +68,13 @@ protected:
 
     void OnEnable() override;
     void OnMoved() override;
-    void OnRearranged() override { m_ForegroundRevision = -1; }
+    void OnRearranged() override { m_HoldersRevision = -1; }
 
 private:
     void Refresh();
 
     bool m_IsStale = true;
-    int m_ForegroundRevision = -1;
+    int m_HoldersRevision = -1;
     std::int64_t m_MoveFrame = 0;
     Placement m_Placement;
     std::vector<MaterialPtr> m_Materials;

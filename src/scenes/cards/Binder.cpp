@@ -7,6 +7,7 @@
 #include "cards/world/InteractableCard3d.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -344,8 +345,10 @@ void BuildOverlay(CollectionBinderFlipAnimCtrl& binder)
 void BuildCollectionBinder(InteractionPlayerController& player)
 {
     const Object::Wiring wiring;
-    // In the world, where it stays put while the player looks about it; only the close-up card is in the hands.
+    // In the world, where it stays put while the player looks about it; only the close-up card is in the hands. It is
+    // lit for looking at, whatever the hour.
     Object& root = Object::Create("CollectionBinder");
+    root.Add<ViewingLight>();
     auto& binder = root.Add<CollectionBinderFlipAnimCtrl>();
     Object& shown = root.AddChild("ShowHide");
     binder.m_ShowHideAnim = shown.Add<ClipPlayer>(ShowHideClips());

@@ -3,6 +3,7 @@
 #include "cards/opening/CardOpeningSequence.h"
 #include "cards/opening/CardOpeningSequenceUI.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -12,7 +13,8 @@
 #include "shopfloor/player/CameraFOVControl.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 
-// The stage hangs from the hands, at a view of 40 degrees: everything on it is drawn over the darkened world.
+// The stage hangs from the hands, at a view of 40 degrees: everything on it is drawn over the darkened world, in a
+// viewing light of its own, so that the cards read alike at any hour.
 // The pack stands in front of the stack of cards, which waits inside it with the backs to the player.
 namespace foil
 {
@@ -223,6 +225,7 @@ void BuildPackOpening(InteractionPlayerController& player)
 {
     const Object::Wiring wiring;
     Object& stage = player.m_CameraFOVController->m_PosLocScalerGrp->AddChild("PackOpening", kStage);
+    stage.Add<ViewingLight>();
     auto& opening = stage.Add<CardOpeningSequence>();
     BuildPack(opening, stage);
     BuildCards(opening, stage);

@@ -370,16 +370,47 @@ TEST_F(RendererTest, SeeThroughThingsAreSortedAndTheForegroundIsOverAll)
     EXPECT_THAT(SeenAt({}), Looks(Rgb(0x808000)));
 }
 
+// What is held up to be looked at keeps its look however the scene's light changes, until it is put back in the world.
+TEST_F(RendererTest, WhatIsBelowAViewingLightLooksTheSameInDaylightAndInTheDark)
+{
+    Object& sun = At({});
+    sun.SetRotation(Euler(30, 20, 0));
+    Light& sunlight = sun.Add<Light>(Light::Kind::Sun, kWhite, 1.5f);
+    sunlight.m_Shadows = Shadows::Soft;
+    Light& sky = At({}).Add<Light>(Light::Kind::Ambient, kWhite, 0.5f);
+    Object& viewer = At({}).Add<ViewingLight>().GetObject();
+    Object& held = Cube({-1, 0, 0}, Material::Lit()).GetObject();
+    held.SetParent(viewer);
+    Cube({1, 0, 0}, Material::Lit());
+    const Vec3 heldFace{-1, 0, -0.5f};
+    const Vec3 worldFace{1, 0, -0.5f};
+    const Color byDay = SeenAt(heldFace);
+    const float worldByDay = SeenAt(worldFace).r;
+    EXPECT_GT(byDay.r, 0.4f);
+
+    sunlight.m_Intensity = 0.05f;
+    sky.m_Intensity = 0.05f;
+    EXPECT_THAT(SeenAt(heldFace), Looks(byDay));
+    EXPECT_LT(SeenAt(worldFace).r, worldByDay / 2);
+    held.SetParent({});
+    EXPECT_LT(SeenAt(heldFace).r, byDay.r / 2);
+}
+
 // Behind the camera when drawing is made ready, so never drawn before it turns round: a lit, printed cube in the sun's
-// shadows, a see-through one, an outlined one and a sign. Its first sight then compiles nothing.
+// shadows, another below a viewing light, a see-through one, an outlined one and a sign. Its first sight then compiles
+// nothing.
 TEST_F(RendererTest, AfterPreparingTheFirstSightOfAnythingLinksNoProgram)
 {
     Object& sun = At({});
     sun.SetRotation(Euler(45, 0, 0));
     sun.Add<Light>(Light::Kind::Sun).m_Shadows = Shadows::Soft;
+    At({0, 2, 0}).Add<Light>(Light::Kind::Lamp);
     Renderer::Capture();
     Cube({0, 0, -8}, Material::Lit(kWhite, MarkedTexture()));
     Cube({1.5f, 0, -8}, Material::Transparent(kRed.WithAlpha(0.5f)));
+    Cube({0, -1.5f, -8}, Material::Lit(kWhite, MarkedTexture()))
+        .GetObject()
+        .SetParent(At({}).Add<ViewingLight>().GetObject());
     Cube({-1.5f, 0, -8}, Material::Unlit(kBlue)).OwnMaterial()->SetFloat("_Outline", 8);
     At({0, 1.5f, -8}).Add<Sign>(Sign::Space::World, Rect{Vec2(-0.5f), Vec2(0.5f)}, MarkedTexture()).m_IsSeenFromBehind =
         true;

@@ -55,18 +55,20 @@ void Lighting::Prepare(const View& view, bool usesStudioLight, MeshPainter& pain
     if (m_Environment)
         m_Uniforms.haze = {Vec3(ToVec4(m_Environment->m_Horizon)) * SkyFilter(*m_Environment), 0};
 
+    m_ViewingUniforms = m_Uniforms;
+    UseStudioLight(view, m_ViewingUniforms);
     if (usesStudioLight || Light::Live().empty())
-        UseStudioLight(view);
+        UseStudioLight(view, m_Uniforms);
     else
         UseSceneLights(view, painter);
 }
 
-void Lighting::UseStudioLight(const View& view)
+void Lighting::UseStudioLight(const View& view, ViewUniforms& uniforms)
 {
-    m_Uniforms.skyLight = {0.62f, 0.63f, 0.68f, 0};
-    m_Uniforms.groundLight = {0.42f, 0.38f, 0.36f, 0};
-    m_Uniforms.toSun = {view.rotation * Normalized({-0.5f, 0.65f, -0.6f}), 0};
-    m_Uniforms.sunLight = {0.72f, 0.68f, 0.6f, 0};
+    uniforms.skyLight = {0.62f, 0.63f, 0.68f, 0};
+    uniforms.groundLight = {0.42f, 0.38f, 0.36f, 0};
+    uniforms.toSun = {view.rotation * Normalized({-0.5f, 0.65f, -0.6f}), 0};
+    uniforms.sunLight = {0.72f, 0.68f, 0.6f, 0};
 }
 
 void Lighting::UseSceneLights(const View& view, MeshPainter& painter)

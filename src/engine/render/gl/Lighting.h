@@ -20,9 +20,12 @@ public:
 
     ViewUniforms m_Uniforms;
     unsigned m_MeshOptions = 0;
+    // For what is below a ViewingLight: the studio's light, without shadows or lamps.
+    ViewUniforms m_ViewingUniforms;
+    static constexpr unsigned kViewingMeshOptions = 0;
 
 private:
-    void UseStudioLight(const View& view);
+    static void UseStudioLight(const View& view, ViewUniforms& uniforms);
     void UseSceneLights(const View& view, MeshPainter& painter);
 
     const Environment* m_Environment = nullptr;

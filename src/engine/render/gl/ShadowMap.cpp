@@ -176,10 +176,10 @@ View ShadowMap::SunView(Quat sunRotation) const
 ShadowMap::Casters ShadowMap::FindCasters(const View& sun, const View& camera)
 {
     Casters casters;
-    const int foregroundRevision = Foreground::LiveRevision();
+    const int holdersRevision = Visual::HoldersRevision();
     for (Visual* visual : Visual::Live())
     {
-        const Visual::Placement& place = visual->GetPlacement(foregroundRevision);
+        const Visual::Placement& place = visual->GetPlacement(holdersRevision);
         if (place.radius < kSmallestCaster || !visual->m_CastsShadow || place.isInForeground || !sun.Sees(place.bounds))
             continue;
 

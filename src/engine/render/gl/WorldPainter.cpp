@@ -128,6 +128,7 @@ void BeginCanvas(const View& view, WorldPainter::Canvas& canvas)
 void WorldPainter::Stage::Clear()
 {
     solid.clear();
+    solidInViewingLight.clear();
     seeThrough.clear();
     outlined.clear();
     outlineRims.clear();
@@ -159,22 +160,23 @@ void WorldPainter::Draw(const Camera& camera, Int2 size, Canvas& canvas, Rendere
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
-    m_Meshes.Begin(view, m_Lighting.m_Uniforms, m_Lighting.m_MeshOptions);
+    m_IsViewingLit = true;
+    LightMeshes(view, false);
     m_Flats.Begin(view.m_ViewProjection);
 
-    DrawSolids(m_World);
+    DrawSolids(m_World, view);
     if (camera.m_ShowsSky)
         m_Lighting.DrawSky(view);
     if (!camera.m_UsesStudioLight)
         DrawContactShadows(camera, view);
     DrawOutlines(m_World, view);
-    DrawSeeThrough(m_World, canvas);
+    DrawSeeThrough(m_World, view, canvas);
     if (!m_Foreground.IsEmpty())
     {
         glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        DrawSolids(m_Foreground);
+        DrawSolids(m_Foreground, view);
         DrawOutlines(m_Foreground, view);
-        DrawSeeThrough(m_Foreground, canvas);
+        DrawSeeThrough(m_Foreground, view, canvas);
     }
     glDisable(GL_DEPTH_TEST);
     if (!canvas.isMultisampled)
@@ -201,11 +203,11 @@ void WorldPainter::Rehearse(const Camera& camera, Int2 size, Canvas& canvas)
 }
 
 // Each look of everything shown, as the solid or see-through pass draws it, lit as now and as when the sun casts no
-// shadows (at night, or under clouds); and the rims of outlines.
+// shadows (at night, or under clouds), and what is below a viewing light as it lights it; and the rims of outlines.
 void WorldPainter::RehearseMeshes(const Camera& camera, const View& view, const Canvas& canvas)
 {
     constexpr float kNearestLook = 1;
-    const int foregroundRevision = Foreground::LiveRevision();
+    const int holdersRevision = Visual::HoldersRevision();
     std::vector<MeshDraw> solid;
     std::vector<MeshDraw> seeThrough;
     std::vector<MeshDraw> parts;
@@ -213,7 +215,7 @@ void WorldPainter::RehearseMeshes(const Camera& camera, const View& view, const 
     for (Visual* visual : Visual::Live())
     {
         // Even one with nothing to show yet, such as particles before the first is sent out.
-        const Visual::Placement& place = visual->GetPlacement(foregroundRevision);
+        const Visual::Placement& place = visual->GetPlacement(holdersRevision);
         if (!IsShownBy(camera, visual->GetObject()))
             continue;
         for (const float share : {kNearestLook, kRimShareOfScreen})
@@ -238,6 +240,17 @@ void WorldPainter::RehearseMeshes(const Camera& camera, const View& view, const 
         m_Meshes.Rehearse(seeThrough);
         EndSeeThrough();
     }
+    const auto isViewingLit = [](const MeshDraw& draw) { return draw.placement->isViewingLit; };
+    std::vector<MeshDraw> viewingLit;
+    std::ranges::copy_if(solid, std::back_inserter(viewingLit), isViewingLit);
+    m_Meshes.Begin(view, m_Lighting.m_ViewingUniforms, Lighting::kViewingMeshOptions);
+    glDisable(GL_BLEND);
+    m_Meshes.Rehearse(viewingLit);
+    viewingLit.clear();
+    std::ranges::copy_if(seeThrough, std::back_inserter(viewingLit), isViewingLit);
+    BeginSeeThrough(canvas);
+    m_Meshes.Rehearse(viewingLit);
+    EndSeeThrough();
     if (!hasOutlines || solid.empty())
         return;
     m_Meshes.Begin(view, m_Lighting.m_Uniforms, kMeshSilhouette);
@@ -264,13 +277,13 @@ void WorldPainter::RehearseFlats(const View& view, const Canvas& canvas)
 
 void WorldPainter::FindVisuals(const Camera& camera, const View& view)
 {
-    const int foregroundRevision = Foreground::LiveRevision();
+    const int holdersRevision = Visual::HoldersRevision();
     std::vector<MeshDraw> parts;
     for (Visual* visual : Visual::Live())
     {
         if (visual->m_OnlyCasts)
             continue;
-        const Visual::Placement& place = visual->GetPlacement(foregroundRevision);
+        const Visual::Placement& place = visual->GetPlacement(holdersRevision);
         if (place.radius < 0 || !view.Sees(place.bounds) ||
             (!place.isInForeground && (!m_Zones.Sees(place.bounds) || m_Occlusion.Hides(place.bounds))))
             continue;
@@ -290,7 +303,7 @@ void WorldPainter::FindVisuals(const Camera& camera, const View& view)
             if (part.material->IsSeeThrough())
                 stage.seeThrough.emplace_back(part).depth = view.DepthOf(place.center);
             else
-                stage.solid.push_back(part);
+                (place.isViewingLit ? stage.solidInViewingLight : stage.solid).push_back(part);
             if (isOutlined)
                 stage.outlined.push_back(part);
         }
@@ -354,11 +367,28 @@ void WorldPainter::PaintNearestUnpainted()
     }
 }
 
-void WorldPainter::DrawSolids(Stage& stage)
+void WorldPainter::LightMeshes(const View& view, bool isViewingLit)
+{
+    if (std::exchange(m_IsViewingLit, isViewingLit) == isViewingLit)
+        return;
+    m_Meshes.Flush();
+    if (isViewingLit)
+        m_Meshes.Begin(view, m_Lighting.m_ViewingUniforms, Lighting::kViewingMeshOptions);
+    else
+        m_Meshes.Begin(view, m_Lighting.m_Uniforms, m_Lighting.m_MeshOptions);
+}
+
+// What the scene lights first, then what the viewing light does; both hide each other by depth alone.
+void WorldPainter::DrawSolids(Stage& stage, const View& view)
 {
     glDisable(GL_BLEND);
     m_Meshes.AddInBestOrder(stage.solid);
     m_Meshes.Flush();
+    if (stage.solidInViewingLight.empty())
+        return;
+    LightMeshes(view, true);
+    m_Meshes.AddInBestOrder(stage.solidInViewingLight);
+    LightMeshes(view, false);
 }
 
 void WorldPainter::DrawContactShadows(const Camera& camera, const View& view)
@@ -420,7 +450,7 @@ void WorldPainter::DrawOutlines(const Stage& stage, const View& view)
     glDepthMask(GL_TRUE);
 }
 
-void WorldPainter::DrawSeeThrough(Stage& stage, const Canvas& canvas)
+void WorldPainter::DrawSeeThrough(Stage& stage, const View& view, const Canvas& canvas)
 {
     std::ranges::stable_sort(stage.seeThrough, std::greater(), &MeshDraw::depth);
     std::ranges::stable_sort(stage.flats, std::greater(), &FlatDraw::depth);
@@ -431,6 +461,7 @@ void WorldPainter::DrawSeeThrough(Stage& stage, const Canvas& canvas)
         for (; mesh != stage.seeThrough.end() && mesh->depth > depth; ++mesh)
         {
             m_Flats.Flush();
+            LightMeshes(view, mesh->placement->isViewingLit);
             m_Meshes.Add(*mesh);
         }
         m_Meshes.Flush();
@@ -446,6 +477,7 @@ void WorldPainter::DrawSeeThrough(Stage& stage, const Canvas& canvas)
     }
     m_Flats.Flush();
     drawMeshesBeyond(-kInfinity);
+    LightMeshes(view, false);
     EndSeeThrough();
 }
 

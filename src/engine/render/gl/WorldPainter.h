@@ -49,22 +49,28 @@ private:
     struct Stage
     {
         std::vector<MeshDraw> solid;
-        std::vector<MeshDraw> seeThrough;
+        std::vector<MeshDraw> solidInViewingLight;
+        std::vector<MeshDraw> seeThrough; // both lights, told apart by their placement
         std::vector<MeshDraw> outlined;
         std::vector<MeshDraw> outlineRims; // the same at their coarsest, for the copies that make the rim
         std::vector<FlatDraw> flats;
 
-        bool IsEmpty() const { return solid.empty() && seeThrough.empty() && flats.empty(); }
+        bool IsEmpty() const
+        {
+            return solid.empty() && solidInViewingLight.empty() && seeThrough.empty() && flats.empty();
+        }
         void Clear();
     };
 
     void FindVisuals(const Camera& camera, const View& view);
     void FindFlat(FlatDrawable& flat, const View& view);
     void PaintNearestUnpainted();
-    void DrawSolids(Stage& stage);
+    void DrawSolids(Stage& stage, const View& view);
+    // Meshes that follow are lit by the scene, or by the viewing light.
+    void LightMeshes(const View& view, bool isViewingLit);
     void DrawContactShadows(const Camera& camera, const View& view);
     void DrawOutlines(const Stage& stage, const View& view);
-    void DrawSeeThrough(Stage& stage, const Canvas& canvas);
+    void DrawSeeThrough(Stage& stage, const View& view, const Canvas& canvas);
     void RehearseMeshes(const Camera& camera, const View& view, const Canvas& canvas);
     void RehearseFlats(const View& view, const Canvas& canvas);
 
@@ -77,6 +83,7 @@ private:
     FlatPainter m_Flats;
     FlatAtlas m_Atlas;
     bool m_SpreadsPainting = false; // this frame
+    bool m_IsViewingLit = false;    // the meshes being drawn
     std::vector<Unpainted> m_Unpainted;
 };
 

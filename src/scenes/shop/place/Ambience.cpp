@@ -56,8 +56,20 @@ void Ambience::Show(float hour, bool areBulbsLit) const
 
 void Ambience::OnLateFrame()
 {
-    if (m_Clock)
-        Show(m_Clock->GetHour(), m_Clock->IsShopLightOn());
+    if (!m_Clock)
+        return;
+    Show(m_Clock->GetHour(), m_Clock->IsShopLightOn());
+    FillInForDaylight();
+}
+
+// By day the lamps add a little to a bright shop; once the sky has gone dark they are what lights it.
+void Ambience::FillInForDaylight() const
+{
+    if (!m_LampBounce)
+        return;
+    const bool isDaylit = m_Skylight->GetObject().IsActiveInScene();
+    const float daylight = isDaylit ? Clamp01(m_Skylight->m_Intensity / m_FullSkylight) : 0;
+    m_LampBounce->m_Intensity = m_LampBounceIntensity * (1 - daylight);
 }
 
 } // namespace foil

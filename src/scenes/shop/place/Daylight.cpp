@@ -25,6 +25,8 @@ constexpr float kMorningExposure = 1.45f;
 constexpr float kNightExposure = 0.12f;
 constexpr Color kNightTint = Rgb(0xE0D0F0);
 constexpr Rect kOutdoors{{kFront, -30}, {30, 50}};
+constexpr float kSkylight = 0.42f;
+constexpr float kLampBounce = 0.3f; // with no daylight left
 
 struct Rig
 {
@@ -54,7 +56,7 @@ void AddLamp(Object& parent, Vec3 position, float intensity, float range, const 
     lamp.m_Room = room;
 }
 
-Object& BuildShopLights(Object& parent)
+Object& BuildShopLights(Object& parent, Ambience& ambience)
 {
     Object& group = parent.AddChild("Shoplight");
     for (int column = kFirstColumn; column < kEndColumn; ++column)
@@ -62,6 +64,10 @@ Object& BuildShopLights(Object& parent)
             AddLamp(group, Cell{column, row}.Center() + kUp * kDoorHeight, 0.36f, 2.7f, kBuilding);
     const Rect spill{{kFront - 1, kStartingShop.min.y}, {kFront + 2.2f, kStartingShop.max.y}};
     AddArea(group, spill, kLampLight, 0.6f, 3, kOutdoors);
+    // What the lamps throw back off the walls and floor, in place of the daylight's (Ambience sets how much): with them
+    // on, the shop at night is about as bright as on a morning with them off.
+    ambience.m_LampBounce = AddArea(group, kBuilding, kLampLight, kLampBounce, 2.5f, kBuilding);
+    ambience.m_LampBounceIntensity = kLampBounce;
     return group;
 }
 
@@ -79,7 +85,8 @@ Rig BuildRig(Object& parent, const Scenery& scenery)
     root.Add<Light>(Kind::Ambient, Rgb(0xB4C0FF), 0.17f).m_GroundColor = Rgb(0x9C98C8);
 
     Object& day = root.AddChild("Sunlight");
-    ambience.m_Skylight = day.Add<Light>(Kind::Ambient, kWhite, 0.42f);
+    ambience.m_Skylight = day.Add<Light>(Kind::Ambient, kWhite, kSkylight);
+    ambience.m_FullSkylight = kSkylight;
     ambience.m_Skylight->m_GroundColor = Rgb(0xFFE0BC);
     ambience.m_Sun = day.AddChild("Sun", {}, Euler(kMorningSun)).Add<Light>(Kind::Sun, kWhite, 1.45f);
     ambience.m_Sun->m_Shadows = Shadows::Soft;
@@ -92,7 +99,7 @@ Rig BuildRig(Object& parent, const Scenery& scenery)
 
     Light& bounce = AddArea(root, kBuilding, Rgb(0xFFEFD8), 0.56f, 2.5f, kBuilding);
     bounce.m_Size += 1.5f;
-    return {ambience, root.Add<PostProcess>(), day, BuildShopLights(root), night, moon, bounce};
+    return {ambience, root.Add<PostProcess>(), day, BuildShopLights(root, ambience), night, moon, bounce};
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "scenes/kit/Theme.h"
@@ -117,10 +118,13 @@ Object& BuildHands(InteractionPlayerController& player, Object& view)
     constexpr Vec3 kAlbum{0, -0.015f, 0.78f};
     player.m_HoldCardAlbumPos = hands.AddChild("HoldAlbum", kAlbum);
     player.m_HoldCardAlbumPos->Add<HeldInViewWidth>(kAlbum);
+    // Cards are held up to be looked at, and lit for it whatever the hour; boxes and packs are in the shop's light.
     player.m_HoldCardCloseUpPos = hands.AddChild("CloseUpCard", {0, 0.005f, 0.3f});
+    player.m_HoldCardCloseUpPos->Add<ViewingLight>();
     player.m_HoldCardPackPosList =
         BuildFan(hands.AddChild("HoldItems", {0.06f, -0.58f, 0.8f}, Euler(0, 0, -14)), 0.32f, 5, 0.016f);
     player.m_HoldCardGrpRotation = hands.AddChild("HoldCards", {0.06f, -0.3f, 0.5f});
+    player.m_HoldCardGrpRotation->Add<ViewingLight>();
     player.m_HoldCardPosList = BuildFan(*player.m_HoldCardGrpRotation, 0.18f, -30.0f / (kPlaces - 1), 0.002f);
     BuildCardBoxOpening(player, hands);
 
