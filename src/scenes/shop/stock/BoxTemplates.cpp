@@ -152,7 +152,10 @@ void WireBox(InteractablePackagingBox& box, const Carton& carton, Vec3 center, f
     root.SetLayer(layers::kPhysics);
     box.m_BoxCollider = root.Add<Collider>(carton.size, center);
     box.m_Rigidbody = root.Add<RigidBody>(*box.m_BoxCollider, mass);
-    box.m_FloorCutOut = root.AddChild("FloorCutOut", center).Add<NavBox>(NavBox::Kind::CutOut, carton.size);
+    // Paths keep a round body's width from it; a body is a little wider across the shoulders.
+    constexpr Vec3 kShoulders{0.2f, 0, 0.2f};
+    box.m_FloorCutOut =
+        root.AddChild("FloorCutOut", center).Add<NavBox>(NavBox::Kind::CutOut, carton.size + kShoulders);
     box.m_FloorCutOut->SetEnabled(false);
     box.m_BoxPhysicsDimension = {std::max(carton.size.x, carton.size.z) * 0.6f, carton.size.y / 2 - center.y + 0.02f,
                                  0};
