@@ -187,9 +187,16 @@ TEST_P(AppOpenTest, TheAppOpenAdvertShowsOnlyWhenSwitchedOnWithAUnit)
     EXPECT_EQ(Driver::IsShown("Advert"), GetParam().isShown);
 }
 
+std::string AppOpenName(const testing::TestParamInfo<AppOpenCase>& info)
+{
+    return fmt::format("{}{}", info.param.unit[0] ? "WithAUnit" : "WithoutAUnit",
+                       info.param.isSwitchedOn ? "SwitchedOn" : "SwitchedOff");
+}
+
 INSTANTIATE_TEST_SUITE_P(Gates, AppOpenTest,
                          testing::Values(AppOpenCase{"local-app-open", true, true}, AppOpenCase{"", true, false},
-                                         AppOpenCase{"local-app-open", false, false}));
+                                         AppOpenCase{"local-app-open", false, false}),
+                         AppOpenName);
 
 } // namespace
 

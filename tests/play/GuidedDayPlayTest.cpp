@@ -538,7 +538,15 @@ std::string ShapeName(const testing::TestParamInfo<Int2>& info)
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, GuidedDaySightTest,
                          testing::Values(Int2{1280, 720}, Int2{1024, 768}, Int2{2400, 1080}), ShapeName);
 
-INSTANTIATE_TEST_SUITE_P(AtEachStep, GuidedDayResumeTest, testing::Range(-1, 9)); // -1: during the walking guide
+std::string StepName(const testing::TestParamInfo<int>& info)
+{
+    constexpr const char* kAfter[] = {"TheGuides",    "TheNaming",       "TheOrder",
+                                      "TakingTheBox", "FillingTheShelf", "BinningTheBox",
+                                      "ThePrice",     "OpeningTheShop",  "TakingTheCounter"};
+    return info.param < 0 ? "DuringTheWalkingGuide" : fmt::format("After{}", kAfter[info.param]);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, GuidedDayResumeTest, testing::Range(-1, 9), StepName);
 
 INSTANTIATE_TEST_SUITE_P(EveryDevice, GuidedDayPlayTest, testing::Values(KeyboardAndMouse, Touch, Gamepad), DeviceName);
 

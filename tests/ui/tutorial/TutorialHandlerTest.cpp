@@ -71,9 +71,17 @@ TEST_P(ShopGatingTest, AShopIsGuidedUntilItsGuidesAreDoneOrWhileNoLessonHasEnded
     EXPECT_EQ(IsSignOn(), !gating.isGuided);
 }
 
+std::string GatingName(const testing::TestParamInfo<Gating>& info)
+{
+    const Gating& gating = info.param;
+    return fmt::format("{}AtPosition{}Level{}", gating.setting == 1 ? "AfterALesson" : "BeforeAnyLesson",
+                       gating.position, gating.level);
+}
+
 INSTANTIATE_TEST_SUITE_P(Saves, ShopGatingTest,
                          testing::Values(Gating{1, 1, 0, true}, Gating{1, 2, 0, true}, Gating{1, 5, 0, false},
-                                         Gating{1, 2, 3, false}, Gating{0, 40, 3, true}));
+                                         Gating{1, 2, 3, false}, Gating{0, 40, 3, true}),
+                         GatingName);
 
 TEST_F(TutorialHandlerTest, AnEmptySlotStartsAGuidedShopAfterAGuidedDayHasEnded)
 {
