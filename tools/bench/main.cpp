@@ -2,6 +2,7 @@
 #include "bench/LateShop.h"
 #include "bench/RestingObjects.h"
 #include "bench/Sweep.h"
+#include "bench/ViewClearance.h"
 
 #include <fmt/format.h>
 
@@ -36,6 +37,10 @@ std::vector<Measurement> Measurements(const foil::bench::SweepOptions& sweep)
          [&sweep] { return foil::bench::MeasureSweep("early", sweep); }},
         {"late-drawn", "drawing the late shop, over a sweep of its floor", "75 ms, 200 draw calls, 150,000 triangles",
          [&sweep] { return foil::bench::MeasureSweep("late", sweep); }},
+        {"lens-early", "the view, walking the starting shop and its street", "never inside anything",
+         [&sweep] { return foil::bench::MeasureViewClearance("early", sweep); }},
+        {"lens-late", "the view, walking the late shop through its crowd", "never inside anything",
+         [&sweep] { return foil::bench::MeasureViewClearance("late", sweep); }},
         {"late-save", "a whole late save, three files; reading it back", "100 ms; 100 ms",
          [] { return foil::bench::MeasureLateSave(); }},
         {"level-build", "building the shop level, beyond its scripted waits", "1 s",
