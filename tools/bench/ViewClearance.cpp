@@ -70,7 +70,7 @@ std::optional<std::string> SolidAround(const Camera& camera, const Object* body)
     const std::vector<Vec3> points = NearPlanePoints(camera);
     const float reach = NearPlaneReach(camera);
     const OrientedBox around{camera.GetObject().Position(), Vec3(reach)};
-    for (const Ref<Collider>& solid : Physics::Overlap(around, layers::kSolid))
+    for (const Ref<Collider>& solid : Physics::Overlap(around, layers::kPlayerSolid))
     {
         if (solid->IsTrigger() || IsOwnOrHeld(solid->GetObject(), body))
             continue;
@@ -136,18 +136,20 @@ std::optional<std::string> LensWatch::Intrusion()
     return std::nullopt;
 }
 
-std::vector<LensFault> WalkEverywhere(Driver& driver, std::string_view startPoint, float spacing, int& frames,
-                                      std::optional<Vec2> only)
+std::vector<LensFault> WalkEverywhere(Driver& driver, std::string_view startPoint, const SweepOptions& options,
+                                      int& frames)
 {
     const Ref<Walker> walker = Scene::Find<Walker>();
     const Ref<LookCameraController> look = Scene::Find<LookCameraController>();
     if (!walker || !look)
         throw std::runtime_error("there is no player to walk");
     const Eye eye{*walker, *look};
-    std::vector<Vec3> points = StandablePoints(SweptAreas(startPoint), spacing, walker->GetCollider());
-    if (only && !points.empty())
+    std::vector<Vec3> points = StandablePoints(SweptAreas(startPoint), options.spacing, walker->GetCollider());
+    if (const std::optional<Vec2> only = options.only; only && !points.empty())
         points = {*std::ranges::min_element(
             points, {}, [&only](const Vec3& point) { return glm::distance(Vec2(point.x, point.z), *only); })};
+    if (!options.shotsFolder.empty())
+        std::filesystem::create_directories(options.shotsFolder);
 
     std::vector<LensFault> faults;
     std::map<std::string, size_t> faultsOfThing;
@@ -162,15 +164,20 @@ std::vector<LensFault> WalkEverywhere(Driver& driver, std::string_view startPoin
             for (int frame = 0; frame < walkFrames; ++frame, ++frames)
             {
                 if (const std::optional<std::string> what = watch.Intrusion())
+                {
                     if (faultsOfThing[*what]++ < kFaultsKeptPerThing)
                         faults.push_back({point, yaw, Camera::Main()->GetObject().Position(), *what});
+                    if (faultsOfThing[*what] == 1 && !options.shotsFolder.empty())
+                        driver.Shot(std::filesystem::path(options.shotsFolder) /
+                                    fmt::format("lens-{}-{}.png", startPoint, faults.size()));
+                }
                 driver.Step();
             }
             driver.Send(KeyEvent{Key::W, false});
             driver.Step(kStoppingFrames);
         }
     for (LensFault& fault : faults)
-        fault.what += fmt::format(" ({} frames)", faultsOfThing[fault.what]);
+        fault.framesOfThing = static_cast<int>(faultsOfThing[fault.what]);
     return faults;
 }
 
@@ -184,7 +191,7 @@ std::vector<Figure> MeasureViewClearance(std::string_view startPoint, const Swee
         FillWithCustomers(driver);
 
     int frames = 0;
-    const std::vector<LensFault> faults = WalkEverywhere(driver, startPoint, options.spacing, frames, options.only);
+    const std::vector<LensFault> faults = WalkEverywhere(driver, startPoint, options, frames);
     for (const LensFault& fault : faults)
         fmt::print(stderr, "lens {} at eye {:.2f} {:.2f} {:.2f}, walking from {:.1f} {:.1f} at yaw {:.0f}\n",
                    fault.what, fault.eye.x, fault.eye.y, fault.eye.z, fault.start.x, fault.start.z, fault.yaw);
