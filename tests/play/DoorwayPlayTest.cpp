@@ -85,6 +85,15 @@ protected:
 
     static Object& Body() { return Scene::Find<Walker>()->GetObject(); }
 
+    // With FOILHOUSE_SHOTS set, what the player saw when a walk went wrong is kept there.
+    void Shoot(const Walk& walk, std::string_view what)
+    {
+        if (const char* folder = std::getenv("FOILHOUSE_SHOTS"))
+            Play().Shot(std::filesystem::path(folder) / fmt::format("doorway-{}-{}-{}{:+.0f}{:+.1f}.png", what,
+                                                                    DeviceName({GetParam(), 0}), walk.way, walk.angle,
+                                                                    walk.offset));
+    }
+
     Customer& StoppedCustomer()
     {
         CustomerManager& customers = *CustomerManager::Instance();
@@ -115,10 +124,13 @@ protected:
         for (float waited = 0; waited < kPatience && !isThrough(); waited += Driver::kFrameTime)
         {
             Play().Step();
-            intrusion = intrusion ? intrusion : lens.Intrusion();
+            if (!intrusion && (intrusion = lens.Intrusion()))
+                Shoot(walk, "lens");
         }
         Play().HoldForward(false);
         const bool isThroughInTime = isThrough();
+        if (!isThroughInTime)
+            Shoot(walk, "stuck");
         Play().Wait(0.2f);
         if (!isThroughInTime)
             return "stuck";

@@ -40,12 +40,14 @@ struct LensFault
     float yaw = 0;
     Vec3 eye;
     std::string what;
+    int framesOfThing = 0; // in which the lens went into the same thing
 };
 
-// From every point of the sweep's grid, holds forward for two seconds in each of eight directions, looking at every
-// frame. Returns the faults, at most a few of each thing, and counts the frames looked at.
-std::vector<LensFault> WalkEverywhere(Driver& driver, std::string_view startPoint, float spacing, int& frames,
-                                      std::optional<Vec2> only = std::nullopt);
+// From every point of the sweep's grid (or only the one nearest `options.only`), holds forward for two seconds in each
+// of eight directions, looking at every frame. Returns the faults, at most a few of each thing, and counts the frames
+// looked at. With a shots folder, the first frame of each thing is kept as a picture.
+std::vector<LensFault> WalkEverywhere(Driver& driver, std::string_view startPoint, const SweepOptions& options,
+                                      int& frames);
 
 // The bench's figures: walks and frames looked at, and frames with the lens inside something. The faults are listed.
 std::vector<Figure> MeasureViewClearance(std::string_view startPoint, const SweepOptions& options);

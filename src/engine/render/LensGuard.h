@@ -12,8 +12,8 @@ namespace foil
 class LensGuard : public Component
 {
 public:
-    // About the player's own reach: nearer than this a face fills the whole view.
-    static constexpr float kClearance = 0.3f;
+    // Nearer than this a face fills half the view and more.
+    static constexpr float kClearance = 0.5f;
 
     float m_Clearance = kClearance;
 
