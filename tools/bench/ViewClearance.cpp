@@ -148,6 +148,11 @@ std::vector<LensFault> WalkEverywhere(Driver& driver, std::string_view startPoin
     if (const std::optional<Vec2> only = options.only; only && !points.empty())
         points = {*std::ranges::min_element(
             points, {}, [&only](const Vec3& point) { return glm::distance(Vec2(point.x, point.z), *only); })};
+    if (options.slice)
+    {
+        const auto share = [&](int index) { return points.size() * index / options.slice->count; };
+        points = {points.begin() + share(options.slice->index), points.begin() + share(options.slice->index + 1)};
+    }
     if (!options.shotsFolder.empty())
         std::filesystem::create_directories(options.shotsFolder);
 
@@ -181,7 +186,7 @@ std::vector<LensFault> WalkEverywhere(Driver& driver, std::string_view startPoin
     return faults;
 }
 
-std::vector<Figure> MeasureViewClearance(std::string_view startPoint, const SweepOptions& options)
+void RunClearanceSlice(std::string_view startPoint, const SweepOptions& options)
 {
     const ScratchFolder folder;
     Engine engine({.dataFolder = folder.Path(), .screenSize = {1280, 720}});
@@ -191,16 +196,70 @@ std::vector<Figure> MeasureViewClearance(std::string_view startPoint, const Swee
         FillWithCustomers(driver);
 
     int frames = 0;
-    const std::vector<LensFault> faults = WalkEverywhere(driver, startPoint, options, frames);
-    for (const LensFault& fault : faults)
-        fmt::print(stderr, "lens {} at eye {:.2f} {:.2f} {:.2f}, walking from {:.1f} {:.1f} at yaw {:.0f}\n",
-                   fault.what, fault.eye.x, fault.eye.y, fault.eye.z, fault.start.x, fault.start.z, fault.yaw);
-    std::map<std::string, bool> things;
-    for (const LensFault& fault : faults)
-        things[fault.what] = true;
+    for (const LensFault& fault : WalkEverywhere(driver, startPoint, options, frames))
+        fmt::print("fault {} {:.2f} {:.2f} {:.2f} {:.2f} {:.2f} {:.0f} {}\n", fault.framesOfThing, fault.eye.x,
+                   fault.eye.y, fault.eye.z, fault.start.x, fault.start.z, fault.yaw, fault.what);
+    fmt::print("frames {}\n", frames);
+    std::fflush(stdout);
+}
+
+std::vector<Figure> MeasureViewClearance(std::string_view startPoint, const SweepOptions& options)
+{
+    const ScratchFolder folder;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe");
+    const int jobs = std::max(1, options.jobs);
+    std::vector<FILE*> processes;
+    for (int index = 0; index < jobs; ++index)
+    {
+        std::string command = fmt::format("'{}' --lens --slice {}/{} --spacing {} --start {}", self, index, jobs,
+                                          options.spacing, startPoint);
+        if (!options.shotsFolder.empty())
+            command += fmt::format(" --shots '{}/slice-{}'", options.shotsFolder, index);
+        if (options.only)
+            command += fmt::format(" --at {},{}", options.only->x, options.only->y);
+        processes.push_back(
+            popen((command + fmt::format(" 2> '{}/log-{}'", folder.Path().string(), index)).c_str(), "r"));
+        if (!processes.back())
+            throw std::runtime_error("cannot start " + command);
+    }
+
+    long frames = 0;
+    std::map<std::string, int> framesOfThings;
+    for (FILE* process : processes)
+    {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, process))
+        {
+            int count = 0;
+            Vec3 eye;
+            Vec2 start;
+            float yaw = 0;
+            int consumed = 0;
+            if (std::sscanf(buffer, "fault %d %f %f %f %f %f %f %n", &count, &eye.x, &eye.y, &eye.z, &start.x, &start.y,
+                            &yaw, &consumed) == 7)
+            {
+                std::string what(buffer + consumed);
+                what = what.substr(0, what.find('\n'));
+                fmt::print(
+                    stderr,
+                    "lens {} ({} frames) at eye {:.2f} {:.2f} {:.2f}, walking from {:.1f} {:.1f} at yaw {:.0f}\n", what,
+                    count, eye.x, eye.y, eye.z, start.x, start.y, yaw);
+                framesOfThings[what] += count;
+            }
+            long sliceFrames = 0;
+            if (std::sscanf(buffer, "frames %ld", &sliceFrames) == 1)
+                frames += sliceFrames;
+        }
+        if (pclose(process) != 0)
+            throw std::runtime_error("a process of the lens sweep failed");
+    }
+    int badFrames = 0;
+    for (const auto& [thing, count] : framesOfThings)
+        badFrames += count;
     return {
         {"frames looked at", static_cast<double>(frames), ""},
-        {"things the lens went into", static_cast<double>(things.size()), ""},
+        {"frames with the lens in something", static_cast<double>(badFrames), ""},
+        {"things it went into", static_cast<double>(framesOfThings.size()), ""},
     };
 }
 

@@ -43,13 +43,16 @@ struct LensFault
     int framesOfThing = 0; // in which the lens went into the same thing
 };
 
-// From every point of the sweep's grid (or only the one nearest `options.only`), holds forward for two seconds in each
-// of eight directions, looking at every frame. Returns the faults, at most a few of each thing, and counts the frames
-// looked at. With a shots folder, the first frame of each thing is kept as a picture.
+// From every point of the sweep's grid (or its slice, or only the one nearest `options.only`), holds forward for two
+// seconds in each of eight directions, looking at every frame. Returns the faults, at most a few of each thing, and
+// counts the frames looked at. With a shots folder, the first frame of each thing is kept as a picture.
 std::vector<LensFault> WalkEverywhere(Driver& driver, std::string_view startPoint, const SweepOptions& options,
                                       int& frames);
 
-// The bench's figures: walks and frames looked at, and frames with the lens inside something. The faults are listed.
+// The bench's figures: frames looked at, frames with the lens inside something and how many things. The faults are
+// listed on stderr. The floor is shared out between `options.jobs` processes of this program, each running
+// RunClearanceSlice on its share and printing its faults and frames.
 std::vector<Figure> MeasureViewClearance(std::string_view startPoint, const SweepOptions& options);
+void RunClearanceSlice(std::string_view startPoint, const SweepOptions& options);
 
 } // namespace foil::bench

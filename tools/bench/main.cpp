@@ -88,12 +88,14 @@ Measures the budgets given by key, or all of them, and prints each beside its fi
   --help             this, and the keys
 )";
 
-// What the command line asks for. A process that runs a share of a sweep is given --slice and --start.
+// What the command line asks for. A process that runs a share of a sweep is given --slice and --start, and --lens
+// for a share of the lens sweep.
 struct Request
 {
     std::vector<std::string> keys;
     foil::bench::SweepOptions sweep{.jobs = 4};
     std::string start;
+    bool isLensSlice = false;
     bool isHelp = false;
 };
 
@@ -123,6 +125,8 @@ Request Parse(std::span<char*> arguments)
                 throw std::runtime_error("--at wants X,Z");
             request.sweep.only = at;
         }
+        else if (argument == "--lens")
+            request.isLensSlice = true;
         else if (argument == "--start")
             request.start = value();
         else if (argument == "--slice")
@@ -171,6 +175,11 @@ int main(int argc, char** argv)
     try
     {
         const Request request = Parse(std::span(argv + 1, argv + argc));
+        if (request.sweep.slice && request.isLensSlice)
+        {
+            foil::bench::RunClearanceSlice(request.start, request.sweep);
+            return 0;
+        }
         if (request.sweep.slice)
         {
             foil::bench::RunSweepSlice(request.start, request.sweep);
