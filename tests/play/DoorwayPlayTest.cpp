@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "scenes/shop/place/FloorPlan.h"
 #include "shopfloor/player/InteractionPlayerController.h"
+#include "shopfloor/player/LookCameraController.h"
 #include "support/DevicePress.h"
 #include "support/PlayTest.h"
 
@@ -35,7 +36,6 @@ constexpr float kRunUp = 1.2f; // from the start to the doorway, along the way w
 constexpr float kThrough = plan::kWallThickness / 2 + 0.5f;
 // The walk takes well under a second; a body that snags takes longer, or never gets through.
 constexpr float kPatience = 1.5f;
-constexpr float kEyeHeight = 1.6f;
 
 struct Walk
 {
@@ -113,9 +113,10 @@ protected:
     {
         const Vec3 direction = walk.Direction();
         inTheWay.GetObject().SetPose(walk.Crossing(), LookRotation(-direction));
+        // Put there and turned as the sweep puts the player; the walk itself is the device's.
         InteractionPlayerController::SetPlayerPos(walk.Crossing() - direction * kRunUp);
+        Scene::Find<LookCameraController>()->SetRotationAngles(0, glm::degrees(std::atan2(direction.x, direction.z)));
         Play().Step();
-        Play().Aim(walk.Crossing() + direction * kRunUp + kUp * kEyeHeight);
 
         const auto isThrough = [&] { return (Body().Position().x - walk.doorway->middle.x) * walk.way > kThrough; };
         bench::LensWatch lens;
