@@ -29,7 +29,12 @@ inline constexpr Layer kMoveStateValidWarehouseArea = Numbered(10); // the wareh
 inline constexpr Layer kMoveStateBlockedArea = Numbered(11);        // footprints, walls, doorways and locked rooms
 inline constexpr Layer kQueueBlocker = Numbered(12);
 inline constexpr Layer kPlayTableStandLocBlockedArea = Numbered(13);
+// Solid, but not to rays: the whole of a piece whose body for rays is smaller, so that aiming reaches its slots.
+inline constexpr Layer kBodyOnly = Numbered(14);
 
 inline constexpr LayerMask kSolid{Layer::Default, kShopModel, kPhysics, kItem, kObstacles, kGround, kGlass, kPlayer};
+// What the player's body bumps into. Customers walk their own paths through it.
+inline constexpr LayerMask kPlayerSolid{Layer::Default, kShopModel, kPhysics, kItem,    kObstacles,
+                                        kGround,        kGlass,     kPlayer,  kBodyOnly};
 
 } // namespace foil::layers

@@ -2,6 +2,7 @@
 #include "bench/LateShop.h"
 #include "bench/RestingObjects.h"
 #include "bench/Sweep.h"
+#include "bench/ViewClearance.h"
 
 #include <fmt/format.h>
 
@@ -36,6 +37,10 @@ std::vector<Measurement> Measurements(const foil::bench::SweepOptions& sweep)
          [&sweep] { return foil::bench::MeasureSweep("early", sweep); }},
         {"late-drawn", "drawing the late shop, over a sweep of its floor", "75 ms, 200 draw calls, 150,000 triangles",
          [&sweep] { return foil::bench::MeasureSweep("late", sweep); }},
+        {"lens-early", "the view, walking the starting shop and its street", "never inside anything",
+         [&sweep] { return foil::bench::MeasureViewClearance("early", sweep); }},
+        {"lens-late", "the view, walking the late shop through its crowd", "never inside anything",
+         [&sweep] { return foil::bench::MeasureViewClearance("late", sweep); }},
         {"late-save", "a whole late save, three files; reading it back", "100 ms; 100 ms",
          [] { return foil::bench::MeasureLateSave(); }},
         {"level-build", "building the shop level, beyond its scripted waits", "1 s",
@@ -83,12 +88,14 @@ Measures the budgets given by key, or all of them, and prints each beside its fi
   --help             this, and the keys
 )";
 
-// What the command line asks for. A process that runs a share of a sweep is given --slice and --start.
+// What the command line asks for. A process that runs a share of a sweep is given --slice and --start, and --lens
+// for a share of the lens sweep.
 struct Request
 {
     std::vector<std::string> keys;
     foil::bench::SweepOptions sweep{.jobs = 4};
     std::string start;
+    bool isLensSlice = false;
     bool isHelp = false;
 };
 
@@ -118,6 +125,8 @@ Request Parse(std::span<char*> arguments)
                 throw std::runtime_error("--at wants X,Z");
             request.sweep.only = at;
         }
+        else if (argument == "--lens")
+            request.isLensSlice = true;
         else if (argument == "--start")
             request.start = value();
         else if (argument == "--slice")
@@ -166,6 +175,11 @@ int main(int argc, char** argv)
     try
     {
         const Request request = Parse(std::span(argv + 1, argv + argc));
+        if (request.sweep.slice && request.isLensSlice)
+        {
+            foil::bench::RunClearanceSlice(request.start, request.sweep);
+            return 0;
+        }
         if (request.sweep.slice)
         {
             foil::bench::RunSweepSlice(request.start, request.sweep);

@@ -45,6 +45,8 @@ public:
     // Walks up to an object and aims at it, or onto it if it has no collider.
     void Walk(const Object& target);
     void WalkTo(Vec3 point, float within = 0.2f);
+    // Holds the walk straight ahead, or lets it go: the key, the left stick or the thumb on the joystick.
+    void HoldForward(bool isWalking);
 
     // What is there.
     static bool IsShown(std::string_view text);
@@ -59,7 +61,6 @@ private:
     Vec2 Nudge(Vec2 amount);
     void DragTouchPad(Vec2 pixels);
     void TiltRightStick(Vec2 amount);
-    void SetWalking(bool isWalking);
     bool WalkLeg(Vec3 waypoint, const std::function<bool()>& hasArrived);
 
     Engine& m_Engine;

@@ -156,7 +156,7 @@ void Driver::Aim(Vec3 point)
         throw std::runtime_error(fmt::format("the view stops {:.0f} degrees short of the target", miss));
 }
 
-void Driver::SetWalking(bool isWalking)
+void Driver::HoldForward(bool isWalking)
 {
     if (Input::LastDevice() == Device::KeyboardAndMouse)
         return Send(KeyEvent{Key::W, isWalking});
@@ -181,7 +181,7 @@ bool Driver::WalkLeg(Vec3 waypoint, const std::function<bool()>& hasArrived)
         return true;
 
     TurnTo({AnglesOf(waypoint - Eye().Position()).x, ViewAngles().y});
-    SetWalking(true);
+    HoldForward(true);
     float nearest = kInfinity;
     for (int stalled = 0; !isThere() && stalled < kPatienceFrames; Step())
     {
@@ -190,7 +190,7 @@ bool Driver::WalkLeg(Vec3 waypoint, const std::function<bool()>& hasArrived)
         nearest = std::min(nearest, distance);
     }
     const bool isReached = isThere();
-    SetWalking(false);
+    HoldForward(false);
     Step(kBrakingFrames);
     return isReached;
 }

@@ -88,7 +88,7 @@ void Walker::Steer(const Intent& intent)
 RefList<Collider> Walker::SolidsAround(Vec3 feet, float reach) const
 {
     const Vec3 halfSize = Vec3(2 * m_Radius, m_Height / 2 + kStepHeight, 2 * m_Radius) + reach;
-    RefList<Collider> solids = Physics::Overlap({feet + kUp * (m_Height / 2), halfSize}, LayerMask::All());
+    RefList<Collider> solids = Physics::Overlap({feet + kUp * (m_Height / 2), halfSize}, m_Solids);
     std::erase_if(solids, [this](const Ref<Collider>& collider) {
         const Object& other = collider->GetObject();
         return collider->IsTrigger() || other.IsWithin(GetObject());

@@ -28,6 +28,8 @@ public:
     float m_Speed = 3.2f;
     float m_SprintFactor = 1.5f;
     float m_JumpSpeed = 4;
+    // What it bumps into. Anything else, such as people who walk their own paths, it passes through.
+    LayerMask m_Solids = LayerMask::All();
     // A stopped walker still falls.
     bool m_IsStopped = false;
 

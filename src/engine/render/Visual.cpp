@@ -6,6 +6,51 @@
 namespace foil
 {
 
+namespace
+{
+
+// The point of the triangle abc nearest p, by the region of the triangle that p faces.
+Vec3 NearestOnTriangle(Vec3 p, Vec3 a, Vec3 b, Vec3 c)
+{
+    const Vec3 ab = b - a;
+    const Vec3 ac = c - a;
+    const Vec3 ap = p - a;
+    const float d1 = glm::dot(ab, ap);
+    const float d2 = glm::dot(ac, ap);
+    if (d1 <= 0 && d2 <= 0)
+        return a;
+    const Vec3 bp = p - b;
+    const float d3 = glm::dot(ab, bp);
+    const float d4 = glm::dot(ac, bp);
+    if (d3 >= 0 && d4 <= d3)
+        return b;
+    const float vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0)
+        return a + ab * (d1 / (d1 - d3));
+    const Vec3 cp = p - c;
+    const float d5 = glm::dot(ab, cp);
+    const float d6 = glm::dot(ac, cp);
+    if (d6 >= 0 && d5 <= d6)
+        return c;
+    const float vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0)
+        return a + ac * (d2 / (d2 - d6));
+    const float va = d3 * d6 - d5 * d4;
+    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0)
+        return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    const float sum = va + vb + vc;
+    if (sum <= 0) // a triangle without area
+        return a;
+    return a + ab * (vb / sum) + ac * (vc / sum);
+}
+
+float DistanceToBounds(const Bounds& bounds, Vec3 point)
+{
+    return glm::distance(point, glm::clamp(point, bounds.min, bounds.max));
+}
+
+} // namespace
+
 Visual::Visual()
 {
     WatchMoves();
@@ -42,6 +87,29 @@ const Bounds& Visual::WorldBounds()
     if (m_IsStale || !IsLive())
         Refresh();
     return m_Placement.bounds;
+}
+
+float Visual::DistanceTo(Vec3 point, float within)
+{
+    const Mesh* mesh = MeshAt(1);
+    if (!mesh || DistanceToBounds(WorldBounds(), point) >= within)
+        return within;
+    float nearest = within;
+    Geometry geometry;
+    for (const MeshPart& part : mesh->parts)
+    {
+        geometry.vertices.clear();
+        geometry.indices.clear();
+        WriteGeometry(&part, {point}, geometry);
+        for (size_t i = 0; i + 2 < geometry.indices.size(); i += 3)
+        {
+            const Vec3 a = geometry.vertices[geometry.indices[i]].position;
+            const Vec3 b = geometry.vertices[geometry.indices[i + 1]].position;
+            const Vec3 c = geometry.vertices[geometry.indices[i + 2]].position;
+            nearest = std::min(nearest, glm::distance(point, NearestOnTriangle(point, a, b, c)));
+        }
+    }
+    return nearest;
 }
 
 int Visual::HoldersRevision()

@@ -35,8 +35,12 @@ public:
     bool m_OnlyCasts = false;
     // Beyond this many metres it is not drawn. Nor is anything that would be only a speck.
     float m_DrawDistance = kInfinity;
+    // Left out of every picture while it still casts its shadow: set for what has come too near the eye to be seen.
+    bool m_IsOutOfView = false;
 
     const Bounds& WorldBounds();
+    // How near its finest shape, as it stands now, comes to a point, up to `within`: `within` when nowhere nearer.
+    float DistanceTo(Vec3 point, float within);
 
     // The rest is for the renderer.
     struct Placement

@@ -2,6 +2,7 @@
 
 #include "characters/bones/BoneHelpers.h"
 #include "engine/core/PerRun.h"
+#include "engine/render/LensGuard.h"
 #include "engine/render/Light.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "scenes/people/PeopleParts.h"
@@ -182,6 +183,7 @@ CC::CharacterCustomization& BuildBody(Object& root, bool isFemale)
     animator.KeepAwake();
     animator.HoldAtRest({std::begin(kOffsetBones), std::end(kOffsetBones)});
     root.Add<ContactShadow>(Vec2(0.5f, 0.45f), 0.25f);
+    root.Add<LensGuard>(); // people do not bump into the player, and may walk through the eye
 
     auto& sharpen = root.Add<CC::MipBiasAdjust>();
     for (size_t i = 1; i < kFacePrints.size(); ++i) // the first is no print at all

@@ -146,6 +146,19 @@ TEST_F(PhysicsTest, TheWalkerClimbsKerbsSlidesAlongWallsAndNeverTunnels)
     EXPECT_LT(Distance(walker.GetObject().Position(), feet), 1e-3f);
 }
 
+// Someone walking a path of their own is walked through, not shoved against: only its solids stop the walker.
+TEST_F(PhysicsTest, TheWalkerPassesThroughWhatIsNotAmongItsSolids)
+{
+    Walker& walker = AddWalker();
+    walker.m_Solids = Layer::Default;
+    AddSolid({0, 0.9f, 2}, {1, 1.7f, 0.4f}).GetObject().SetLayer(kGhosts);
+    AddSolid({0, 1, 5}, {4, 2, 0.2f});
+
+    m_Intent = {.move = {0, 1}};
+    RunSeconds(2.5f);
+    EXPECT_NEAR(walker.GetObject().Position().z, 5 - 0.1f - 0.3f, 0.01f);
+}
+
 TEST_F(PhysicsTest, TheWalkerJumpsStaysPutAsATriggerAndSetsOffZones)
 {
     Walker& walker = AddWalker();

@@ -4,6 +4,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FlatDrawable.h"
+#include "engine/render/LensGuard.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshBuilder.h"
@@ -130,6 +131,32 @@ TEST_F(RendererTest, RaysAndScreenPointsAgreeWithThePicture)
     const Ray ray = m_Camera.RayThrough(m_Camera.WorldToScreen(spot));
     EXPECT_LT(Distance(ray.At(Distance(ray.origin, spot)), spot), 1e-3f);
     EXPECT_LT(m_Camera.WorldToScreen({2, 3, -9}).z, 0);
+}
+
+// A body with a guard that comes within its clearance of the eye leaves the picture, with what it holds, and is back
+// once it has moved off; one without a guard stays, however near.
+TEST_F(RendererTest, ABodyTooNearTheEyeIsLeftOutOfThePicture)
+{
+    MeshRenderer& body = Cube({0, 0, 0}, Material::Unlit(kRed));
+    body.GetObject().Add<LensGuard>();
+    Object& held = body.GetObject().AddChild("Held", {0, 0, -0.6f});
+    held.SetLocalScale(Vec3(0.1f));
+    held.Add<MeshRenderer>(m_Cube, Material::Unlit(kGreen));
+    const auto bodyAt = [&](float z) {
+        body.GetObject().SetPosition({0, 0, z});
+        RunFrames(1);
+        return std::pair(SeenAt({0.2f, 0.2f, z - 0.5f}), SeenAt({0, 0, z - 0.65f}));
+    };
+
+    EXPECT_THAT(bodyAt(-2).first, Looks(kRed));
+    EXPECT_THAT(bodyAt(-2).second, Looks(kGreen));
+    const float near = -5 + LensGuard::kClearance + 0.65f - 0.1f; // what it holds 0.1 m inside the clearance
+    EXPECT_THAT(bodyAt(near).first, Looks(kBlack));
+    EXPECT_THAT(bodyAt(near).second, Looks(kBlack));
+    EXPECT_THAT(bodyAt(-2).first, Looks(kRed));
+
+    body.GetObject().Get<LensGuard>()->SetEnabled(false);
+    EXPECT_THAT(bodyAt(near).first, Looks(kRed));
 }
 
 TEST_F(RendererTest, PicturesAreUprightOnMeshesScreensAndTargets)

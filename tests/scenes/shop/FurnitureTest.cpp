@@ -5,6 +5,7 @@
 #include "cards/shelves/InteractableCardPriceTag.h"
 #include "engine/nav/PathFinder.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Visual.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/tables/DataTables.h"
 #include "framework/tables/InventoryBase.h"
@@ -94,6 +95,36 @@ TEST_F(FurnitureTest, EveryPieceMovesStandsBoxesUpAndIsReachable)
         EXPECT_TRUE(piece.GetIsBoxedUp());
         ASSERT_TRUE(piece.GetPackagingBoxShelf());
         piece.GetPackagingBoxShelf()->OnDestroyed();
+        RunFrames(2);
+    }
+}
+
+// The player's body bumps into a piece's solids; at the height of the body, across the floor, nothing of the piece is
+// drawn further out than they reach, but for labels and trim. Otherwise the player walks into it and sees its inside.
+TEST_F(FurnitureTest, EveryPieceKeepsThePlayersBodyOutOfItsShape)
+{
+    constexpr float kBodyBottom = 0.22f; // what the body steps over
+    constexpr float kBodyTop = 1.75f;
+    constexpr float kTrim = 0.06f;
+    for (const ObjectData& row : FurnitureTemplates())
+    {
+        SCOPED_TRACE(fmt::format("{}", row.objectType));
+        InteractableObject& piece = Spawn(row.objectType);
+        RunFrames(2);
+        Bounds solid;
+        for (const Ref<Collider>& collider : piece.GetObject().GetAllInChildren<Collider>())
+            if (!collider->IsTrigger() && layers::kPlayerSolid.Has(collider->GetObject().GetLayer()))
+                solid.Include(collider->WorldBox().GetBounds());
+        ASSERT_FALSE(solid.IsEmpty());
+        for (const Ref<Visual>& visual : piece.GetObject().GetAllInChildren<Visual>())
+        {
+            const Bounds drawn = visual->WorldBounds();
+            if (drawn.IsEmpty() || drawn.max.y < kBodyBottom || drawn.min.y > kBodyTop)
+                continue;
+            const Vec3 beyond = glm::max(solid.min - drawn.min, drawn.max - solid.max);
+            EXPECT_LE(std::max(beyond.x, beyond.z), kTrim) << visual->GetObject().Name();
+        }
+        piece.OnDestroyed();
         RunFrames(2);
     }
 }

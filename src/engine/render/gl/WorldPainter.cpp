@@ -281,7 +281,7 @@ void WorldPainter::FindVisuals(const Camera& camera, const View& view)
     std::vector<MeshDraw> parts;
     for (Visual* visual : Visual::Live())
     {
-        if (visual->m_OnlyCasts)
+        if (visual->m_OnlyCasts || visual->m_IsOutOfView)
             continue;
         const Visual::Placement& place = visual->GetPlacement(holdersRevision);
         if (place.radius < 0 || !view.Sees(place.bounds) ||

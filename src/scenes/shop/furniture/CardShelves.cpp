@@ -269,6 +269,18 @@ void AddSlot(CardShelf& shelf, Object& group, const CardShelfLayout& layout, int
     slot.m_CustomerStandLoc = AddStandPoint(shelf, {middle.x, 0, -layout.size.z / 2});
 }
 
+// A showcase's body for rays is only its back, behind the boards. The player's body, though, keeps clear of the whole
+// case, glass front and all, rather than walking its face into the cards.
+void KeepBodyOut(CardShelf& shelf, const CardShelfLayout& layout)
+{
+    constexpr float kBackDepth = 0.25f;
+    shelf.m_BoxCollider->SetBox({layout.size.x, layout.size.y, kBackDepth},
+                                {0, layout.size.y / 2, (layout.size.z - kBackDepth) / 2});
+    Object& whole = shelf.GetObject().AddChild("BodyBlock");
+    whole.SetLayer(layers::kBodyOnly);
+    shelf.m_BoxColliderList.emplace_back(whole.Add<Collider>(layout.size, kUp * (layout.size.y / 2)));
+}
+
 void AddCardShelf(Catalogue& catalogue, const CardShelfDesign& design)
 {
     const CardShelfLayout layout(design);
@@ -286,8 +298,7 @@ void AddCardShelf(Catalogue& catalogue, const CardShelfDesign& design)
             shelf.m_BoxCollider->SetBox({layout.size.x, layout.frontHeight - 0.06f, layout.size.z},
                                         kUp * ((layout.frontHeight - 0.06f) / 2));
         else
-            shelf.m_BoxCollider->SetBox({layout.size.x, layout.size.y, 0.25f},
-                                        {0, layout.size.y / 2, layout.size.z / 2 - 0.125f});
+            KeepBodyOut(shelf, layout);
         if (glass)
             root.AddChild("Glass").Add<MeshRenderer>(glass, Material::Glass(Rgb(0xDDEEFF).WithAlpha(0.25f)));
         // Rows from the top down, as a customer reads them, each left to right.

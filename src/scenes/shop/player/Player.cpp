@@ -59,6 +59,9 @@ void BuildBody(InteractionPlayerController& player)
     body.SetTag("Player");
     body.SetLayer(layers::kPlayer);
     auto& walker = body.Add<Walker>(kBodyRadius, kBodyHeight);
+    // Customers walk their paths as if the player were not there, so a body that bumped into them would be shoved
+    // into furniture and walls and held back in doorways. They pass through it, and keep out of the lens themselves.
+    walker.m_Solids = layers::kPlayerSolid;
     player.m_WalkerCtrl = walker;
     player.m_PlayerCollider = walker.GetCollider();
     player.m_WalkInput = body.Add<WalkInput>();
