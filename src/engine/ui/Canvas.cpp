@@ -3,7 +3,9 @@
 #include "engine/core/PerRun.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/paint/Painter.h"
+#include "engine/ui/paint/Walk.h"
 
 namespace foil::ui
 {
@@ -143,6 +145,62 @@ const DrawList& Canvas::Paint()
                              m_Picture.batches == m_LastPicture.batches;
     m_Picture.revision = m_LastPicture.revision + (isUnchanged ? 0 : 1);
     return m_Picture;
+}
+
+const DrawList* Canvas::Likeness()
+{
+    if (!m_LikenessSheet || !m_LikenessSheet->GetTexture())
+        return nullptr;
+    const DrawList& picture = Paint();
+    if (m_LikenessRevision != picture.revision)
+        MakeLikeness(picture);
+    return m_Likeness.batches.empty() ? nullptr : &m_Likeness;
+}
+
+// Each picture that the sheet has a copy of, as a quad cut to the tree's clipping. They share the sheet's texture, so
+// the likeness is one batch.
+void Canvas::MakeLikeness(const DrawList& picture)
+{
+    m_LikenessRevision = picture.revision;
+    m_Likeness.vertices.clear();
+    m_Likeness.batches.clear();
+    m_Likeness.bounds = picture.bounds;
+    ++m_Likeness.revision;
+    Walk::Over(*this, [&](const Placement& placement) {
+        for (const Ref<Graphic>& graphic : *placement.graphics)
+        {
+            const auto* image = dynamic_cast<const Image*>(graphic.Get());
+            if (!image || !image->IsEnabled() || !image->GetTexture())
+                continue;
+            const std::optional<Rect> copy = m_LikenessSheet->Find(image->GetTexture()->LoadedAs());
+            if (!copy)
+                continue;
+            const auto [rect, uv] = image->Fit(placement.rect);
+            const Rect shown = placement.toCanvas * rect;
+            const Color color = image->GetColor();
+            AddCutQuad(shown, shown.Intersection(placement.clip), uv, *copy,
+                       ToPixel(color.WithAlpha(color.a * placement.opacity)));
+        }
+    });
+    if (!m_Likeness.vertices.empty())
+        m_Likeness.batches.push_back(
+            {.texture = m_LikenessSheet->GetTexture(), .vertexCount = Count(m_Likeness.vertices)});
+}
+
+// The part `cut` of a picture shown over `whole`, whose part `uv` of the copy at `copy` in the sheet lies there.
+void Canvas::AddCutQuad(const Rect& whole, const Rect& cut, const Rect& uv, const Rect& copy, Pixel color)
+{
+    if (cut.IsEmpty() || whole.IsEmpty())
+        return;
+    // Texture coordinates run down a picture, while the canvas's y runs up.
+    const auto uvAt = [&](Vec2 point) {
+        const Vec2 along = (point - whole.min) / whole.Size();
+        const Vec2 inPicture{glm::mix(uv.min.x, uv.max.x, along.x), glm::mix(uv.max.y, uv.min.y, along.y)};
+        return copy.min + inPicture * copy.Size();
+    };
+    const Vec2 corners[] = {cut.min, {cut.min.x, cut.max.y}, cut.max, {cut.max.x, cut.min.y}};
+    for (const int corner : {0, 1, 2, 0, 2, 3})
+        m_Likeness.vertices.push_back({corners[corner], uvAt(corners[corner]), {}, color});
 }
 
 void Canvas::OnEnable()

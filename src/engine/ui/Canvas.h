@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/FlatDrawable.h"
+#include "engine/render/PictureSheet.h"
 #include "engine/ui/Box.h"
 
 namespace foil::ui
@@ -42,6 +43,10 @@ public:
 
     Bounds WorldBounds() override;
     const DrawList& Paint() override;
+    // In the world and cached: small copies of pictures that the tree shows. Its likeness (FlatDrawable::Likeness) is
+    // then those pictures in their places, cut as the tree cuts them, without its texts, panels and other pictures.
+    const PictureSheet* m_LikenessSheet = nullptr;
+    const DrawList* Likeness() override;
 
 private:
     friend class Box;
@@ -59,11 +64,15 @@ private:
     void OnDisable() override;
     void FitScreen();
     bool IsPictureCurrent() const;
+    void MakeLikeness(const DrawList& picture);
+    void AddCutQuad(const Rect& whole, const Rect& cut, const Rect& uv, const Rect& copy, Pixel color);
 
     Ref<Box> m_Box;
     bool m_IsRaycastEnabled;
     DrawList m_Picture;
     DrawList m_LastPicture; // holding its textures, it keeps new ones from being made where they were
+    DrawList m_Likeness;
+    int m_LikenessRevision = -1; // of the picture it was made from
     std::vector<PaintedPose> m_PaintedPoses;
     float m_PaintedDensity = 0;
     int m_PaintedAtlas = 0;
