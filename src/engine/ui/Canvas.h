@@ -7,6 +7,10 @@
 namespace foil::ui
 {
 
+class Image;
+class Panel;
+struct Placement;
+
 // A screen canvas is at least this large in UI units, and grows on one axis to cover the screen.
 inline constexpr Vec2 kReferenceSize{1280, 720};
 
@@ -44,7 +48,8 @@ public:
     Bounds WorldBounds() override;
     const DrawList& Paint() override;
     // In the world and cached: small copies of pictures that the tree shows. Its likeness (FlatDrawable::Likeness) is
-    // then those pictures in their places, cut as the tree cuts them, without its texts, panels and other pictures.
+    // then those pictures in their places, cut as the tree cuts them, with the panels that they mask, and without its
+    // texts and other pictures.
     const PictureSheet* m_LikenessSheet = nullptr;
     const DrawList* Likeness() override;
 
@@ -65,7 +70,10 @@ private:
     void FitScreen();
     bool IsPictureCurrent() const;
     void MakeLikeness(const DrawList& picture);
-    void AddCutQuad(const Rect& whole, const Rect& cut, const Rect& uv, const Rect& copy, Pixel color);
+    void AddLikenessOf(const Image& image, const Placement& placement, const PictureSheet& sheet);
+    void AddLikenessOf(const Panel& panel, const Placement& placement, const PictureSheet& sheet);
+    void AddLikenessQuad(const Rect& cut, const std::function<Vec2(Vec2)>& uvAt,
+                         const std::function<Pixel(Vec2)>& colorAt);
 
     Ref<Box> m_Box;
     bool m_IsRaycastEnabled;

@@ -29,9 +29,9 @@ struct Folder
     Int2 largest;
 };
 constexpr Folder kFolders[] = {
-    {"cards/fronts", kCardSize},   {"cards/fullart", kCardSize}, {"cards/borders", kCardSize},
-    {"cards/backs", kCardSize},    {"cards/special", kCardSize}, {"cards/marks", Int2(kArtSide)},
-    {"creatures", Int2(kArtSide)}, {"ghosts", Int2(kArtSide)},
+    {"cards/fronts", kCardSize},     {"cards/fullart", kCardSize},  {"cards/borders", kCardSize},
+    {"cards/backs", kCardSize},      {"cards/special", kCardSize},  {"cards/foil", kCardSize},
+    {"cards/marks", Int2(kArtSide)}, {"creatures", Int2(kArtSide)}, {"ghosts", Int2(kArtSide)},
 };
 
 struct Copy
