@@ -24,7 +24,11 @@ public:
     std::vector<MaterialPtr> m_FoilBlendedMaterialTangentView;
     std::vector<MaterialPtr> m_FoilBlendedMaterialWorldView;
 
+    // A frame culls this many cards in turn round the pool, or the whole pool once the view has turned or moved by
+    // more than this since the round under way began, so that no card that has come into view waits frames to show.
     int m_CullLoopCountMaxPerFrame = 50;
+    static constexpr float kStaleTurn = 2;    // degrees
+    static constexpr float kStaleStep = 0.2f; // metres
     float m_DotCullLimit = 0.65f;
     float m_SimplifyCardDistance = 2;
 
@@ -56,6 +60,10 @@ private:
     int m_SpawnedCardCount = 0;
     int m_CullIndex = 0;
     int m_CullLoopCount = 0;
+    // The view when the round under way began, and the cards it has left to cull.
+    Vec3 m_RoundEye{0};
+    Vec3 m_RoundForward{0}; // none before the first round
+    int m_RoundLeft = 0;
 };
 
 } // namespace foil
