@@ -50,7 +50,9 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnFrame() override { CullSlice(); }
+    // Late, once the view has taken this frame's look input: culled for the view of the frame before, a card that a
+    // turn brings into view would miss a frame.
+    void OnLateFrame() override { CullSlice(); }
     void OnSceneUnloading();
     Ref<Card3dUIGroup> AddCardTemplate();
     void Cull(Card3dUIGroup& card, const Object& camera, Vec3 body);
