@@ -15,7 +15,7 @@ namespace
 
 // Frames drawn in a row, as in the window, where card faces are painted a few a frame.
 constexpr int kFramesLookingAway = 30;
-constexpr int kFramesForThePool = 10;
+constexpr int kFramesLater = 10;
 // The middle of a card, where its art is: a slot left blank shows the plain stock there instead.
 constexpr Rect kMiddleOfCard{{-150, -50}, {150, 200}};
 // Blank stock is lit alike all over the middle of a card, where art varies: a likeness of it by at least 12 levels of
@@ -125,8 +125,6 @@ TEST_P(ShowcaseFacesPlayTest, ACardSeenForTheFirstTimeShowsItsFaceAtOnce)
     DrawFramesInARow(kFramesLookingAway);
 
     driver.Look(-180, 0);
-    // The pool shows the cards that came into view a slice a frame; undrawn frames let it, and paint nothing.
-    driver.Step(kFramesForThePool);
     const Bitmap firstSight = DrawFramesInARow(1);
     const Bitmap whole = Renderer::Capture();
     const std::vector<Rect> cards = ShelvedCardsInView();
@@ -135,6 +133,8 @@ TEST_P(ShowcaseFacesPlayTest, ACardSeenForTheFirstTimeShowsItsFaceAtOnce)
     for (const Rect& card : cards)
         blank += Spread(firstSight, card) < kPlainStock && Difference(firstSight, whole, card) > kOtherPicture ? 1 : 0;
     EXPECT_EQ(blank, 0) << "of " << cards.size() << " cards in view";
+    driver.Step(kFramesLater);
+    EXPECT_EQ(ShelvedCardsInView().size(), cards.size()) << "cards in view that were left out at first sight";
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, ShowcaseFacesPlayTest,
