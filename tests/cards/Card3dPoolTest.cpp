@@ -7,6 +7,7 @@
 #include "scenes/cards/Card3d.h"
 #include "shopfloor/objects/ShelfManager.h"
 #include "shopfloor/player/InteractionPlayerController.h"
+#include "shopfloor/player/LookCameraController.h"
 #include "shopfloor/shelves/Shelf.h"
 #include "support/PlayTest.h"
 
@@ -121,6 +122,31 @@ TEST_F(Card3dCullingTest, EachFrameCullsTheNextFiftyCards)
         Spawner().CullSlice();
         EXPECT_EQ(Spawner().CullIndex(), (start + expected) % 80);
     }
+}
+
+// Fifty a frame would leave cards that a quick turn brings into view hidden for several frames: empty slots on a
+// showcase that fill in as the player looks at them.
+TEST_F(Card3dCullingTest, AQuickTurnCullsTheWholePoolAtOnce)
+{
+    RefList<Card3dUIGroup> cards;
+    while (Spawner().Pool().size() < 120)
+        cards.push_back(CardBefore(2, 0, Camera().Right() * (static_cast<float>(cards.size() % 9) * 0.1f - 0.4f)));
+    for (size_t i = 0; i < Spawner().Pool().size(); i += 50)
+        Spawner().CullSlice();
+    const auto shown = [&cards] {
+        return std::ranges::count_if(cards,
+                                     [](const Ref<Card3dUIGroup>& card) { return card->m_CardUIAnimGrp->IsActive(); });
+    };
+    ASSERT_EQ(shown(), Count(cards));
+
+    LookCameraController& look = *Scene::Find<LookCameraController>();
+    const float yaw = glm::degrees(std::atan2(Camera().Forward().x, Camera().Forward().z));
+    look.SetRotationAngles(0, yaw + 180);
+    Spawner().CullSlice();
+    EXPECT_EQ(shown(), 0) << "all are behind the eye now";
+    look.SetRotationAngles(0, yaw);
+    Spawner().CullSlice();
+    EXPECT_EQ(shown(), Count(cards)) << "all are in view again";
 }
 
 TEST_F(Card3dCullingTest, CardsFarAwayBehindOrAsideAreHidden)

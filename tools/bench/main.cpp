@@ -1,6 +1,7 @@
 #include "bench/Crowd.h"
 #include "bench/LateShop.h"
 #include "bench/RestingObjects.h"
+#include "bench/Showcases.h"
 #include "bench/Sweep.h"
 #include "bench/ViewClearance.h"
 
@@ -41,6 +42,9 @@ std::vector<Measurement> Measurements(const foil::bench::SweepOptions& sweep)
          [&sweep] { return foil::bench::MeasureViewClearance("early", sweep); }},
         {"lens-late", "the view, walking the late shop through its crowd", "never inside anything",
          [&sweep] { return foil::bench::MeasureViewClearance("late", sweep); }},
+        {"late-showcases", "drawing the late shop's card showcases, walked along and turned to",
+         "no frame with a card face left blank; 75 ms, 200 draw calls, 150,000 triangles",
+         [&sweep] { return foil::bench::MeasureShowcaseWalk(sweep.shotsFolder); }},
         {"late-save", "a whole late save, three files; reading it back", "100 ms; 100 ms",
          [] { return foil::bench::MeasureLateSave(); }},
         {"level-build", "building the shop level, beyond its scripted waits", "1 s",

@@ -147,8 +147,18 @@ void Card3dUISpawner::CullSlice()
         return; // the title has no player
     const Object& camera = player->m_Cam->GetObject();
     const Vec3 body = player->m_WalkerCtrl->GetObject().Position();
-    m_CullLoopCount = 0;
     const int poolSize = Count(m_Card3dUIList);
+    const bool hasRound = m_RoundForward != Vec3(0);
+    const bool isStale = hasRound && (Angle(camera.Forward(), m_RoundForward) > kStaleTurn ||
+                                      Distance(camera.Position(), m_RoundEye) > kStaleStep);
+    if (!hasRound || isStale || m_RoundLeft <= 0)
+    {
+        m_RoundEye = camera.Position();
+        m_RoundForward = camera.Forward();
+        m_RoundLeft = poolSize;
+    }
+    const int slice = isStale ? poolSize : m_CullLoopCountMaxPerFrame;
+    m_CullLoopCount = 0;
     for (int step = 0; step < poolSize; ++step)
     {
         m_CullIndex %= poolSize;
@@ -156,7 +166,8 @@ void Card3dUISpawner::CullSlice()
         if (card && !card->m_IgnoreCulling)
             Cull(*card, camera, body);
         m_CullIndex = (m_CullIndex + 1) % poolSize;
-        if (++m_CullLoopCount >= m_CullLoopCountMaxPerFrame)
+        --m_RoundLeft;
+        if (++m_CullLoopCount >= slice)
             break;
     }
 }

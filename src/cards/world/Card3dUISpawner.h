@@ -24,7 +24,11 @@ public:
     std::vector<MaterialPtr> m_FoilBlendedMaterialTangentView;
     std::vector<MaterialPtr> m_FoilBlendedMaterialWorldView;
 
+    // A frame culls this many cards in turn round the pool, or the whole pool once the view has turned or moved by
+    // more than this since the round under way began, so that no card that has come into view waits frames to show.
     int m_CullLoopCountMaxPerFrame = 50;
+    static constexpr float kStaleTurn = 2;    // degrees
+    static constexpr float kStaleStep = 0.2f; // metres
     float m_DotCullLimit = 0.65f;
     float m_SimplifyCardDistance = 2;
 
@@ -46,7 +50,9 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnFrame() override { CullSlice(); }
+    // Late, once the view has taken this frame's look input: culled for the view of the frame before, a card that a
+    // turn brings into view would miss a frame.
+    void OnLateFrame() override { CullSlice(); }
     void OnSceneUnloading();
     Ref<Card3dUIGroup> AddCardTemplate();
     void Cull(Card3dUIGroup& card, const Object& camera, Vec3 body);
@@ -56,6 +62,10 @@ private:
     int m_SpawnedCardCount = 0;
     int m_CullIndex = 0;
     int m_CullLoopCount = 0;
+    // The view when the round under way began, and the cards it has left to cull.
+    Vec3 m_RoundEye{0};
+    Vec3 m_RoundForward{0}; // none before the first round
+    int m_RoundLeft = 0;
 };
 
 } // namespace foil

@@ -67,6 +67,11 @@ public:
     // Called only when a frame is drawn. WorldBounds comes first and must be cheap: what is out of view is not painted.
     virtual Bounds WorldBounds() = 0;
     virtual const DrawList& Paint() = 0;
+    // For a cached picture, called after Paint: a rough likeness of the list, in its units, made of a few small
+    // pictures that are quick to paint. While the picture waits its turn to be painted into the atlas and there is no
+    // copy of it to show meanwhile, as when it comes into view for the first time, its likeness is painted at once in
+    // its place, so that it never shows blank. None by default.
+    virtual const DrawList* Likeness() { return nullptr; }
 };
 
 } // namespace foil

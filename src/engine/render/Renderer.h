@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/core/Bitmap.h"
+#include "engine/core/Ref.h"
 
 namespace foil
 {
 class Camera;
-}
+class FlatDrawable;
+} // namespace foil
 
 // Draws the scene. Nothing touches the graphics card before the first call of one of these.
 namespace foil::Renderer
@@ -17,6 +19,9 @@ struct Stats
     int drawCalls = 0;
     int triangles = 0;
     int programsLinked = 0; // which the driver compiled in this frame, each a long wait on first sight
+    // Cached pictures in view of which the frame showed nothing: their turn to be painted had not come, and the atlas
+    // had neither a copy of them nor a likeness to show meanwhile.
+    RefList<const FlatDrawable> leftBlank;
 };
 
 // What a frame does with cached pictures in view that are not painted yet, such as a shelf of card faces.
@@ -24,8 +29,9 @@ enum class Painting
 {
     // All of them at once: a picture taken on its own must be whole.
     Whole,
-    // A few a frame, nearest first, each once its textures are read; the rest show what lies behind them meanwhile
-    // (a card's blank stock). A stream of frames then never stalls on fifty faces coming into view together.
+    // A few a frame, nearest first, each once its textures are read; the rest show an older copy meanwhile, or else
+    // their likeness (FlatDrawable::Likeness), or else nothing. A stream of frames then never stalls on fifty faces
+    // coming into view together.
     Spread,
 };
 

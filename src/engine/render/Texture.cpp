@@ -217,6 +217,7 @@ TexturePtr Texture::Load(std::string_view name, Tiling tiling)
         throw AssetError(fmt::format("{} is not a picture", asset));
     const TexturePtr texture(new Texture(*size, tiling));
     texture->m_Asset = asset;
+    texture->m_LoadedAs = name;
     return loaded[key] = texture;
 }
 

@@ -37,6 +37,8 @@ public:
     ~Texture();
 
     Int2 Size() const { return m_Size; }
+    // The name Load was given; empty for a picture made in memory.
+    const std::string& LoadedAs() const { return m_LoadedAs; }
     // The pixel at those coordinates, for what is worked out on the processor. Only pictures made by FromBitmap are
     // known here; any other reads as opaque white.
     Pixel At(Vec2 uv) const;
@@ -75,6 +77,7 @@ private:
     Tiling m_Tiling;
     float m_MipBias = 0;
     std::string m_Asset;
+    std::string m_LoadedAs;
     std::shared_future<MipChain> m_Read; // the asset's pixels, premultiplied, while they are not on the card
     Bitmap m_Bitmap;
     std::vector<std::pair<Int2, Int2>> m_Patches; // corner and size of what changed since the last upload

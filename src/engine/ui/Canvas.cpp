@@ -3,7 +3,10 @@
 #include "engine/core/PerRun.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/paint/Painter.h"
+#include "engine/ui/paint/Walk.h"
 
 namespace foil::ui
 {
@@ -143,6 +146,91 @@ const DrawList& Canvas::Paint()
                              m_Picture.batches == m_LastPicture.batches;
     m_Picture.revision = m_LastPicture.revision + (isUnchanged ? 0 : 1);
     return m_Picture;
+}
+
+const DrawList* Canvas::Likeness()
+{
+    if (!m_LikenessSheet || !m_LikenessSheet->GetTexture())
+        return nullptr;
+    const DrawList& picture = Paint();
+    if (m_LikenessRevision != picture.revision)
+        MakeLikeness(picture);
+    return m_Likeness.batches.empty() ? nullptr : &m_Likeness;
+}
+
+// Each picture that the sheet has a copy of, and each panel whose mask it has a copy of, as quads cut to the tree's
+// clipping. They share the sheet's texture, so the likeness is one batch.
+void Canvas::MakeLikeness(const DrawList& picture)
+{
+    m_LikenessRevision = picture.revision;
+    m_Likeness.vertices.clear();
+    m_Likeness.batches.clear();
+    m_Likeness.bounds = picture.bounds;
+    ++m_Likeness.revision;
+    const PictureSheet& sheet = *m_LikenessSheet;
+    Walk::Over(*this, [&](const Placement& placement) {
+        for (const Ref<Graphic>& graphic : *placement.graphics)
+        {
+            if (!graphic || !graphic->IsEnabled())
+                continue;
+            if (const auto* image = dynamic_cast<const Image*>(graphic.Get()))
+                AddLikenessOf(*image, placement, sheet);
+            else if (const auto* panel = dynamic_cast<const Panel*>(graphic.Get()))
+                AddLikenessOf(*panel, placement, sheet);
+        }
+    });
+    if (!m_Likeness.vertices.empty())
+        m_Likeness.batches.push_back({.texture = sheet.GetTexture(), .vertexCount = Count(m_Likeness.vertices)});
+}
+
+void Canvas::AddLikenessOf(const Image& image, const Placement& placement, const PictureSheet& sheet)
+{
+    const std::optional<Rect> copy = image.GetTexture() ? sheet.Find(image.GetTexture()->LoadedAs()) : std::nullopt;
+    if (!copy)
+        return;
+    const auto [rect, uv] = image.Fit(placement.rect);
+    const Rect shown = placement.toCanvas * rect;
+    const Color color = image.GetColor();
+    const Pixel ink = ToPixel(color.WithAlpha(color.a * placement.opacity));
+    // Texture coordinates run down a picture, while the canvas's y runs up.
+    AddLikenessQuad(
+        shown.Intersection(placement.clip),
+        [&](Vec2 point) {
+            const Vec2 along = (point - shown.min) / shown.Size();
+            return copy->min +
+                   Vec2(glm::mix(uv.min.x, uv.max.x, along.x), glm::mix(uv.max.y, uv.min.y, along.y)) * copy->Size();
+        },
+        [ink](Vec2) { return ink; });
+}
+
+// A panel is only worth a likeness where a picture shapes it, as the sheen of a foil card: its colours over the copy
+// of its mask, which is white where it lets the panel show.
+void Canvas::AddLikenessOf(const Panel& panel, const Placement& placement, const PictureSheet& sheet)
+{
+    const TexturePtr* mask = placement.mask;
+    const std::optional<Rect> copy = mask && *mask ? sheet.Find((*mask)->LoadedAs()) : std::nullopt;
+    if (!copy || placement.maskToCanvas.Area() == 0)
+        return;
+    const Rect shown = placement.toCanvas * placement.rect;
+    AddLikenessQuad(
+        shown.Intersection(placement.clip),
+        [&](Vec2 point) {
+            return copy->min + glm::clamp(placement.maskToCanvas.Undo(point), 0.0f, 1.0f) * copy->Size();
+        },
+        [&](Vec2 point) {
+            const Color color = panel.ColorAt(placement.rect, placement.toCanvas.Undo(point));
+            return ToPixel(color.WithAlpha(color.a * placement.opacity));
+        });
+}
+
+void Canvas::AddLikenessQuad(const Rect& cut, const std::function<Vec2(Vec2)>& uvAt,
+                             const std::function<Pixel(Vec2)>& colorAt)
+{
+    if (cut.IsEmpty())
+        return;
+    const Vec2 corners[] = {cut.min, {cut.min.x, cut.max.y}, cut.max, {cut.max.x, cut.min.y}};
+    for (const int corner : {0, 1, 2, 0, 2, 3})
+        m_Likeness.vertices.push_back({corners[corner], uvAt(corners[corner]), {}, colorAt(corners[corner])});
 }
 
 void Canvas::OnEnable()

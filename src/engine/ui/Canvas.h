@@ -1,10 +1,15 @@
 #pragma once
 
 #include "engine/render/FlatDrawable.h"
+#include "engine/render/PictureSheet.h"
 #include "engine/ui/Box.h"
 
 namespace foil::ui
 {
+
+class Image;
+class Panel;
+struct Placement;
 
 // A screen canvas is at least this large in UI units, and grows on one axis to cover the screen.
 inline constexpr Vec2 kReferenceSize{1280, 720};
@@ -42,6 +47,11 @@ public:
 
     Bounds WorldBounds() override;
     const DrawList& Paint() override;
+    // In the world and cached: small copies of pictures that the tree shows. Its likeness (FlatDrawable::Likeness) is
+    // then those pictures in their places, cut as the tree cuts them, with the panels that they mask, and without its
+    // texts and other pictures.
+    const PictureSheet* m_LikenessSheet = nullptr;
+    const DrawList* Likeness() override;
 
 private:
     friend class Box;
@@ -59,11 +69,18 @@ private:
     void OnDisable() override;
     void FitScreen();
     bool IsPictureCurrent() const;
+    void MakeLikeness(const DrawList& picture);
+    void AddLikenessOf(const Image& image, const Placement& placement, const PictureSheet& sheet);
+    void AddLikenessOf(const Panel& panel, const Placement& placement, const PictureSheet& sheet);
+    void AddLikenessQuad(const Rect& cut, const std::function<Vec2(Vec2)>& uvAt,
+                         const std::function<Pixel(Vec2)>& colorAt);
 
     Ref<Box> m_Box;
     bool m_IsRaycastEnabled;
     DrawList m_Picture;
     DrawList m_LastPicture; // holding its textures, it keeps new ones from being made where they were
+    DrawList m_Likeness;
+    int m_LikenessRevision = -1; // of the picture it was made from
     std::vector<PaintedPose> m_PaintedPoses;
     float m_PaintedDensity = 0;
     int m_PaintedAtlas = 0;

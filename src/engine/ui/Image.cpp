@@ -49,17 +49,24 @@ void Image::Paint(Painter& painter, const Rect& rect)
 {
     if (!m_Texture || rect.IsEmpty())
         return;
-    Picture picture{m_Texture, kWholeTexture, rect, m_Material};
-    const Vec2 stretch = rect.Size() / glm::abs(Vec2(m_Texture->Size()) * kWholeTexture.Size());
-    if (m_Scaling == Scaling::Contain)
-        picture.rect = Centered(rect, std::min(stretch.x, stretch.y) / stretch);
-    else if (m_Scaling == Scaling::Cover)
-        picture.uv = Centered(kWholeTexture, stretch / std::max(stretch.x, stretch.y));
-
+    const auto [shown, uv] = Fit(rect);
+    const Picture picture{m_Texture, uv, shown, m_Material};
     if (m_Radius > 0)
         painter.DrawRounded(picture, m_Radius, GetColor());
     else
         painter.Draw(picture, GetColor());
+}
+
+std::pair<Rect, Rect> Image::Fit(const Rect& rect) const
+{
+    if (!m_Texture)
+        return {rect, kWholeTexture};
+    const Vec2 stretch = rect.Size() / glm::abs(Vec2(m_Texture->Size()) * kWholeTexture.Size());
+    if (m_Scaling == Scaling::Contain)
+        return {Centered(rect, std::min(stretch.x, stretch.y) / stretch), kWholeTexture};
+    if (m_Scaling == Scaling::Cover)
+        return {rect, Centered(kWholeTexture, stretch / std::max(stretch.x, stretch.y))};
+    return {rect, kWholeTexture};
 }
 
 } // namespace foil::ui

@@ -30,6 +30,8 @@ public:
     Image& SetMaterial(std::shared_ptr<Material> material);
 
     void Paint(Painter& painter, const Rect& rect) override;
+    // Where in the rectangle the picture shows, by its scaling, and which part of it does, in texture coordinates.
+    std::pair<Rect, Rect> Fit(const Rect& rect) const;
 
 private:
     TexturePtr m_Texture;

@@ -41,6 +41,14 @@ void Panel::Paint(Painter& painter, const Rect& rect)
         painter.RoundedRect(body, m_Radius, m_BorderColor, m_BorderWidth);
 }
 
+Color Panel::ColorAt(const Rect& rect, Vec2 point) const
+{
+    const Vec2 topLeft(rect.min.x, rect.max.y);
+    const Brush brush{GetColor(), m_GradientEnd.value_or(GetColor()), topLeft,
+                      m_IsGradientSideways ? rect.max : rect.min};
+    return brush.At(point);
+}
+
 // A bar keeps its rounded end while it is long enough to have one; the painter cuts off the rest.
 Rect Panel::FilledPart(Rect rect) const
 {

@@ -27,6 +27,8 @@ public:
     Panel& SetShadow(Shadow shadow);
     // The colour runs from the panel's own at the top, or the left, to this one.
     Panel& SetGradient(std::optional<Color> end, bool isSideways = false);
+    // The colour at a point of the rectangle: from the top, or the left if sideways, to the gradient's end.
+    Color ColorAt(const Rect& rect, Vec2 point) const;
 
     void Paint(Painter& painter, const Rect& rect) override;
 

@@ -8,6 +8,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PictureSheet.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/cards/CardFace.h"
 #include "scenes/kit/Kit.h"
@@ -80,6 +81,9 @@ Card3dUIGroup& BuildCard3d(Object& root)
     card.m_CardFrontMeshPos = front;
     auto& canvas = front.Add<ui::Canvas>(CardUI::kCardSize, kCardMetres.x);
     canvas.m_CachedPixels = kCachedPixels;
+    // Small copies of the face's pictures: a card that comes into view shows them at once, until its turn comes to be
+    // painted whole.
+    canvas.m_LikenessSheet = &PictureSheet::Load("cards/likeness");
     const ui::Node face = canvas;
     card.m_CardUI = BuildCardFace(face);
     BuildCountLabel(face, card);

@@ -20,6 +20,8 @@ constexpr int kRowGrain = 8;
 // fro.
 constexpr float kMostStretch = 1.05f;
 constexpr float kMostShrink = 0.42f;
+// A likeness is rough, so a small copy of it does: on a card this large its pictures are already a little soft.
+constexpr float kLikenessPixels = 64;
 
 int LongerSideFor(float pixels)
 {
@@ -117,7 +119,7 @@ bool FlatAtlas::Begin()
 
 FlatAtlas::Fit FlatAtlas::FitOf(const Cell& cell, const FlatDrawable& owner, const DrawList& list, float pixelsOnScreen)
 {
-    const bool hasChanged = cell.owner != owner.GetId() || cell.revision != list.revision;
+    const bool hasChanged = cell.owner != owner.GetId() || cell.revision != list.revision || cell.isLikeness;
     const Rect extent = hasChanged ? ExtentOf(list) : cell.extent;
     const float stretch = pixelsOnScreen / static_cast<float>(std::max(cell.longerSide, 1));
     const bool isAboutRight = cell.longerSide > 0 && stretch < kMostStretch && stretch > kMostShrink;
@@ -157,17 +159,37 @@ std::optional<FlatAtlas::Copy> FlatAtlas::Reserve(const FlatDrawable& owner, con
 {
     Cell& cell = m_Cells[owner.GetId().slot];
     const auto [hasChanged, extent, longerSide, size] = FitOf(cell, owner, list, pixelsOnScreen);
-    const bool needsRoom = size != cell.size;
-    const std::optional<Int2> corner = needsRoom ? Allocate(size + 2 * kGutter) : cell.corner;
+    return Place(cell, {owner.GetId(), list.revision, extent, longerSide, size}, list, hasChanged);
+}
+
+std::optional<FlatAtlas::Copy> FlatAtlas::ReserveLikeness(FlatDrawable& owner, const DrawList& list,
+                                                          float pixelsOnScreen)
+{
+    const DrawList* likeness = owner.Likeness();
+    if (!likeness || likeness->batches.empty())
+        return std::nullopt;
+    Cell& cell = m_Cells[owner.GetId().slot];
+    const Rect extent = ExtentOf(*likeness);
+    const int longerSide = LongerSideFor(std::min(pixelsOnScreen, kLikenessPixels));
+    const Vec2 shape = extent.Size() / std::max(extent.Size().x, extent.Size().y);
+    const Int2 size = glm::ceil(shape * static_cast<float>(longerSide));
+    return Place(cell, {owner.GetId(), list.revision, extent, longerSide, size, {}, 0, true}, *likeness, true);
+}
+
+std::optional<FlatAtlas::Copy> FlatAtlas::Place(Cell& cell, Cell next, const DrawList& painted, bool hasChanged)
+{
+    const bool needsRoom = next.size != cell.size;
+    const std::optional<Int2> corner = needsRoom ? Allocate(next.size + 2 * kGutter) : cell.corner;
     if (!corner)
         return std::nullopt;
     if (needsRoom && cell.size != Int2(0))
         m_FreeCorners[{cell.size.x, cell.size.y}].push_back(cell.corner);
-    cell = {owner.GetId(), list.revision, extent, longerSide, size, *corner, m_Frame};
-    const Copy copy = CopyIn(cell);
+    next.corner = *corner;
+    next.shownInFrame = m_Frame;
+    cell = next;
     if (needsRoom || hasChanged)
-        m_Pending.push_back({&list, extent, {*corner + kGutter, *corner + kGutter + size}});
-    return copy;
+        m_Pending.push_back({&painted, cell.extent, {*corner + kGutter, *corner + kGutter + cell.size}});
+    return CopyIn(cell);
 }
 
 std::optional<Int2> FlatAtlas::Allocate(Int2 size)

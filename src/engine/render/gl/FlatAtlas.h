@@ -31,6 +31,9 @@ public:
     std::optional<Copy> StandIn(const FlatDrawable& owner, const DrawList& list);
     // Where the list is, or will be after PaintPending. Nothing if there is no room.
     std::optional<Copy> Reserve(const FlatDrawable& owner, const DrawList& list, float pixelsOnScreen);
+    // Where the owner's likeness will be after PaintPending, in a small copy that stands for this revision of the list
+    // until the list itself is painted. Nothing if the owner has no likeness, or there is no room.
+    std::optional<Copy> ReserveLikeness(FlatDrawable& owner, const DrawList& list, float pixelsOnScreen);
     void PaintPending(FlatPainter& painter);
     // Paints nothing that shows, in each way that painting pictures would: see FlatPainter::Rehearse.
     void Rehearse(FlatPainter& painter);
@@ -47,6 +50,7 @@ private:
         Int2 size{0};
         Int2 corner{0};
         int shownInFrame = 0;
+        bool isLikeness = false; // of the list: it still wants painting
     };
 
     struct Fit
@@ -66,6 +70,8 @@ private:
 
     static Fit FitOf(const Cell& cell, const FlatDrawable& owner, const DrawList& list, float pixelsOnScreen);
     static Copy CopyIn(const Cell& cell);
+    // Gives the cell the fit's size, room and contents, and has `painted` painted into it if they changed.
+    std::optional<Copy> Place(Cell& cell, Cell next, const DrawList& painted, bool hasChanged);
     std::optional<Int2> Allocate(Int2 size);
 
     // Painting lists into cells that do not overlap, only each list's own batches must keep their order. This orders

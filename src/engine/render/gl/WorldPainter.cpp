@@ -350,7 +350,8 @@ void WorldPainter::FindFlat(FlatDrawable& flat, const View& view)
 }
 
 // Of the pictures the atlas has no good copy of, paints the nearest few whose textures are read. The rest wait for a
-// later frame, and have their textures read meanwhile: unseen, or as the atlas still has them.
+// later frame, and have their textures read meanwhile, showing what the atlas still has of them or else their
+// likeness, which is quick to paint.
 void WorldPainter::PaintNearestUnpainted()
 {
     std::ranges::sort(m_Unpainted, {}, [](const Unpainted& unpainted) { return unpainted.draw.depth; });
@@ -362,8 +363,12 @@ void WorldPainter::PaintNearestUnpainted()
         painted += isPainted ? 1 : 0;
         draw.inAtlas = isPainted ? m_Atlas.Reserve(*draw.flat, *draw.list, unpainted.pixels)
                                  : m_Atlas.StandIn(*draw.flat, *draw.list);
+        if (!isPainted && !draw.inAtlas)
+            draw.inAtlas = m_Atlas.ReserveLikeness(*draw.flat, *draw.list, unpainted.pixels);
         if (isPainted || draw.inAtlas)
             (unpainted.isInForeground ? m_Foreground : m_World).flats.push_back(draw);
+        else
+            Device::Get().m_Stats.leftBlank.emplace_back(*draw.flat);
     }
 }
 

@@ -32,7 +32,7 @@ public:
 private:
     struct FlatDraw
     {
-        const FlatDrawable* flat;
+        FlatDrawable* flat;
         const DrawList* list;
         std::optional<FlatAtlas::Copy> inAtlas;
         float depth;
