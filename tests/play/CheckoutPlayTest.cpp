@@ -1,10 +1,15 @@
 #include "play/CheckoutPlay.h"
 #include "customers/checkout/UI_CashCounterScreen.h"
 #include "customers/checkout/UI_CreditCardScreen.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
 #include "framework/flow/CGameManager.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/state/GameInstance.h"
+#include "framework/tables/InventoryBase.h"
+#include "shopfloor/Layers.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/touch/CounterUiManager.h"
 #include "support/DevicePress.h"
@@ -205,6 +210,107 @@ TEST_P(CheckoutReadingPlayTest, TheScreenStaysReadableWhileEachGoodIsAimedAt)
     StepAway();
     scanEach(LayGoods(bag), "the drawer");
 }
+
+// The bags that pile highest: the most goods a customer carries, of the smallest kind and of the bulkiest.
+struct FullBag
+{
+    const char* name;
+    std::vector<EItemType> kinds;
+};
+
+const FullBag kFullBags[] = {
+    {"Packs", {EItemType::BasicCardPack, EItemType::RareCardPack, EItemType::EpicCardPack}},
+    {"BoxesAndFigurines",
+     {EItemType::BasicCardBox, EItemType::Toy_PiggyB, EItemType::BinderBook, EItemType::Toy_PiggyA,
+      EItemType::PreconDeck_Fire, EItemType::Playmat1}},
+};
+
+void PrintTo(const FullBag& bag, std::ostream* out)
+{
+    *out << bag.name;
+}
+
+using ShapeAndBag = std::tuple<Int2, FullBag>;
+
+class LaidGoodsPlayTest : public CheckoutPlay, public testing::WithParamInterface<ShapeAndBag>
+{
+protected:
+    LaidGoodsPlayTest()
+    {
+        Application::SetScreenSize(std::get<Int2>(GetParam()));
+        StartWith(Device::KeyboardAndMouse);
+    }
+
+    // Goods of those kinds, taken in turn, up to the volume at which a customer stops shopping.
+    static std::vector<Good> FillBag(const FullBag& bag)
+    {
+        constexpr float kCustomersBagVolume = 50;
+        std::vector<Good> goods;
+        float volume = 0;
+        for (size_t i = 0; volume < kCustomersBagVolume; ++i)
+        {
+            const EItemType kind = bag.kinds[i % bag.kinds.size()];
+            goods.push_back({kind, 1});
+            volume += InventoryBase::GetItemData(kind).GetItemVolume();
+        }
+        return goods;
+    }
+
+    // A point of the good that the aim's ray, cast from the eye, meets before anything else it can meet.
+    static std::optional<Vec3> AimablePoint(const Item& good, Vec3 eye)
+    {
+        constexpr int kSteps = 2; // either way from the middle, on each axis of the good
+        constexpr float kInset = 0.8f;
+        const OrientedBox box = good.m_Collider->WorldBox();
+        for (int x = -kSteps; x <= kSteps; ++x)
+            for (int y = -kSteps; y <= kSteps; ++y)
+                for (int z = -kSteps; z <= kSteps; ++z)
+                {
+                    const Vec3 share = Vec3(x, y, z) * (kInset / kSteps);
+                    const Vec3 point = box.center + box.rotation * (box.halfSize * share);
+                    const std::optional<RayHit> hit =
+                        Physics::Raycast({eye, glm::normalize(point - eye)}, kAimReach, {layers::kItem, Layer::UI});
+                    if (hit && hit->collider.Get() == good.m_Collider.Get())
+                        return point;
+                }
+        return {};
+    }
+
+    static constexpr float kAimReach = 5; // the player's
+};
+
+// Whatever a customer lays on the counter, each good can be aimed at from the cashier's stand as it lies, before any
+// other is scanned out of its way, on every screen shape: none stands behind another, behind the till's screen or out
+// of the view's reach.
+TEST_P(LaidGoodsPlayTest, EveryGoodCanBeAimedAtAsItLies)
+{
+    TakeTheCounter();
+    const RefList<Item> goods = LayGoods(FillBag(std::get<FullBag>(GetParam())));
+    RunSeconds(0.5f); // the goods settle on the top
+    const InteractionPlayerController& player = *InteractionPlayerController::Instance();
+    for (int i = 0; i < Count(goods); ++i)
+    {
+        const Vec3 eye = player.m_Cam->GetObject().Position();
+        const std::optional<Vec3> point = AimablePoint(*goods[i], eye);
+        ASSERT_TRUE(point) << "good " << i << " of " << goods.size() << " is hidden from the cashier's stand";
+        Play().Aim(*point);
+        RunFrames(1);
+        EXPECT_EQ(player.m_CurrentRaycastObject.Get(), goods[i]->m_InteractableScanItem.Get())
+            << "aiming at good " << i << " of " << goods.size();
+    }
+}
+
+std::string ShapeAndBagName(const testing::TestParamInfo<ShapeAndBag>& info)
+{
+    const auto [size, bag] = info.param;
+    return fmt::format("{}x{}{}", size.x, size.y, bag.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, LaidGoodsPlayTest,
+                         testing::Combine(testing::Values(Int2(1024, 768), Int2(1280, 720), Int2(2400, 1080),
+                                                          Int2(1600, 1200), Int2(2560, 1080)),
+                                          testing::ValuesIn(kFullBags)),
+                         ShapeAndBagName);
 
 std::string ShapeAndDeviceName(const testing::TestParamInfo<ShapeAndDevice>& info)
 {

@@ -33,12 +33,13 @@ constexpr int kItemsPerRow = 8;
 constexpr int kItemsPerLayer = 16;
 constexpr int kHighestLayer = 2;
 constexpr float kRowSpacing = 0.1f;
-// Goods are stacked flat in three piles, taking turns: two side by side across the counter, and one further along
-// it on the customers' side, where it can be aimed at with the till's screen still in view. They lie a pack's length
-// and width apart. Each is set down on the one below and stays there until it is scanned: loose, a pile slides
-// apart and spreads its goods out of the cashier's reach.
-constexpr Vec2 kPileSpacing{0.11f, 0.18f}; // across, along
-constexpr std::array<Vec2, 3> kPiles{Vec2(0, 0), Vec2(kPileSpacing.x, 0), kPileSpacing};
+// Goods are stacked flat in a row of piles along the counter, each good on the lowest pile. From the cashier's stand
+// the row runs across the view, so that no pile stands behind another or behind the till's screen, and the side of
+// every good in a pile faces the cashier: each can be aimed at as it lies. Spreading them along the row keeps the piles
+// low, where a few piles taking turns rose into towers in front of the customer. Each is set down on the one below and
+// stays there until it is scanned: loose, a pile slides apart and spreads its goods out of the cashier's reach.
+constexpr int kPileCount = 4;
+constexpr float kPileSpacing = 0.2f;  // the longest good's length, along the counter
 constexpr int kPileTurn = 3;          // degrees either way, so that a pile looks put down by hand
 constexpr float kReachSlack = 0.1f;   // how far goods may shift from where they were laid, as they settle
 constexpr float kCardOnlyAbove = 500; // a total this large is always paid by card
@@ -113,9 +114,9 @@ bool IsWithinCashierReach(const Object& place, Vec3 position)
 {
     const Vec3 offset = place.ToLocal(position);
     const float along = -offset.z;
-    const float rowLength = static_cast<float>(kItemsPerRow - 1) * kCardSpacing;
+    const float rowLength = static_cast<float>(kPileCount - 1) * kPileSpacing;
     return position.y >= kCounterTopHeight && along >= -kReachSlack && along <= rowLength + kReachSlack &&
-           offset.x >= -kReachSlack && offset.x <= kPileSpacing.x + kReachSlack;
+           offset.x >= -kReachSlack && offset.x <= kRowSpacing + kReachSlack;
 }
 
 } // namespace
@@ -202,7 +203,7 @@ void Customer::LayOutGoods()
 {
     InteractableCashierCounter& counter = *m_CurrentQueueCashierCounter;
     const Object& place = *counter.m_CustomerPlaceItemPos;
-    std::array<float, kPiles.size()> pileTops{};
+    std::array<float, kPileCount> pileTops{};
     for (int i = 0; i < Count(m_ItemInBagList); ++i)
     {
         Item& item = *m_ItemInBagList[i];
@@ -211,9 +212,10 @@ void Customer::LayOutGoods()
         object.SetParent(counter.GetObject());
         const float turn = static_cast<float>(Random::Int(-kPileTurn, kPileTurn));
         object.SetRotation(place.Rotation() * Euler(0, turn, 0) * Euler(90, 0, 0));
-        float& pileTop = pileTops[i % kPiles.size()];
-        const Vec2 pile = kPiles[i % kPiles.size()];
-        const Vec3 spot = place.Position() + place.Right() * pile.x - place.Forward() * pile.y + kUp * pileTop;
+        const auto lowest = std::ranges::min_element(pileTops);
+        float& pileTop = *lowest;
+        const float along = static_cast<float>(lowest - pileTops.begin()) * kPileSpacing;
+        const Vec3 spot = place.Position() - place.Forward() * along + kUp * pileTop;
         object.SetPosition(spot);
         const float height = HeightOf(*item.m_Collider);
         const float bottom = item.m_Collider->WorldBox().center.y - height / 2;

@@ -258,9 +258,10 @@ void AddPoints(InteractableCashierCounter& counter, Object& root)
     // Giving change, the view faces the till's screen, with Paid, Change Due and Change Given, above the drawer panel
     // that stands in for the drawer.
     counter.lockPpositionForCash = root.AddChild("DrawerView", kStand + Vec3(0, 0, 0.28f), Euler(30, 83, 0));
-    // Goods are piled from here toward the customers' edge and back along -z, just right of the till's screen as the
-    // cashier sees it: near enough to it to be aimed at with the screen in view, and clear of what the screen hides.
-    counter.m_CustomerPlaceItemPos = root.AddChild("GoodsPlace", {0.23f, kSize.y, 0.24f});
+    // Goods are piled in a row from here back along -z, on the customers' side and just right of the till's screen as
+    // the cashier sees it: near enough to it to be aimed at with the screen in view, and clear of what the screen
+    // hides.
+    counter.m_CustomerPlaceItemPos = root.AddChild("GoodsPlace", {0.23f, kSize.y, 0.14f});
     counter.m_ScannedItemLerpPos = root.AddChild("IntoBag", {-0.02f, kSize.y + 0.12f, -0.62f});
     // Notes and coins handed back lie in stacks along the top, 0.04 apart, on the customers' side.
     counter.m_PlaceMoneyLocation = root.AddChild("ChangeNotes", {0.2f, kSize.y + 0.003f, 0.26f});
