@@ -281,23 +281,42 @@ protected:
 
 // Whatever a customer lays on the counter, each good can be aimed at from the cashier's stand as it lies, before any
 // other is scanned out of its way, on every screen shape: none stands behind another, behind the till's screen or out
-// of the view's reach.
+// of the view's reach. A full bag is laid as scanning makes room, in piles that stay below the customer's chest; the
+// player aims at each good in turn and scans it.
 TEST_P(LaidGoodsPlayTest, EveryGoodCanBeAimedAtAsItLies)
 {
+    constexpr float kLowPile = 0.35f; // above the top: a tower above it stands in front of the customer
     TakeTheCounter();
     const RefList<Item> goods = LayGoods(FillBag(std::get<FullBag>(GetParam())));
     RunSeconds(0.5f); // the goods settle on the top
     const InteractionPlayerController& player = *InteractionPlayerController::Instance();
-    for (int i = 0; i < Count(goods); ++i)
+    const float top = Counter().m_CustomerPlaceItemPos->Position().y;
+    const auto isLaid = [](const Item& good) { return good.m_InteractableScanItem->IsNotScanned(); };
+    for (int scanned = 0; scanned < Count(goods); ++scanned)
     {
         const Vec3 eye = player.m_Cam->GetObject().Position();
-        const std::optional<Vec3> point = AimablePoint(*goods[i], eye);
-        ASSERT_TRUE(point) << "good " << i << " of " << goods.size() << " is hidden from the cashier's stand";
-        Play().Aim(*point);
+        std::optional<std::pair<int, Vec3>> next; // the first good laid, and where it is aimed at
+        for (int i = 0; i < Count(goods); ++i)
+        {
+            if (!isLaid(*goods[i]))
+                continue;
+            const std::optional<Vec3> point = AimablePoint(*goods[i], eye);
+            ASSERT_TRUE(point) << "good " << i << " of " << goods.size() << " is hidden from the cashier's stand";
+            EXPECT_LT(goods[i]->m_Collider->WorldBox().GetBounds().max.y - top, kLowPile) << "good " << i << " towers";
+            if (!next)
+                next = {i, *point};
+        }
+        ASSERT_TRUE(next) << "after " << scanned << " of " << goods.size() << " goods, nothing is left to scan";
+        const Item& good = *goods[next->first];
+        Play().Aim(next->second);
         RunFrames(1);
-        EXPECT_EQ(player.m_CurrentRaycastObject.Get(), goods[i]->m_InteractableScanItem.Get())
-            << "aiming at good " << i << " of " << goods.size();
+        EXPECT_EQ(player.m_CurrentRaycastObject.Get(), good.m_InteractableScanItem.Get())
+            << "aiming at good " << next->first;
+        Do(kScan);
+        RunFrames(2);
+        ASSERT_FALSE(isLaid(good)) << "good " << next->first << " was not scanned";
     }
+    EXPECT_FALSE(Counter().GetFirstNotScannedItem());
 }
 
 std::string ShapeAndBagName(const testing::TestParamInfo<ShapeAndBag>& info)
