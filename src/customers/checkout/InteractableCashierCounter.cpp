@@ -7,6 +7,7 @@
 #include "customers/checkout/InteractableCounterMoneyChange.h"
 #include "customers/checkout/InteractableScanItem.h"
 #include "customers/checkout/WorldCanvasUIManager.h"
+#include "customers/crowd/StandingRoom.h"
 #include "customers/visit/Customer.h"
 #include "economy/report/ReportBooking.h"
 #include "engine/anim/ClipPlayer.h"
@@ -165,12 +166,16 @@ void InteractableCashierCounter::UpdateCurrentCustomer(Ref<Customer> customer)
     ClearTotals();
 }
 
-// A queue that winds round can come back to a place of its own. Its customer may still be walking there, so that no
-// body blocks it yet; handing it out again would send two customers to one place, or two to the front.
+// A queue that winds round can come back to a place of its own, or run into the queue of a counter nearby. The
+// customer of that place may still be walking there, so that no body blocks it yet; handing out a place within a body
+// of it would have two customers stand in one another, or send two to the front.
 bool InteractableCashierCounter::IsQueuePlaceTaken(Vec3 place) const
 {
-    return std::ranges::any_of(m_ValidQueuePosList, [place](const Ref<Object>& marker) {
-        return Distance(marker->Position(), place) < kQueueStep / 2;
+    const auto isNear = [place](const Ref<Object>& marker) {
+        return marker->IsActive() && Distance(marker->Position(), place) < StandingRoom::kBodyWidth;
+    };
+    return std::ranges::any_of(ShelfManager::Instance()->m_CashierCounterList, [&](const auto& counter) {
+        return counter && std::ranges::any_of(counter->m_QueueTransformList, isNear);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/shop/customers/Customers.h"
 
 #include "customers/checkout/InteractableCustomerCash.h"
+#include "customers/crowd/StandingRoom.h"
 #include "customers/visit/Customer.h"
 #include "customers/visit/CustomerManager.h"
 #include "engine/physics/Collider.h"
@@ -201,6 +202,10 @@ void BuildCustomers(Object& root)
     manager.m_CustomerExitPointList = AddPoints(points, "Exit", plan::kExitPoints);
     manager.m_ShopWindowOutsidePointList = AddPoints(points, "Window", plan::kWindowPoints);
     manager.m_ShopLocationPointList = AddPoints(points, "InShop", plan::kFirstRoomPoints);
+    // Several may look in at one window, or wait about one place in the shop, side by side.
+    for (const RefList<Object>* shared : {&manager.m_ShopWindowOutsidePointList, &manager.m_ShopLocationPointList})
+        for (const Ref<Object>& point : *shared)
+            point->SetTag(std::string(StandingRoom::kSharedTag));
 }
 
 } // namespace foil
