@@ -257,7 +257,7 @@ void AddPoints(InteractableCashierCounter& counter, Object& root)
     constexpr Vec3 kCashierSide{1.1f, 2, kSize.z}; // behind the counter, along all of it
     // The cashier scans from a step back, so that the till's screen, clear of the panels down the screen's left, and
     // the goods to its right both stay in view wherever the player aims among the goods, from 4:3 to 21:9.
-    counter.m_LockPlayerPos = root.AddChild("CashierStand", kStand - Vec3(kScanningStepBack, 0, 0), Euler(27, 86, 0));
+    counter.m_LockPlayerPos = root.AddChild("CashierStand", kStand - Vec3(kScanningStepBack, 0, 0), Euler(25, 86, 0));
     // Giving change, the view faces the till's screen, with Paid, Change Due and Change Given, above the drawer panel
     // that stands in for the drawer.
     counter.lockPpositionForCash = root.AddChild("DrawerView", kStand + Vec3(0, 0, 0.28f), Euler(30, 83, 0));
