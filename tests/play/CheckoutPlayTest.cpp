@@ -331,6 +331,58 @@ INSTANTIATE_TEST_SUITE_P(EveryShape, LaidGoodsPlayTest,
                                           testing::ValuesIn(kFullBags)),
                          ShapeAndBagName);
 
+// A customer's cash, in a display currency: the payment and what its note states.
+struct Tender
+{
+    const char* name;
+    EMoneyCurrencyType currency;
+    float total;
+    float paid; // in dollars
+};
+
+const Tender kTenders[] = {
+    {"TenInDollars", EMoneyCurrencyType::USD, 7.5f, 10},       {"FortyInDollars", EMoneyCurrencyType::USD, 31, 40},
+    {"ExactInDollars", EMoneyCurrencyType::USD, 44.1f, 44.1f}, {"FortyInEuro", EMoneyCurrencyType::Euro, 31, 40},
+    {"TwentyInYen", EMoneyCurrencyType::Yen, 12.5f, 20},       {"ExactInYuan", EMoneyCurrencyType::CNY, 44.1f, 44.1f},
+};
+
+void PrintTo(const Tender& tender, std::ostream* out)
+{
+    *out << tender.name;
+}
+
+class TenderPlayTest : public CheckoutPlay, public testing::WithParamInterface<Tender>
+{
+protected:
+    TenderPlayTest() { StartWith(Device::KeyboardAndMouse); }
+};
+
+// The note a customer holds out states what is paid, in the currency shown, as the cashier sees it over the counter;
+// a card states nothing.
+TEST_P(TenderPlayTest, TheNoteHeldOutStatesThePaidAmount)
+{
+    const Tender& tender = GetParam();
+    SetCurrency(tender.currency);
+    TakeTheCounter();
+    LayGoods({{EItemType::BasicCardPack, tender.total}});
+    ScanAll();
+    InteractableCustomerCash& payment = HandOverPayment(false, tender.paid);
+    RunSeconds(1);                         // the customer's arm comes up with it
+    constexpr float kToTheEmblem = 0.035f; // from the middle of the note, so that the aim's dot leaves the figure clear
+    const Object& note = *payment.m_CashModel;
+    Play().Aim(note.Position() - note.Right() * kToTheEmblem);
+    RunFrames(2);
+    EXPECT_EQ(ShownBy("TenderFigure"), GameInstance::GetPriceString(tender.paid)) << AllShownTexts();
+    EXPECT_TRUE(IsReadable(GameInstance::GetPriceString(tender.paid)));
+
+    HoldOutPayment(true, tender.total);
+    RunFrames(2);
+    EXPECT_EQ(ShownBy("TenderFigure"), std::nullopt) << "on a card";
+}
+
+INSTANTIATE_TEST_SUITE_P(Payments, TenderPlayTest, testing::ValuesIn(kTenders),
+                         [](const testing::TestParamInfo<Tender>& info) { return std::string(info.param.name); });
+
 std::string ShapeAndDeviceName(const testing::TestParamInfo<ShapeAndDevice>& info)
 {
     const auto [size, device, viewWidth] = info.param;

@@ -5,6 +5,7 @@
 
 #include "customers/checkout/CheckoutMoney.h"
 #include "customers/checkout/InteractableCounterMoneyChange.h"
+#include "customers/checkout/InteractableCustomerCash.h"
 #include "customers/checkout/InteractableScanItem.h"
 #include "customers/checkout/WorldCanvasUIManager.h"
 #include "customers/crowd/StandingRoom.h"
@@ -252,6 +253,9 @@ void InteractableCashierCounter::SetCustomerPaidAmount(bool isUseCard, float amo
 {
     m_IsUsingCard = isUseCard;
     m_CustomerPaidAmount = amount;
+    // The note held out states what is paid, which the cashier counts the change from.
+    if (m_CurrentCustomer && !isUseCard)
+        m_CurrentCustomer->m_CustomerCash->ShowAmount(amount);
 }
 
 void InteractableCashierCounter::StartGivingChange()

@@ -8,8 +8,11 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Models.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "framework/tables/InventoryBase.h"
 #include "scenes/cards/PlayCards.h"
+#include "scenes/kit/Kit.h"
 #include "scenes/people/People.h"
 #include "scenes/shop/furniture/FurnitureKit.h"
 #include "scenes/shop/place/FloorPlan.h"
@@ -28,7 +31,6 @@ using furniture::kTeal;
 // have more looks.
 constexpr int kPrePlacedCustomers = 20;
 constexpr int kLaterCopies = 10;
-constexpr int kTwentyNote = 3; // the drawer slot whose note a customer holds out
 
 MeshPtr BuildShoppingBag()
 {
@@ -89,6 +91,20 @@ Object& AddCarried(Object& root, std::string name, Object& hand, Ref<ParentTo>& 
     return carried;
 }
 
+// The amount paid, printed on the held-out note where a note states its worth: on its face, right of the emblem.
+void AddTenderFigure(InteractableCustomerCash& cash, Object& note)
+{
+    constexpr Vec2 kFigureArea{600, 200};            // in units of the canvas
+    constexpr float kFigureWidth = 0.075f;           // metres: the right half of the note
+    constexpr Vec3 kFigureSpot{0.033f, -0.0001f, 0}; // under the note, the face that is held out
+    Object& figure = note.AddChild("Figure", kFigureSpot, Euler(-90, 0, 0));
+    const ui::Node face = figure.Add<ui::Canvas>(kFigureArea, kFigureWidth);
+    ui::Node amount = face.AddChild("TenderFigure");
+    amount->Fill();
+    cash.m_AmountText =
+        amount.Add<ui::Label>(kFigureArea.y * 0.65f, kit::kInk, Weight::Bold).SetAlignment(ui::kCenter).SetWraps(false);
+}
+
 // What the customer holds out over the counter: a note, or its card.
 void AddPayment(Customer& customer, Object& root, Object& hand)
 {
@@ -99,11 +115,11 @@ void AddPayment(Customer& customer, Object& root, Object& hand)
     auto& cash = cashObject.Add<InteractableCustomerCash>();
     cash.m_GameActionInputDisplayList = {EGameAction::InteractLeft};
     cash.m_HighlightOutlineWidth = 6;
-    Object& note = cashObject.AddChild("Cash", {}, Euler(0, 90, 0));
+    Object& note = cashObject.AddChild("Cash", {}, Euler(0, -90, 0)); // reading the right way up to the cashier
     cash.m_CashModel = note;
-    cash.m_CashMeshRender =
-        note.Add<MeshRenderer>(LoadMesh(fmt::format("money/Slot{}", kTwentyNote)),
-                               LoadMaterial(InventoryBase::GetCurrencyMaterial(EMoneyCurrencyType::USD)));
+    cash.m_CashMeshRender = note.Add<MeshRenderer>(
+        LoadMesh("money/Tender"), LoadMaterial(InventoryBase::GetCurrencyMaterial(EMoneyCurrencyType::USD)));
+    AddTenderFigure(cash, note);
     Object& card = cashObject.AddChild("Card");
     card.Add<MeshRenderer>(BuildPaymentCard());
     cash.m_CardModel = card;
