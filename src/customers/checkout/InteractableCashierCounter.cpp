@@ -167,17 +167,12 @@ void InteractableCashierCounter::UpdateCurrentCustomer(Ref<Customer> customer)
     ClearTotals();
 }
 
-// A queue that winds round can come back to a place of its own, or run into the queue of a counter nearby. The
-// customer of that place may still be walking there, so that no body blocks it yet; handing out a place within a body
-// of it would have two customers stand in one another, or send two to the front.
+// A queue that winds round can come back to a place of its own, or run into the queue of a counter nearby or someone
+// standing at a shelf. The customer of a place may still be walking there, so that no body blocks it yet; handing out
+// a place within a body of it would have two customers stand in one another, or send two to the front.
 bool InteractableCashierCounter::IsQueuePlaceTaken(Vec3 place) const
 {
-    const auto isNear = [place](const Ref<Object>& marker) {
-        return marker->IsActive() && Distance(marker->Position(), place) < StandingRoom::kBodyWidth;
-    };
-    return std::ranges::any_of(ShelfManager::Instance()->m_CashierCounterList, [&](const auto& counter) {
-        return counter && std::ranges::any_of(counter->m_QueueTransformList, isNear);
-    });
+    return StandingRoom::IsTaken(place, *this);
 }
 
 bool InteractableCashierCounter::IsCustomerAtPayingPosition(Vec3 position) const

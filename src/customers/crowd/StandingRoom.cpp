@@ -1,10 +1,12 @@
 #include "customers/crowd/StandingRoom.h"
 
+#include "customers/checkout/InteractableCashierCounter.h"
 #include "customers/visit/Customer.h"
 #include "customers/visit/CustomerManager.h"
 #include "customers/workers/Worker.h"
 #include "customers/workers/WorkerManager.h"
 #include "engine/nav/PathFinder.h"
+#include "shopfloor/objects/ShelfManager.h"
 
 namespace foil
 {
@@ -29,9 +31,23 @@ bool IsKeptByOther(const RefList<Person>& people, Vec3 place, const Component& s
         if (!person || person.Get() == &self || !person->IsActive())
             continue;
         if (const std::optional<Vec3> kept = person->GetKeptPlace();
-            kept && AcrossFloor(*kept, place) < StandingRoom::kBodyWidth)
+            kept && AcrossFloor(*kept, place) < StandingRoom::kPlacesApart)
             return true;
     }
+    return false;
+}
+
+// A queue place is kept from when it is handed out, while its customer is still on the way.
+bool IsQueuePlace(Vec3 place)
+{
+    const Ref<ShelfManager> shop = ShelfManager::Instance();
+    if (!shop)
+        return false;
+    for (const Ref<InteractableCashierCounter>& counter : shop->m_CashierCounterList)
+        if (counter && std::ranges::any_of(counter->m_QueueTransformList, [place](const Ref<Object>& marker) {
+                return marker->IsActive() && AcrossFloor(marker->Position(), place) < StandingRoom::kPlacesApart;
+            }))
+            return true;
     return false;
 }
 
@@ -39,6 +55,8 @@ bool IsKeptByOther(const RefList<Person>& people, Vec3 place, const Component& s
 
 bool StandingRoom::IsTaken(Vec3 place, const Component& self)
 {
+    if (IsQueuePlace(place))
+        return true;
     if (const Ref<CustomerManager> customers = CustomerManager::Instance();
         customers && IsKeptByOther(customers->GetCustomerList(), place, self))
         return true;
@@ -49,11 +67,13 @@ bool StandingRoom::IsTaken(Vec3 place, const Component& self)
 Vec3 StandingRoom::OffsetFor(const Object& point, const Component& self)
 {
     const Vec3 at = point.Position();
-    if (!IsTaken(at, self))
+    // A point out on the floor, where nobody stands. One that furniture has since been put over is not: the walk there
+    // would end somewhere short of it, where nobody looked whether there was room.
+    if (!IsTaken(at, self) && IsOnFloor(at, at))
         return Vec3(0);
     // Beside the point first, then a row back, nearest first: a crowd forms a small block in front of what it faces.
-    const Vec3 aside = point.Right() * kBodyWidth;
-    const Vec3 back = -point.Forward() * kBodyWidth;
+    const Vec3 aside = point.Right() * kPlacesApart;
+    const Vec3 back = -point.Forward() * kPlacesApart;
     for (int row = 0; row <= kMostRowsBack; ++row)
         for (int steps = row == 0 ? 1 : 0; steps <= kMostStepsAside; ++steps)
             for (const float side : {1.0f, -1.0f})

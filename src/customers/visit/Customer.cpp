@@ -58,6 +58,7 @@ void Customer::ActivateCustomer()
     CustomerManager& manager = *CustomerManager::Instance();
     m_IsActive = true;
     m_IsBagOutOfStock = false;
+    m_StandFor = {}; // a place beside a stand point was for the last visit
     RandomizeCharacterMesh();
 
     m_Timer = 0;

@@ -51,6 +51,7 @@ Ref<Object> RandomExitPoint()
 void Worker::ActivateWorker(bool resetTask)
 {
     m_IsActive = true;
+    m_StandFor = {}; // a place beside a stand point was for the last day
     m_WorkerCollider->GetObject().SetActive(true);
     ShowExclaimation(false);
     RandomizeCharacterMesh();

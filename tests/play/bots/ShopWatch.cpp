@@ -237,6 +237,7 @@ void ShopWatch::LookAtEach(std::string_view kind, const RefList<Person>& people,
         Advance(still, at, MayWait(*person) ? 0 : hours, seconds);
         still.motionless = hasMoved ? 0 : still.motionless + seconds;
         still.at = at;
+        still.mark = fmt::format("in state {}", ToInt(person->GetState()));
         if (still.hours > kLongestStill)
             Report(name + " still", fmt::format("{} has stood at {} in state {} for {:.1f} hours", name, Where(at),
                                                 ToInt(person->GetState()), still.hours));
@@ -256,7 +257,7 @@ void ShopWatch::LookForBodiesInBodies()
     std::vector<std::pair<std::string, Vec3>> standing;
     for (const auto& [name, still] : m_Still)
         if ((name.starts_with("customer ") || name.starts_with("worker ")) && still.motionless >= kStandingSeconds)
-            standing.emplace_back(name, still.at);
+            standing.emplace_back(fmt::format("{} {}", name, still.mark), still.at);
     for (size_t i = 0; i < standing.size(); ++i)
         for (size_t j = i + 1; j < standing.size(); ++j)
         {

@@ -91,6 +91,8 @@ Object& AddCarried(Object& root, std::string name, Object& hand, Ref<ParentTo>& 
     return carried;
 }
 
+constexpr std::string_view kTenderNote = "Tender"; // the note a customer holds out, which states no figure
+
 // The amount paid, printed on the held-out note where a note states its worth: on its face, right of the emblem.
 void AddTenderFigure(InteractableCustomerCash& cash, Object& note)
 {
@@ -117,8 +119,9 @@ void AddPayment(Customer& customer, Object& root, Object& hand)
     cash.m_HighlightOutlineWidth = 6;
     Object& note = cashObject.AddChild("Cash", {}, Euler(0, -90, 0)); // reading the right way up to the cashier
     cash.m_CashModel = note;
-    cash.m_CashMeshRender = note.Add<MeshRenderer>(
-        LoadMesh("money/Tender"), LoadMaterial(InventoryBase::GetCurrencyMaterial(EMoneyCurrencyType::USD)));
+    cash.m_CashMeshRender =
+        note.Add<MeshRenderer>(LoadMesh(fmt::format("money/{}", kTenderNote)),
+                               LoadMaterial(InventoryBase::GetCurrencyMaterial(EMoneyCurrencyType::USD)));
     AddTenderFigure(cash, note);
     Object& card = cashObject.AddChild("Card");
     card.Add<MeshRenderer>(BuildPaymentCard());
