@@ -247,10 +247,10 @@ private:
     float m_LastRepath = -1e30f;
     bool m_ReachedEndOfPath = false;
     bool m_IsWaitingForPathCallback = false;
-    Ref<Object> m_TargetTransform;
+    Ref<Object> m_TargetTransform; // a live point: queue markers move
     // At a stand point that others share, where it stands from the point (see StandingRoom), and for which point.
     Ref<Object> m_StandFor;
-    Vec3 m_StandOffset{0}; // a live point: queue markers move
+    Vec3 m_StandOffset{0};
     Quat m_TargetLerpRotation = kNoRotation;
     Vec3 m_LastFramePos{0};
     float m_CurrentMoveSpeed = 0;
