@@ -1,5 +1,6 @@
 #include "customers/CheckoutFixture.h"
 #include "economy/report/EndOfDayReportScreen.h"
+#include "play/bots/ShopWatch.h"
 #include "shopfloor/cleanser/InteractableAutoCleanser.h"
 #include "shopfloor/daylight/LightManager.h"
 #include "shopfloor/objects/RefLists.h"
@@ -326,11 +327,12 @@ TEST_F(CustomerVisitTest, TheQueueMovesUpWhenTheFrontCustomerLeaves)
 
 // Customers waiting to pay at one counter, all setting off for the queue at once, where the shop floor makes it wind
 // round to its front: in play, and continued from a save, where they come back wherever they stood. Only one is ever
-// sent to the front and served at a time, and a cashier gets through them all.
+// sent to the front and served at a time, nobody who waits stands in another, and a cashier gets through them all.
 TEST_F(CustomerVisitTest, ACrowdAtOneCounterIsServedOneByOne)
 {
     constexpr int kCrowd = 8;
     constexpr float kLongestWait = 150;
+    constexpr int kFramesBetweenLooks = 30;
     for (const bool isContinued : {false, true})
     {
         SCOPED_TRACE(isContinued ? "continued from a save" : "in play");
@@ -370,9 +372,14 @@ TEST_F(CustomerVisitTest, ACrowdAtOneCounterIsServedOneByOne)
         cashier.SetState(EWorkerState::ManningCounter);
         const int checkouts = CPlayerData::Data().m_GameReportDataCollect.checkoutCount;
         const auto hasLeft = [](const Customer& c) { return c.GetState() == ECustomerState::ExitingShop; };
+        ShopWatch watch;
         for (int frame = 0; frame < 60 * kLongestWait && Count(Where(crowd, hasLeft)) < kCrowd; ++frame)
         {
             RunFrames(1);
+            if (frame % kFramesBetweenLooks == 0)
+                watch.Look();
+            for (const std::string& problem : watch.TakeProblems())
+                EXPECT_THAT(problem, testing::Not(testing::HasSubstr("in each other")));
             const int servedHere = Count(Where(crowd, [](const Customer& c) {
                 return c.GetState() == ECustomerState::ReadyToPay && c.GetQueueCashierCounter().Get() == &Counter();
             }));

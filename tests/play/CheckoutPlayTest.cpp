@@ -1,10 +1,15 @@
 #include "play/CheckoutPlay.h"
 #include "customers/checkout/UI_CashCounterScreen.h"
 #include "customers/checkout/UI_CreditCardScreen.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
 #include "framework/flow/CGameManager.h"
 #include "framework/state/CPlayerData.h"
 #include "framework/state/GameInstance.h"
+#include "framework/tables/InventoryBase.h"
+#include "shopfloor/Layers.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/touch/CounterUiManager.h"
 #include "support/DevicePress.h"
@@ -211,6 +216,178 @@ TEST_P(CheckoutReadingPlayTest, TheScreenStaysReadableWhileEachGoodIsAimedAt)
     StepAway();
     scanEach(LayGoods(bag), "the drawer");
 }
+
+// The bags that pile highest: the most goods a customer carries, of the smallest kind and of the bulkiest.
+struct FullBag
+{
+    const char* name;
+    std::vector<EItemType> kinds;
+};
+
+const FullBag kFullBags[] = {
+    {"Packs", {EItemType::BasicCardPack, EItemType::RareCardPack, EItemType::EpicCardPack}},
+    {"BoxesAndFigurines",
+     {EItemType::BasicCardBox, EItemType::Toy_PiggyB, EItemType::BinderBook, EItemType::Toy_PiggyA,
+      EItemType::PreconDeck_Fire, EItemType::Playmat1}},
+};
+
+void PrintTo(const FullBag& bag, std::ostream* out)
+{
+    *out << bag.name;
+}
+
+using ShapeAndBag = std::tuple<Int2, FullBag>;
+
+class LaidGoodsPlayTest : public CheckoutPlay, public testing::WithParamInterface<ShapeAndBag>
+{
+protected:
+    LaidGoodsPlayTest()
+    {
+        Application::SetScreenSize(std::get<Int2>(GetParam()));
+        StartWith(Device::KeyboardAndMouse);
+    }
+
+    // Goods of those kinds, taken in turn, up to the volume at which a customer stops shopping.
+    static std::vector<Good> FillBag(const FullBag& bag)
+    {
+        constexpr float kCustomersBagVolume = 50;
+        std::vector<Good> goods;
+        float volume = 0;
+        for (size_t i = 0; volume < kCustomersBagVolume; ++i)
+        {
+            const EItemType kind = bag.kinds[i % bag.kinds.size()];
+            goods.push_back({kind, 1});
+            volume += InventoryBase::GetItemData(kind).GetItemVolume();
+        }
+        return goods;
+    }
+
+    // A point of the good that the aim's ray, cast from the eye, meets before anything else it can meet.
+    static std::optional<Vec3> AimablePoint(const Item& good, Vec3 eye)
+    {
+        constexpr int kSteps = 2; // either way from the middle, on each axis of the good
+        constexpr float kInset = 0.8f;
+        const OrientedBox box = good.m_Collider->WorldBox();
+        for (int x = -kSteps; x <= kSteps; ++x)
+            for (int y = -kSteps; y <= kSteps; ++y)
+                for (int z = -kSteps; z <= kSteps; ++z)
+                {
+                    const Vec3 share = Vec3(x, y, z) * (kInset / kSteps);
+                    const Vec3 point = box.center + box.rotation * (box.halfSize * share);
+                    const std::optional<RayHit> hit =
+                        Physics::Raycast({eye, glm::normalize(point - eye)}, kAimReach, {layers::kItem, Layer::UI});
+                    if (hit && hit->collider.Get() == good.m_Collider.Get())
+                        return point;
+                }
+        return {};
+    }
+
+    static constexpr float kAimReach = 5; // the player's
+};
+
+// Whatever a customer lays on the counter, each good can be aimed at from the cashier's stand as it lies, before any
+// other is scanned out of its way, on every screen shape: none stands behind another, behind the till's screen or out
+// of the view's reach. A full bag is laid as scanning makes room, in piles that stay below the customer's chest; the
+// player aims at each good in turn and scans it.
+TEST_P(LaidGoodsPlayTest, EveryGoodCanBeAimedAtAsItLies)
+{
+    constexpr float kLowPile = 0.35f; // above the top: a tower above it stands in front of the customer
+    TakeTheCounter();
+    const RefList<Item> goods = LayGoods(FillBag(std::get<FullBag>(GetParam())));
+    RunSeconds(0.5f); // the goods settle on the top
+    const InteractionPlayerController& player = *InteractionPlayerController::Instance();
+    const float top = Counter().m_CustomerPlaceItemPos->Position().y;
+    const auto isLaid = [](const Item& good) { return good.m_InteractableScanItem->IsNotScanned(); };
+    for (int scanned = 0; scanned < Count(goods); ++scanned)
+    {
+        const Vec3 eye = player.m_Cam->GetObject().Position();
+        std::optional<std::pair<int, Vec3>> next; // the first good laid, and where it is aimed at
+        for (int i = 0; i < Count(goods); ++i)
+        {
+            if (!isLaid(*goods[i]))
+                continue;
+            const std::optional<Vec3> point = AimablePoint(*goods[i], eye);
+            ASSERT_TRUE(point) << "good " << i << " of " << goods.size() << " is hidden from the cashier's stand";
+            EXPECT_LT(goods[i]->m_Collider->WorldBox().GetBounds().max.y - top, kLowPile) << "good " << i << " towers";
+            if (!next)
+                next = {i, *point};
+        }
+        ASSERT_TRUE(next) << "after " << scanned << " of " << goods.size() << " goods, nothing is left to scan";
+        const Item& good = *goods[next->first];
+        Play().Aim(next->second);
+        RunFrames(1);
+        EXPECT_EQ(player.m_CurrentRaycastObject.Get(), good.m_InteractableScanItem.Get())
+            << "aiming at good " << next->first;
+        Do(kScan);
+        RunFrames(2);
+        ASSERT_FALSE(isLaid(good)) << "good " << next->first << " was not scanned";
+    }
+    EXPECT_FALSE(Counter().GetFirstNotScannedItem());
+}
+
+std::string ShapeAndBagName(const testing::TestParamInfo<ShapeAndBag>& info)
+{
+    const auto [size, bag] = info.param;
+    return fmt::format("{}x{}{}", size.x, size.y, bag.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, LaidGoodsPlayTest,
+                         testing::Combine(testing::Values(Int2(1024, 768), Int2(1280, 720), Int2(2400, 1080),
+                                                          Int2(1600, 1200), Int2(2560, 1080)),
+                                          testing::ValuesIn(kFullBags)),
+                         ShapeAndBagName);
+
+// A customer's cash, in a display currency: the payment and what its note states.
+struct Tender
+{
+    const char* name;
+    EMoneyCurrencyType currency;
+    float total;
+    float paid; // in dollars
+};
+
+const Tender kTenders[] = {
+    {"TenInDollars", EMoneyCurrencyType::USD, 7.5f, 10},       {"FortyInDollars", EMoneyCurrencyType::USD, 31, 40},
+    {"ExactInDollars", EMoneyCurrencyType::USD, 44.1f, 44.1f}, {"FortyInEuro", EMoneyCurrencyType::Euro, 31, 40},
+    {"TwentyInYen", EMoneyCurrencyType::Yen, 12.5f, 20},       {"ExactInYuan", EMoneyCurrencyType::CNY, 44.1f, 44.1f},
+};
+
+void PrintTo(const Tender& tender, std::ostream* out)
+{
+    *out << tender.name;
+}
+
+class TenderPlayTest : public CheckoutPlay, public testing::WithParamInterface<Tender>
+{
+protected:
+    TenderPlayTest() { StartWith(Device::KeyboardAndMouse); }
+};
+
+// The note a customer holds out states what is paid, in the currency shown, as the cashier sees it over the counter;
+// a card states nothing.
+TEST_P(TenderPlayTest, TheNoteHeldOutStatesThePaidAmount)
+{
+    const Tender& tender = GetParam();
+    SetCurrency(tender.currency);
+    TakeTheCounter();
+    LayGoods({{EItemType::BasicCardPack, tender.total}});
+    ScanAll();
+    InteractableCustomerCash& payment = HandOverPayment(false, tender.paid);
+    RunSeconds(1);                         // the customer's arm comes up with it
+    constexpr float kToTheEmblem = 0.035f; // from the middle of the note, so that the aim's dot leaves the figure clear
+    const Object& note = *payment.m_CashModel;
+    Play().Aim(note.Position() - note.Right() * kToTheEmblem);
+    RunFrames(2);
+    EXPECT_EQ(ShownBy("TenderFigure"), GameInstance::GetPriceString(tender.paid)) << AllShownTexts();
+    EXPECT_TRUE(IsReadable(GameInstance::GetPriceString(tender.paid)));
+
+    HoldOutPayment(true, tender.total);
+    RunFrames(2);
+    EXPECT_EQ(ShownBy("TenderFigure"), std::nullopt) << "on a card";
+}
+
+INSTANTIATE_TEST_SUITE_P(Payments, TenderPlayTest, testing::ValuesIn(kTenders),
+                         [](const testing::TestParamInfo<Tender>& info) { return std::string(info.param.name); });
 
 std::string ShapeAndDeviceName(const testing::TestParamInfo<ShapeAndDevice>& info)
 {

@@ -8,6 +8,7 @@
 #include "engine/nav/PathFinder.h"
 #include "engine/physics/OrientedBox.h"
 #include "framework/state/CPlayerData.h"
+#include "play/bots/ShopWatch.h"
 #include "scenes/shop/place/FloorPlan.h"
 #include "shopfloor/objects/RefLists.h"
 #include "shopfloor/objects/ShelfManager.h"
@@ -115,6 +116,27 @@ TEST_F(LateShopTest, AWorkerMansEachCounterAndTheRestRestock)
     const auto isRestocking = [](const Worker& worker) { return worker.GetTask() == EWorkerTask::RestockShelf; };
     EXPECT_EQ(Count(Where(WorkerManager::Instance()->GetWorkerList(), isRestocking)),
               WorkerManager::GetWorkerDataCount() - 4);
+}
+
+// The shop at its busiest, with customers at the shelves, in the queues of four counters standing side by side and
+// at the tables, and workers behind the counters and restocking among them: nobody who stands still stands in
+// somebody else.
+TEST_F(LateShopTest, NobodyWhoStandsStillStandsInAnother)
+{
+    constexpr float kPlayed = 600;
+    constexpr float kLookEvery = 0.5f;
+    CPlayerData::Data().m_IsShopOpen = true;
+    ShopWatch watch;
+    std::vector<std::string> overlaps;
+    for (float played = 0; played < kPlayed; played += kLookEvery)
+    {
+        RunSeconds(kLookEvery);
+        watch.Look();
+        for (std::string& problem : watch.TakeProblems())
+            if (problem.find("in each other") != std::string::npos)
+                overlaps.push_back(fmt::format("after {:.0f} s, {}", played, problem));
+    }
+    EXPECT_THAT(overlaps, testing::IsEmpty());
 }
 
 TEST_F(LateShopTest, EveryPieceStandsInItsRoomsClearOfTheOthers)

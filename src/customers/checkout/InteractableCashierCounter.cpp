@@ -5,8 +5,10 @@
 
 #include "customers/checkout/CheckoutMoney.h"
 #include "customers/checkout/InteractableCounterMoneyChange.h"
+#include "customers/checkout/InteractableCustomerCash.h"
 #include "customers/checkout/InteractableScanItem.h"
 #include "customers/checkout/WorldCanvasUIManager.h"
+#include "customers/crowd/StandingRoom.h"
 #include "customers/visit/Customer.h"
 #include "economy/report/ReportBooking.h"
 #include "engine/anim/ClipPlayer.h"
@@ -165,13 +167,12 @@ void InteractableCashierCounter::UpdateCurrentCustomer(Ref<Customer> customer)
     ClearTotals();
 }
 
-// A queue that winds round can come back to a place of its own. Its customer may still be walking there, so that no
-// body blocks it yet; handing it out again would send two customers to one place, or two to the front.
+// A queue that winds round can come back to a place of its own, or run into the queue of a counter nearby or someone
+// standing at a shelf. The customer of a place may still be walking there, so that no body blocks it yet; handing out
+// a place within a body of it would have two customers stand in one another, or send two to the front.
 bool InteractableCashierCounter::IsQueuePlaceTaken(Vec3 place) const
 {
-    return std::ranges::any_of(m_ValidQueuePosList, [place](const Ref<Object>& marker) {
-        return Distance(marker->Position(), place) < kQueueStep / 2;
-    });
+    return StandingRoom::IsTaken(place, *this);
 }
 
 bool InteractableCashierCounter::IsCustomerAtPayingPosition(Vec3 position) const
@@ -247,6 +248,9 @@ void InteractableCashierCounter::SetCustomerPaidAmount(bool isUseCard, float amo
 {
     m_IsUsingCard = isUseCard;
     m_CustomerPaidAmount = amount;
+    // The note held out states what is paid, which the cashier counts the change from.
+    if (m_CurrentCustomer && !isUseCard)
+        m_CurrentCustomer->m_CustomerCash->ShowAmount(amount);
 }
 
 void InteractableCashierCounter::StartGivingChange()

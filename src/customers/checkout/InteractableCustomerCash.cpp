@@ -5,6 +5,7 @@
 #include "engine/render/Models.h"
 #include "framework/events/CEventManager.h"
 #include "framework/flow/CGameManager.h"
+#include "framework/state/GameInstance.h"
 #include "framework/tables/InventoryBase.h"
 
 namespace foil
@@ -36,6 +37,14 @@ void InteractableCustomerCash::SetIsCard(bool isCard)
     const EMoneyCurrencyType shown = CGameManager::Instance()->m_CurrencyType;
     if (!isCard && std::exchange(m_CurrentCurrencyType, shown) != shown)
         m_CashMeshRender->SetMaterial(LoadMaterial(InventoryBase::GetCurrencyMaterial(shown)));
+    if (!isCard)
+        ShowAmount(m_Amount);
+}
+
+void InteractableCustomerCash::ShowAmount(float amount)
+{
+    m_Amount = amount;
+    m_AmountText->SetText(GameInstance::GetPriceString(amount));
 }
 
 void InteractableCustomerCash::OnMouseButtonUp()

@@ -5,6 +5,7 @@
 #include "characters/looks/CharacterCustomization.h"
 #include "customers/checkout/InteractableCashierCounter.h"
 #include "customers/checkout/InteractableCustomerCash.h"
+#include "customers/crowd/StandingRoom.h"
 #include "customers/visit/CustomerManager.h"
 #include "economy/report/EndOfDayReportScreen.h"
 #include "engine/anim/Animator.h"
@@ -57,6 +58,7 @@ void Customer::ActivateCustomer()
     CustomerManager& manager = *CustomerManager::Instance();
     m_IsActive = true;
     m_IsBagOutOfStock = false;
+    m_StandFor = {}; // a place beside a stand point was for the last visit
     RandomizeCharacterMesh();
 
     m_Timer = 0;
@@ -357,7 +359,33 @@ void Customer::RequestPath()
     if (!m_TargetTransform)
         return;
     m_IsWaitingForPathCallback = true;
-    m_Seeker->Request(m_TargetTransform->Position(), [this](const Path& path) { OnPathComplete(path); });
+    m_Seeker->Request(StandTarget(), [this](const Path& path) { OnPathComplete(path); });
+}
+
+// A shared stand point is given out once, when it becomes the target: walking on and repathing keep the same place.
+Vec3 Customer::StandTarget()
+{
+    const Object& target = *m_TargetTransform;
+    if (!StandingRoom::IsShared(target))
+    {
+        m_StandFor = {};
+        return target.Position();
+    }
+    if (m_StandFor != m_TargetTransform)
+    {
+        m_StandFor = m_TargetTransform;
+        m_StandOffset = StandingRoom::OffsetFor(target, *this);
+    }
+    return target.Position() + m_StandOffset;
+}
+
+std::optional<Vec3> Customer::GetKeptPlace() const
+{
+    if (m_TargetTransform && m_StandFor == m_TargetTransform)
+        return m_TargetTransform->Position() + m_StandOffset;
+    if (!m_HasPath || m_ReachedEndOfPath)
+        return GetObject().Position();
+    return {};
 }
 
 void Customer::OnPathComplete(const Path& path)

@@ -99,6 +99,8 @@ public:
 
     // Queries.
     bool IsActive() const { return m_IsActive; }
+    // Where it stands, or is on its way to stand at a shelf among others; none while it walks anywhere else.
+    std::optional<Vec3> GetKeptPlace() const;
     bool IsInsideShop() const { return m_IsInsideShop; }
     bool IsSmelly() const { return m_IsSmelly; }
     bool HasCheckedOut() const { return m_HasCheckedOut; }
@@ -147,6 +149,7 @@ private:
     bool StepState(); // false when the customer stands still this frame
     void Walk();
     void RequestPath();
+    Vec3 StandTarget(); // where a path to the target ends
     void OnPathComplete(const Path& path);
     void CheckEntrance();
     void OnCustomerReachInsideShop();
@@ -201,6 +204,11 @@ private:
     // Paying.
     void ReachPayingPosition();
     void LayOutGoods();
+    // Goods still in the bag are laid on the lowest pile while it stays low; the rest wait until scanning makes room.
+    void LayWaitingGoods();
+    std::vector<float> SettlePiles();
+    void LayOnPile(Item& item, int pile, float pileTop);
+    void LayOutCards(); // in rows over the goods, all at once
     void CheckItemOutOfCashierBound();
     void EvaluateFinishScanItem();
     void OnPayingDone();
@@ -240,6 +248,9 @@ private:
     bool m_ReachedEndOfPath = false;
     bool m_IsWaitingForPathCallback = false;
     Ref<Object> m_TargetTransform; // a live point: queue markers move
+    // At a stand point that others share, where it stands from the point (see StandingRoom), and for which point.
+    Ref<Object> m_StandFor;
+    Vec3 m_StandOffset{0};
     Quat m_TargetLerpRotation = kNoRotation;
     Vec3 m_LastFramePos{0};
     float m_CurrentMoveSpeed = 0;
@@ -269,6 +280,10 @@ private:
     int m_FailFindShelfAttemptCount = 0; // arrivals at a shelf that had gone
     int m_FailFindItemAttemptCount = 0;  // failed searches, empty shelves and refusals: these end a visit
     int m_ItemScannedCount = 0;
+    // On the counter: the bag's first goods are laid, in a row of piles this far apart.
+    int m_LaidItemCount = 0;
+    int m_PileCount = 1;
+    float m_PilePitch = 0;
     float m_CounterQueueDistanceReducer = 0;
     float m_CurrentPlayTableFee = 0;
 

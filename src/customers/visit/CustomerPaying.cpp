@@ -33,12 +33,19 @@ constexpr int kItemsPerRow = 8;
 constexpr int kItemsPerLayer = 16;
 constexpr int kHighestLayer = 2;
 constexpr float kRowSpacing = 0.1f;
-// Goods are stacked flat in three piles, taking turns: two side by side across the counter, and one further along
-// it on the customers' side, where it can be aimed at with the till's screen still in view. They lie a pack's length
-// and width apart. Each is set down on the one below and stays there until it is scanned: loose, a pile slides
-// apart and spreads its goods out of the cashier's reach.
-constexpr Vec2 kPileSpacing{0.11f, 0.18f}; // across, along
-constexpr std::array<Vec2, 3> kPiles{Vec2(0, 0), Vec2(kPileSpacing.x, 0), kPileSpacing};
+// Goods are stacked flat in a row of piles along the counter, each good on the lowest pile, its long side toward the
+// customer. From the cashier's stand the row runs across the view, so that no pile stands behind another or behind
+// the till's screen, and the side of every good in a pile faces the cashier: each can be aimed at as it lies. The row
+// is as short as keeps the till's screen in view beside whichever good is aimed at, and holds as many piles as the
+// widest good allows. A pile rises no higher than a few goods: the rest of a full bag waits in the customer's hands
+// and is laid as scanning makes room, rather than rising into towers in front of the customer. Each good is set down
+// on the one below and stays there until it is scanned: loose, a pile slides apart and spreads its goods out of the
+// cashier's reach.
+constexpr float kRowLength = 0.31f; // along the counter, from the place where goods are laid
+constexpr float kPileGap = 0.01f;
+constexpr int kFewestPiles = 2; // bulky goods may run a little past the row
+constexpr int kMostPiles = 3;
+constexpr float kHighestPile = 0.3f;
 constexpr int kPileTurn = 3;          // degrees either way, so that a pile looks put down by hand
 constexpr float kReachSlack = 0.1f;   // how far goods may shift from where they were laid, as they settle
 constexpr float kCardOnlyAbove = 500; // a total this large is always paid by card
@@ -93,18 +100,23 @@ Vec3 LaidDownAt(const Object& place, int i, float spacing, float layerHeight)
     return place.Position() + place.Forward() * along + place.Right() * across + kUp * up;
 }
 
-// How tall a thing stands as it is turned now.
-float HeightOf(const Collider& collider)
+// How far a thing reaches along a direction, as it is turned now.
+float ExtentOf(const Collider& collider, Vec3 direction)
 {
     const OrientedBox box = collider.WorldBox();
-    float halfHeight = 0;
+    float halfExtent = 0;
     for (int axis = 0; axis < 3; ++axis)
     {
-        Vec3 direction(0);
-        direction[axis] = 1;
-        halfHeight += std::abs((box.rotation * direction).y) * box.halfSize[axis];
+        Vec3 side(0);
+        side[axis] = 1;
+        halfExtent += std::abs(glm::dot(box.rotation * side, direction)) * box.halfSize[axis];
     }
-    return 2 * halfHeight;
+    return 2 * halfExtent;
+}
+
+float HeightOf(const Collider& collider)
+{
+    return ExtentOf(collider, kUp);
 }
 
 // Whether goods still lie where the cashier reaches them: on the top, and near the piles and rows they were laid in,
@@ -113,9 +125,9 @@ bool IsWithinCashierReach(const Object& place, Vec3 position)
 {
     const Vec3 offset = place.ToLocal(position);
     const float along = -offset.z;
-    const float rowLength = static_cast<float>(kItemsPerRow - 1) * kCardSpacing;
+    const float rowLength = kRowLength;
     return position.y >= kCounterTopHeight && along >= -kReachSlack && along <= rowLength + kReachSlack &&
-           offset.x >= -kReachSlack && offset.x <= kPileSpacing.x + kReachSlack;
+           offset.x >= -kReachSlack && offset.x <= kRowSpacing + kReachSlack;
 }
 
 } // namespace
@@ -200,37 +212,91 @@ void Customer::ReachPayingPosition()
 
 void Customer::LayOutGoods()
 {
-    InteractableCashierCounter& counter = *m_CurrentQueueCashierCounter;
-    const Object& place = *counter.m_CustomerPlaceItemPos;
-    std::array<float, kPiles.size()> pileTops{};
-    for (int i = 0; i < Count(m_ItemInBagList); ++i)
+    const Object& place = *m_CurrentQueueCashierCounter->m_CustomerPlaceItemPos;
+    // Turned as they will lie, the widest good sets how many piles the row holds.
+    float widest = 0;
+    for (const Ref<Item>& item : m_ItemInBagList)
+    {
+        const float turn = static_cast<float>(Random::Int(-kPileTurn, kPileTurn));
+        item->GetObject().SetRotation(place.Rotation() * Euler(0, 90 + turn, 0) * Euler(90, 0, 0));
+        widest = std::max(widest, ExtentOf(*item->m_Collider, place.Forward()));
+    }
+    m_PilePitch = widest + kPileGap;
+    m_PileCount = std::clamp(static_cast<int>(std::ceil(kRowLength / m_PilePitch)), kFewestPiles, kMostPiles);
+    m_LaidItemCount = 0;
+    LayWaitingGoods();
+    LayOutCards();
+}
+
+void Customer::LayWaitingGoods()
+{
+    std::vector<float> tops = SettlePiles();
+    while (m_LaidItemCount < Count(m_ItemInBagList))
+    {
+        const auto lowest = std::ranges::min_element(tops);
+        Item& item = *m_ItemInBagList[m_LaidItemCount];
+        const float height = HeightOf(*item.m_Collider);
+        if (*lowest > 0 && *lowest + height > kHighestPile)
+            return;
+        LayOnPile(item, static_cast<int>(lowest - tops.begin()), *lowest);
+        *lowest += height;
+        ++m_LaidItemCount;
+    }
+}
+
+// Goods were laid on top of each other, so in the order they were laid each comes down onto the one below it that
+// is still waiting to be scanned. Returns the top of each pile, above the place where goods are laid.
+std::vector<float> Customer::SettlePiles()
+{
+    const Object& place = *m_CurrentQueueCashierCounter->m_CustomerPlaceItemPos;
+    std::vector<float> tops(m_PileCount, 0.0f);
+    for (int i = 0; i < m_LaidItemCount; ++i)
     {
         Item& item = *m_ItemInBagList[i];
+        if (!item.m_InteractableScanItem || !item.m_InteractableScanItem->IsNotScanned())
+            continue;
         Object& object = item.GetObject();
-        item.StopLerp();
-        object.SetParent(counter.GetObject());
-        const float turn = static_cast<float>(Random::Int(-kPileTurn, kPileTurn));
-        object.SetRotation(place.Rotation() * Euler(0, turn, 0) * Euler(90, 0, 0));
-        float& pileTop = pileTops[i % kPiles.size()];
-        const Vec2 pile = kPiles[i % kPiles.size()];
-        const Vec3 spot = place.Position() + place.Right() * pile.x - place.Forward() * pile.y + kUp * pileTop;
-        object.SetPosition(spot);
+        const float along = -glm::dot(object.Position() - place.Position(), place.Forward());
+        const int pile = std::clamp(static_cast<int>(along / m_PilePitch), 0, m_PileCount - 1);
         const float height = HeightOf(*item.m_Collider);
         const float bottom = item.m_Collider->WorldBox().center.y - height / 2;
-        object.SetPosition(spot + kUp * (spot.y - bottom));
-        pileTop += height;
-        item.m_Mesh->SetEnabled(true);
-        object.SetActive(true);
-        item.m_Collider->SetEnabled(true);
-        item.m_Rigidbody->SetKinematic(true);
-        if (item.m_InteractableScanItem)
-        {
-            item.m_InteractableScanItem->SetEnabled(true);
-            item.m_InteractableScanItem->RegisterScanItem(*this, counter, counter.m_ScannedItemLerpPos.Get());
-        }
+        object.SetPosition(object.Position() + kUp * (place.Position().y + tops[pile] - bottom));
+        tops[pile] += height;
     }
+    return tops;
+}
+
+void Customer::LayOnPile(Item& item, int pile, float pileTop)
+{
+    InteractableCashierCounter& counter = *m_CurrentQueueCashierCounter;
+    const Object& place = *counter.m_CustomerPlaceItemPos;
+    Object& object = item.GetObject();
+    item.StopLerp();
+    object.SetParent(counter.GetObject());
+    const float along = (static_cast<float>(pile) + 0.5f) * m_PilePitch;
+    const Vec3 spot = place.Position() - place.Forward() * along + kUp * pileTop;
+    object.SetPosition(spot);
+    const float height = HeightOf(*item.m_Collider);
+    const float bottom = item.m_Collider->WorldBox().center.y - height / 2;
+    object.SetPosition(spot + kUp * (spot.y - bottom));
+    item.m_Mesh->SetEnabled(true);
+    object.SetActive(true);
+    item.m_Collider->SetEnabled(true);
+    item.m_Rigidbody->SetKinematic(true);
+    if (item.m_InteractableScanItem)
+    {
+        item.m_InteractableScanItem->SetEnabled(true);
+        item.m_InteractableScanItem->RegisterScanItem(*this, counter, counter.m_ScannedItemLerpPos.Get());
+    }
+}
+
+void Customer::LayOutCards()
+{
+    InteractableCashierCounter& counter = *m_CurrentQueueCashierCounter;
+    const Object& place = *counter.m_CustomerPlaceItemPos;
     // Cards are laid in rows over the goods, flat and face up so that the cashier can see what they are.
-    const float goodsTop = *std::ranges::max_element(pileTops);
+    const std::vector<float> tops = SettlePiles();
+    const float goodsTop = *std::ranges::max_element(tops);
     for (int i = 0; i < Count(m_CardInBagList); ++i)
     {
         InteractableCard3d& card = *m_CardInBagList[i];
@@ -290,6 +356,8 @@ void Customer::OnItemScanned(Item& item)
         m_CurrentQueueCashierCounter->AddScannedItemCostTotal(price, item.GetItemType());
     const double divide = GameInstance::GetCurrencyRoundDivideAmount();
     m_TotalScannedItemCost = static_cast<float>(RoundToInt((m_TotalScannedItemCost + price) * divide) / divide);
+    if (m_CurrentQueueCashierCounter)
+        LayWaitingGoods();
     EvaluateFinishScanItem();
 }
 

@@ -2,6 +2,7 @@
 
 #include "characters/looks/CharacterCustomization.h"
 #include "customers/checkout/InteractableCashierCounter.h"
+#include "customers/crowd/StandingRoom.h"
 #include "customers/visit/CustomerManager.h"
 #include "customers/workers/WorkerCollider.h"
 #include "customers/workers/WorkerManager.h"
@@ -50,6 +51,7 @@ Ref<Object> RandomExitPoint()
 void Worker::ActivateWorker(bool resetTask)
 {
     m_IsActive = true;
+    m_StandFor = {}; // a place beside a stand point was for the last day
     m_WorkerCollider->GetObject().SetActive(true);
     ShowExclaimation(false);
     RandomizeCharacterMesh();
@@ -367,7 +369,33 @@ void Worker::RequestPath()
         return;
     m_LastRepath = Time::Now();
     m_IsWaitingForPathCallback = true;
-    m_Seeker->Request(m_TargetTransform->Position(), [this](const Path& path) { OnPathComplete(path); });
+    m_Seeker->Request(StandTarget(), [this](const Path& path) { OnPathComplete(path); });
+}
+
+// A shared stand point is given out once, when it becomes the target: walking on and repathing keep the same place.
+Vec3 Worker::StandTarget()
+{
+    const Object& target = *m_TargetTransform;
+    if (!StandingRoom::IsShared(target))
+    {
+        m_StandFor = {};
+        return target.Position();
+    }
+    if (m_StandFor != m_TargetTransform)
+    {
+        m_StandFor = m_TargetTransform;
+        m_StandOffset = StandingRoom::OffsetFor(target, *this);
+    }
+    return target.Position() + m_StandOffset;
+}
+
+std::optional<Vec3> Worker::GetKeptPlace() const
+{
+    if (m_TargetTransform && m_StandFor == m_TargetTransform)
+        return m_TargetTransform->Position() + m_StandOffset;
+    if (!m_HasPath || m_ReachedEndOfPath)
+        return GetObject().Position();
+    return {};
 }
 
 void Worker::OnPathComplete(const Path& path)

@@ -59,6 +59,8 @@ public:
     // What other workers and the restock search ask.
     bool CheckWorkerSameTarget(Ref<Object> point) const;
     bool IsActive() const { return m_IsActive; }
+    // Where it stands, or is on its way to stand at a shelf among others; none while it walks anywhere else.
+    std::optional<Vec3> GetKeptPlace() const;
     bool IsPausingAction() const { return m_IsPausingAction; }
     Ref<InteractablePackagingBox_Item> GetCurrentItemBox() const { return m_CurrentItemBox; }
     Ref<InteractablePackagingBox_Item> GetCurrentHoldItemBox() const { return m_CurrentHoldItemBox; }
@@ -120,6 +122,7 @@ private:
     void RefreshPath();
     void WalkPath();
     void RequestPath();
+    Vec3 StandTarget(); // where a path to the target ends
     void OnPathComplete(const Path& path);
     void DropPath();
     void UpdateInsideFlag();
@@ -192,6 +195,9 @@ private:
     float m_ExtraSpeedMultiplier = 1;
     float m_OriginalSpeedMultiplier = 1;
     Ref<Object> m_TargetTransform;
+    // At a stand point that others share, where it stands from the point (see StandingRoom), and for which point.
+    Ref<Object> m_StandFor;
+    Vec3 m_StandOffset{0};
     Quat m_TargetLerpRotation = kNoRotation;
     Quat m_RotationBeforeInteract = kNoRotation;
     bool m_IsInsideShop = false;

@@ -1,6 +1,7 @@
 #include "play/bots/ShopWatch.h"
 
 #include "customers/checkout/InteractableCashierCounter.h"
+#include "customers/crowd/StandingRoom.h"
 #include "customers/visit/Customer.h"
 #include "customers/visit/CustomerManager.h"
 #include "customers/workers/Worker.h"
@@ -34,6 +35,8 @@ constexpr float kStep = 0.5f;           // moving less than this from where one 
 constexpr float kServingHour = 1;       // a manned counter with a queue serves someone within this, on the clock
 constexpr float kSettleSeconds = 15;    // what lies loose may still be falling or sliding
 constexpr float kGhostPlaceSeconds = 5; // a queue place is given up within a second of its customer leaving
+constexpr float kStandingSeconds = 1;   // of play without moving: long enough to be seen standing
+constexpr float kBarelyMoved = 0.02f;
 constexpr float kEyeHeight = 1.6f;
 constexpr float kBelowTheFloor = -0.2f;
 
@@ -134,7 +137,7 @@ void ShopWatch::Look()
     m_LastTime = now;
     LookAtCounters(seconds);
     LookAtServing(hours);
-    LookAtPeople(hours);
+    LookAtPeople(hours, seconds);
     LookAtBoxesAndGoods(seconds);
 }
 
@@ -217,7 +220,7 @@ void ShopWatch::LookAtCounters(float seconds)
 
 // Everyone of a list who is on an errand keeps moving: each is watched by its place in the list.
 template <class Person>
-void ShopWatch::LookAtEach(std::string_view kind, const RefList<Person>& people, float hours)
+void ShopWatch::LookAtEach(std::string_view kind, const RefList<Person>& people, float hours, float seconds)
 {
     for (int index = 0; index < Count(people); ++index)
     {
@@ -230,18 +233,42 @@ void ShopWatch::LookAtEach(std::string_view kind, const RefList<Person>& people,
         }
         Still& still = m_Still[name];
         const Vec3 at = person->GetObject().Position();
-        Advance(still, at, MayWait(*person) ? 0 : hours, 0);
+        const bool hasMoved = Distance(still.at, at) >= kBarelyMoved;
+        Advance(still, at, MayWait(*person) ? 0 : hours, seconds);
+        still.motionless = hasMoved ? 0 : still.motionless + seconds;
+        still.at = at;
+        still.mark = fmt::format("in state {}", ToInt(person->GetState()));
         if (still.hours > kLongestStill)
             Report(name + " still", fmt::format("{} has stood at {} in state {} for {:.1f} hours", name, Where(at),
                                                 ToInt(person->GetState()), still.hours));
     }
 }
 
-void ShopWatch::LookAtPeople(float hours)
+void ShopWatch::LookAtPeople(float hours, float seconds)
 {
-    LookAtEach("customer", CustomerManager::Instance()->GetCustomerList(), hours);
+    LookAtEach("customer", CustomerManager::Instance()->GetCustomerList(), hours, seconds);
     if (const Ref<WorkerManager> staff = WorkerManager::Existing())
-        LookAtEach("worker", staff->GetWorkerList(), hours);
+        LookAtEach("worker", staff->GetWorkerList(), hours, seconds);
+    LookForBodiesInBodies();
+}
+
+void ShopWatch::LookForBodiesInBodies()
+{
+    std::vector<std::pair<std::string, Vec3>> standing;
+    for (const auto& [name, still] : m_Still)
+        if ((name.starts_with("customer ") || name.starts_with("worker ")) && still.motionless >= kStandingSeconds)
+            standing.emplace_back(fmt::format("{} {}", name, still.mark), still.at);
+    for (size_t i = 0; i < standing.size(); ++i)
+        for (size_t j = i + 1; j < standing.size(); ++j)
+        {
+            const Vec3 a = standing[i].second;
+            const Vec3 b = standing[j].second;
+            const float apart = glm::distance(Vec2(a.x, a.z), Vec2(b.x, b.z));
+            if (apart < StandingRoom::kBodyWidth)
+                Report(standing[i].first + " in " + standing[j].first,
+                       fmt::format("{} at {} and {} at {} stand in each other, {:.2f} apart", standing[i].first,
+                                   Where(a), standing[j].first, Where(b), apart));
+        }
 }
 
 void ShopWatch::LookAtServing(float hours)

@@ -35,16 +35,20 @@ private:
     struct Still
     {
         Vec3 anchor{0};
-        float hours = 0;   // on the shop's clock, since it was last at least a step from its anchor
-        float seconds = 0; // of play, for what must not last even briefly
-        std::string mark;  // what it was doing, for what may stand still but not stop
+        float hours = 0;      // on the shop's clock, since it was last at least a step from its anchor
+        float seconds = 0;    // of play, for what must not last even briefly
+        std::string mark;     // what it was doing, for what may stand still but not stop
+        Vec3 at{0};           // where it was last seen
+        float motionless = 0; // seconds of play since it last moved at all
     };
 
     void LookAtCounters(float seconds);
     void LookAtServing(float hours);
-    void LookAtPeople(float hours);
+    void LookAtPeople(float hours, float seconds);
     template <class Person>
-    void LookAtEach(std::string_view kind, const RefList<Person>& people, float hours);
+    void LookAtEach(std::string_view kind, const RefList<Person>& people, float hours, float seconds);
+    // Two who have stood still for a moment never stand inside each other.
+    void LookForBodiesInBodies();
     void LookAtBoxesAndGoods(float seconds);
     // Each kind of problem, `what`, is told once, the first time it is seen.
     void Report(const std::string& what, std::string problem);

@@ -1,14 +1,18 @@
 #include "scenes/shop/customers/Customers.h"
 
 #include "customers/checkout/InteractableCustomerCash.h"
+#include "customers/crowd/StandingRoom.h"
 #include "customers/visit/Customer.h"
 #include "customers/visit/CustomerManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Models.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "framework/tables/InventoryBase.h"
 #include "scenes/cards/PlayCards.h"
+#include "scenes/kit/Kit.h"
 #include "scenes/people/People.h"
 #include "scenes/shop/furniture/FurnitureKit.h"
 #include "scenes/shop/place/FloorPlan.h"
@@ -27,7 +31,6 @@ using furniture::kTeal;
 // have more looks.
 constexpr int kPrePlacedCustomers = 20;
 constexpr int kLaterCopies = 10;
-constexpr int kTwentyNote = 3; // the drawer slot whose note a customer holds out
 
 MeshPtr BuildShoppingBag()
 {
@@ -88,6 +91,22 @@ Object& AddCarried(Object& root, std::string name, Object& hand, Ref<ParentTo>& 
     return carried;
 }
 
+constexpr std::string_view kTenderNote = "Tender"; // the note a customer holds out, which states no figure
+
+// The amount paid, printed on the held-out note where a note states its worth: on its face, right of the emblem.
+void AddTenderFigure(InteractableCustomerCash& cash, Object& note)
+{
+    constexpr Vec2 kFigureArea{600, 200};            // in units of the canvas
+    constexpr float kFigureWidth = 0.075f;           // metres: the right half of the note
+    constexpr Vec3 kFigureSpot{0.033f, -0.0001f, 0}; // under the note, the face that is held out
+    Object& figure = note.AddChild("Figure", kFigureSpot, Euler(-90, 0, 0));
+    const ui::Node face = figure.Add<ui::Canvas>(kFigureArea, kFigureWidth);
+    ui::Node amount = face.AddChild("TenderFigure");
+    amount->Fill();
+    cash.m_AmountText =
+        amount.Add<ui::Label>(kFigureArea.y * 0.65f, kit::kInk, Weight::Bold).SetAlignment(ui::kCenter).SetWraps(false);
+}
+
 // What the customer holds out over the counter: a note, or its card.
 void AddPayment(Customer& customer, Object& root, Object& hand)
 {
@@ -98,11 +117,12 @@ void AddPayment(Customer& customer, Object& root, Object& hand)
     auto& cash = cashObject.Add<InteractableCustomerCash>();
     cash.m_GameActionInputDisplayList = {EGameAction::InteractLeft};
     cash.m_HighlightOutlineWidth = 6;
-    Object& note = cashObject.AddChild("Cash", {}, Euler(0, 90, 0));
+    Object& note = cashObject.AddChild("Cash", {}, Euler(0, -90, 0)); // reading the right way up to the cashier
     cash.m_CashModel = note;
     cash.m_CashMeshRender =
-        note.Add<MeshRenderer>(LoadMesh(fmt::format("money/Slot{}", kTwentyNote)),
+        note.Add<MeshRenderer>(LoadMesh(fmt::format("money/{}", kTenderNote)),
                                LoadMaterial(InventoryBase::GetCurrencyMaterial(EMoneyCurrencyType::USD)));
+    AddTenderFigure(cash, note);
     Object& card = cashObject.AddChild("Card");
     card.Add<MeshRenderer>(BuildPaymentCard());
     cash.m_CardModel = card;
@@ -203,6 +223,10 @@ void BuildCustomers(Object& root)
     manager.m_CustomerExitPointList = AddPoints(points, "Exit", plan::kExitPoints);
     manager.m_ShopWindowOutsidePointList = AddPoints(points, "Window", plan::kWindowPoints);
     manager.m_ShopLocationPointList = AddPoints(points, "InShop", plan::kFirstRoomPoints);
+    // Several may look in at one window, or wait about one place in the shop, side by side.
+    for (const RefList<Object>* shared : {&manager.m_ShopWindowOutsidePointList, &manager.m_ShopLocationPointList})
+        for (const Ref<Object>& point : *shared)
+            point->SetTag(std::string(StandingRoom::kSharedTag));
 }
 
 } // namespace foil

@@ -2,10 +2,12 @@
 #include "customers/checkout/InteractableCounterMoneyChange.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/nav/NavBox.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Models.h"
 #include "framework/tables/InventoryBase.h"
 #include "scenes/shop/furniture/Furniture.h"
 #include "scenes/shop/furniture/FurnitureKit.h"
+#include "shopfloor/Layers.h"
 
 // The cash counter. Its long axis is z; customers queue on its +x side and the cashier stands on its -x side.
 namespace foil::furniture
@@ -23,7 +25,7 @@ constexpr float kScreenShift = -0.06f; // toward the middle of the counter
 constexpr float kScreenWidth = 0.42f;
 constexpr float kScreenHeight = 0.3f;
 constexpr int kQueueLength = 10;
-constexpr float kScanningStepBack = 0.3f; // from where the drawer is worked
+constexpr float kScanningStepBack = 0.45f; // from where the drawer is worked
 
 void AddTill(MeshBuilder& model, Vec3 base)
 {
@@ -252,15 +254,17 @@ void AddQueue(InteractableCashierCounter& counter, Object& root)
 void AddPoints(InteractableCashierCounter& counter, Object& root)
 {
     constexpr Vec3 kStand{-kSize.x / 2 - 0.4f, 0, 0.12f};
+    constexpr Vec3 kCashierSide{1.1f, 2, kSize.z}; // behind the counter, along all of it
     // The cashier scans from a step back, so that the till's screen, clear of the panels down the screen's left, and
     // the goods to its right both stay in view wherever the player aims among the goods, from 4:3 to 21:9.
-    counter.m_LockPlayerPos = root.AddChild("CashierStand", kStand - Vec3(kScanningStepBack, 0, 0), Euler(27, 86, 0));
+    counter.m_LockPlayerPos = root.AddChild("CashierStand", kStand - Vec3(kScanningStepBack, 0, 0), Euler(25, 86, 0));
     // Giving change, the view faces the till's screen, with Paid, Change Due and Change Given, above the drawer panel
     // that stands in for the drawer.
     counter.lockPpositionForCash = root.AddChild("DrawerView", kStand + Vec3(0, 0, 0.28f), Euler(30, 83, 0));
-    // Goods are piled from here toward the customers' edge and back along -z, just right of the till's screen as the
-    // cashier sees it: near enough to it to be aimed at with the screen in view, and clear of what the screen hides.
-    counter.m_CustomerPlaceItemPos = root.AddChild("GoodsPlace", {0.23f, kSize.y, 0.24f});
+    // Goods are piled in a row from here back along -z, on the customers' side and just right of the till's screen as
+    // the cashier sees it: near enough to it to be aimed at with the screen in view, and clear of what the screen
+    // hides.
+    counter.m_CustomerPlaceItemPos = root.AddChild("GoodsPlace", {0.23f, kSize.y, 0.3f});
     counter.m_ScannedItemLerpPos = root.AddChild("IntoBag", {-0.02f, kSize.y + 0.12f, -0.62f});
     // Notes and coins handed back lie in stacks along the top, 0.04 apart, on the customers' side.
     counter.m_PlaceMoneyLocation = root.AddChild("ChangeNotes", {0.2f, kSize.y + 0.003f, 0.26f});
@@ -271,6 +275,12 @@ void AddPoints(InteractableCashierCounter& counter, Object& root)
     Object& bag = root.AddChild("Bag", {-0.02f, kSize.y, -0.62f}, Euler(0, 90, 0));
     bag.Add<MeshRenderer>(BuildBag());
     counter.m_ScanItemPlasticBag = bag;
+
+    // Nobody queues where the cashier stands, whether a worker or the player stands there now or not: a queue that
+    // winds round from the counter in front ends here, behind this one.
+    Object& cashierSide = root.AddChild("CashierSide", {-kSize.x / 2 - kCashierSide.x / 2, kCashierSide.y / 2, 0});
+    cashierSide.SetLayer(layers::kQueueBlocker);
+    cashierSide.Add<Collider>(kCashierSide).SetTrigger(true);
 
     Object& manned = root.AddChild("MannedCutOut", kStand);
     manned.Add<NavBox>(NavBox::Kind::CutOut, Vec3(0.6f, 1.8f, 0.6f), kUp * 0.9f);

@@ -1,5 +1,6 @@
 #include "scenes/shop/furniture/FurnitureKit.h"
 
+#include "customers/crowd/StandingRoom.h"
 #include "engine/nav/NavBox.h"
 #include "engine/render/Light.h"
 #include "scenes/shop/stock/Compartments.h"
@@ -119,7 +120,9 @@ ShelfCompartment& AddBay(InteractableObject& piece, Vec3 floor)
 Object& AddStandPoint(InteractableObject& piece, Vec3 front, bool isFacingBack)
 {
     const Vec3 ahead = Facing(isFacingBack) * (-kForward * kCustomerReach);
-    return piece.GetObject().AddChild("StandPoint", Vec3(front.x, 0, front.z) + ahead, Facing(!isFacingBack));
+    Object& point = piece.GetObject().AddChild("StandPoint", Vec3(front.x, 0, front.z) + ahead, Facing(!isFacingBack));
+    point.SetTag(std::string(StandingRoom::kSharedTag));
+    return point;
 }
 
 } // namespace foil::furniture
