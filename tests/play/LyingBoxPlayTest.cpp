@@ -5,6 +5,8 @@
 #include "shopfloor/boxes/InteractablePackagingBox_Item.h"
 #include "support/PlayTest.h"
 
+#include <set>
+
 namespace foil
 {
 namespace
@@ -42,9 +44,13 @@ protected:
         for (auto& [box, rest] : boxes)
             rest = box->GetObject().Position();
         int walkedThrough = 0;
+        std::set<const InteractablePackagingBox_Item*> taken; // by a worker who restocks from it: no shove
         for (float watched = 0; watched < kWatched; watched += kLookEvery)
         {
             RunSeconds(kLookEvery);
+            for (const auto& [box, rest] : boxes)
+                if (box->IsHeld() || box->IsStored())
+                    taken.insert(box.Get());
             for (const Ref<Customer>& customer : CustomerManager::Instance()->GetCustomerList())
             {
                 if (!customer->IsActive())
@@ -52,6 +58,8 @@ protected:
                 const OrientedBox body = customer->GetObject().Get<Collider>()->WorldBox();
                 for (const auto& [box, rest] : boxes)
                 {
+                    if (taken.contains(box.Get()))
+                        continue;
                     OrientedBox lying = box->m_BoxCollider->WorldBox();
                     lying.halfSize -= kBrush;
                     walkedThrough += body.Overlaps(lying) ? 1 : 0;
@@ -59,9 +67,14 @@ protected:
             }
         }
         EXPECT_EQ(walkedThrough, 0) << "looks at which somebody stood inside a box";
+        EXPECT_LT(taken.size(), boxes.size()) << "every box was taken away, so none was watched";
         for (const auto& [box, rest] : boxes)
+        {
+            if (taken.contains(box.Get()))
+                continue;
             EXPECT_LT(Distance(box->GetObject().Position(), rest), kStill)
                 << "the box that came to rest at " << rest.x << ", " << rest.z;
+        }
     }
 };
 
