@@ -93,4 +93,26 @@ bool StandingRoom::IsOnFloor(Vec3 from, Vec3 place)
     return !path.empty() && AcrossFloor(path.back(), place) < kOnFloor;
 }
 
+Vec3 StandPlace::For(const Ref<Object>& target, const Component& self)
+{
+    if (!StandingRoom::IsShared(*target))
+    {
+        m_For = {};
+        return target->Position();
+    }
+    if (m_For != target)
+    {
+        m_For = target;
+        m_Offset = StandingRoom::OffsetFor(*target, self);
+    }
+    return target->Position() + m_Offset;
+}
+
+std::optional<Vec3> StandPlace::KeptFor(const Ref<Object>& target) const
+{
+    if (target && m_For == target)
+        return target->Position() + m_Offset;
+    return {};
+}
+
 } // namespace foil

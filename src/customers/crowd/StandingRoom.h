@@ -32,4 +32,20 @@ private:
     static bool IsOnFloor(Vec3 from, Vec3 place);
 };
 
+// The place one person is given for a shared stand point, once, when the point becomes their target: walking on and
+// repathing keep the same place.
+class StandPlace
+{
+public:
+    // Where a path to the target ends: the point itself, or the place given beside it.
+    Vec3 For(const Ref<Object>& target, const Component& self);
+    // The place given for that target, if it has been.
+    std::optional<Vec3> KeptFor(const Ref<Object>& target) const;
+    void Forget() { m_For = {}; }
+
+private:
+    Ref<Object> m_For;
+    Vec3 m_Offset{0};
+};
+
 } // namespace foil

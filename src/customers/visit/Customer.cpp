@@ -58,7 +58,7 @@ void Customer::ActivateCustomer()
     CustomerManager& manager = *CustomerManager::Instance();
     m_IsActive = true;
     m_IsBagOutOfStock = false;
-    m_StandFor = {}; // a place beside a stand point was for the last visit
+    m_StandPlace.Forget(); // a place beside a stand point was for the last visit
     RandomizeCharacterMesh();
 
     m_Timer = 0;
@@ -362,27 +362,15 @@ void Customer::RequestPath()
     m_Seeker->Request(StandTarget(), [this](const Path& path) { OnPathComplete(path); });
 }
 
-// A shared stand point is given out once, when it becomes the target: walking on and repathing keep the same place.
 Vec3 Customer::StandTarget()
 {
-    const Object& target = *m_TargetTransform;
-    if (!StandingRoom::IsShared(target))
-    {
-        m_StandFor = {};
-        return target.Position();
-    }
-    if (m_StandFor != m_TargetTransform)
-    {
-        m_StandFor = m_TargetTransform;
-        m_StandOffset = StandingRoom::OffsetFor(target, *this);
-    }
-    return target.Position() + m_StandOffset;
+    return m_StandPlace.For(m_TargetTransform, *this);
 }
 
 std::optional<Vec3> Customer::GetKeptPlace() const
 {
-    if (m_TargetTransform && m_StandFor == m_TargetTransform)
-        return m_TargetTransform->Position() + m_StandOffset;
+    if (const std::optional<Vec3> kept = m_StandPlace.KeptFor(m_TargetTransform))
+        return kept;
     if (!m_HasPath || m_ReachedEndOfPath)
         return GetObject().Position();
     return {};

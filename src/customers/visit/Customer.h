@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customers/crowd/StandingRoom.h"
 #include "customers/visit/CustomerSaveData.h"
 #include "customers/visit/ECustomerState.h"
 #include "engine/nav/PathFinder.h"
@@ -249,8 +250,7 @@ private:
     bool m_IsWaitingForPathCallback = false;
     Ref<Object> m_TargetTransform; // a live point: queue markers move
     // At a stand point that others share, where it stands from the point (see StandingRoom), and for which point.
-    Ref<Object> m_StandFor;
-    Vec3 m_StandOffset{0};
+    StandPlace m_StandPlace;
     Quat m_TargetLerpRotation = kNoRotation;
     Vec3 m_LastFramePos{0};
     float m_CurrentMoveSpeed = 0;

@@ -51,7 +51,7 @@ Ref<Object> RandomExitPoint()
 void Worker::ActivateWorker(bool resetTask)
 {
     m_IsActive = true;
-    m_StandFor = {}; // a place beside a stand point was for the last day
+    m_StandPlace.Forget(); // a place beside a stand point was for the last day
     m_WorkerCollider->GetObject().SetActive(true);
     ShowExclaimation(false);
     RandomizeCharacterMesh();
@@ -372,27 +372,15 @@ void Worker::RequestPath()
     m_Seeker->Request(StandTarget(), [this](const Path& path) { OnPathComplete(path); });
 }
 
-// A shared stand point is given out once, when it becomes the target: walking on and repathing keep the same place.
 Vec3 Worker::StandTarget()
 {
-    const Object& target = *m_TargetTransform;
-    if (!StandingRoom::IsShared(target))
-    {
-        m_StandFor = {};
-        return target.Position();
-    }
-    if (m_StandFor != m_TargetTransform)
-    {
-        m_StandFor = m_TargetTransform;
-        m_StandOffset = StandingRoom::OffsetFor(target, *this);
-    }
-    return target.Position() + m_StandOffset;
+    return m_StandPlace.For(m_TargetTransform, *this);
 }
 
 std::optional<Vec3> Worker::GetKeptPlace() const
 {
-    if (m_TargetTransform && m_StandFor == m_TargetTransform)
-        return m_TargetTransform->Position() + m_StandOffset;
+    if (const std::optional<Vec3> kept = m_StandPlace.KeptFor(m_TargetTransform))
+        return kept;
     if (!m_HasPath || m_ReachedEndOfPath)
         return GetObject().Position();
     return {};

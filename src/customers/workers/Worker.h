@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customers/crowd/StandingRoom.h"
 #include "customers/workers/WorkerData.h"
 #include "customers/workers/WorkerEnums.h"
 #include "customers/workers/WorkerSaveData.h"
@@ -196,8 +197,7 @@ private:
     float m_OriginalSpeedMultiplier = 1;
     Ref<Object> m_TargetTransform;
     // At a stand point that others share, where it stands from the point (see StandingRoom), and for which point.
-    Ref<Object> m_StandFor;
-    Vec3 m_StandOffset{0};
+    StandPlace m_StandPlace;
     Quat m_TargetLerpRotation = kNoRotation;
     Quat m_RotationBeforeInteract = kNoRotation;
     bool m_IsInsideShop = false;
