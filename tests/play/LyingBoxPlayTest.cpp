@@ -10,7 +10,7 @@ namespace foil
 namespace
 {
 
-constexpr float kStill = 0.2f;   // metres a lying box may settle by
+constexpr float kStill = 0.2f;  // metres a lying box may settle by
 constexpr float kWatched = 120; // seconds of the street and the shop going on around it
 
 // Nobody pushes a box that lies on the floor, nor walks through it: people step around it, in the street of a new

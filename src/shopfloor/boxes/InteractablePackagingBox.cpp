@@ -14,7 +14,7 @@ namespace
 constexpr float kThrowForce = 450;
 constexpr float kHandlingVolume = 0.6f;
 constexpr float kSetDownVolume = 0.3f;
-constexpr float kRestingSpeed = 0.05f;   // metres a second
+constexpr float kRestingSpeed = 0.05f;     // metres a second
 constexpr float kLookForRestEvery = 0.25f; // seconds
 
 } // namespace

@@ -1,0 +1,174 @@
+#include "framework/screens/ControllerButton.h"
+#include "framework/screens/ControllerScreenUIExtManager.h"
+#include "support/PadMenus.h"
+#include "support/PlayTest.h"
+
+#include <deque>
+#include <fmt/ranges.h>
+#include <map>
+#include <set>
+
+namespace foil
+{
+namespace
+{
+
+constexpr float kSettle = 0.6f;  // for a screen to open, or a list to scroll to the selection
+constexpr int kMostMoves = 3000; // for one screen's sweep
+constexpr PadAxis kAxes[] = {PadAxis::LeftX, PadAxis::LeftX, PadAxis::LeftY, PadAxis::LeftY};
+constexpr float kPushes[] = {-1, 1, 1, -1}; // left, right, up, down
+constexpr const char* kDirectionNames[] = {"left", "right", "up", "down"};
+
+struct PadScreen
+{
+    const char* name;
+    PadButton opener;                 // from the shop floor
+    std::vector<const char*> choices; // then chosen with the pad, in turn
+};
+
+// A screen as the pad meets it: where each stick move leads from each of its buttons.
+class ScreenSweep
+{
+public:
+    explicit ScreenSweep(Driver& play) : m_Play(play) {}
+
+    // Every move from every button that the stick can reach; each must leave the frame on a button that is seen.
+    std::vector<std::string> Faults()
+    {
+        ExpectSeen("as the screen opens");
+        m_Reached.insert(Current());
+        std::deque<std::pair<const ControllerButton*, int>> untried;
+        const auto addMoves = [&](const ControllerButton* from) {
+            for (int direction = 0; direction < 4; ++direction)
+                untried.emplace_back(from, direction);
+        };
+        addMoves(Current());
+        while (!untried.empty() && m_Moves < kMostMoves)
+        {
+            const auto [from, direction] = untried.front();
+            untried.pop_front();
+            if (!GoTo(from))
+                continue;
+            const ControllerButton* to = Move(direction);
+            ExpectSeen(fmt::format("after {} from {}", kDirectionNames[direction], m_Names[from]));
+            m_Leads[{from, direction}] = to;
+            if (m_Reached.insert(to).second)
+                addMoves(to);
+        }
+        return m_Faults;
+    }
+
+private:
+    const ControllerButton* Current()
+    {
+        const Ref<ControllerScreenUIExtension> screen = ControllerScreenUIExtManager::CurrentCtrlScreenUIExt();
+        const ControllerButton* button = screen ? screen->CurrentButton().Get() : nullptr;
+        if (button && !m_Names.contains(button))
+            m_Names[button] = button->GetObject().Name();
+        return button;
+    }
+
+    const ControllerButton* Move(int direction)
+    {
+        ++m_Moves;
+        m_Play.Send(PadAxisEvent{kAxes[direction], kPushes[direction]});
+        m_Play.Send(PadAxisEvent{kAxes[direction], 0});
+        return Current();
+    }
+
+    // A list may still be scrolling to the selection.
+    void ExpectSeen(const std::string& when)
+    {
+        if (PadSelectionFault().empty())
+            return;
+        m_Play.Wait(kSettle);
+        if (const std::string fault = PadSelectionFault(); !fault.empty())
+            m_Faults.push_back(fault + " " + when);
+    }
+
+    // By the shortest known road of stick moves.
+    bool GoTo(const ControllerButton* target)
+    {
+        for (int hop = 0; hop < 50 && Current() != target; ++hop)
+        {
+            const std::optional<int> direction = FirstMoveToward(target);
+            if (!direction)
+                return false;
+            Move(*direction);
+        }
+        return Current() == target;
+    }
+
+    std::optional<int> FirstMoveToward(const ControllerButton* target)
+    {
+        std::map<const ControllerButton*, int> firstMove{{Current(), -1}};
+        std::deque<const ControllerButton*> open{Current()};
+        while (!open.empty())
+        {
+            const ControllerButton* at = open.front();
+            open.pop_front();
+            if (at == target)
+                return firstMove[at];
+            for (int direction = 0; direction < 4; ++direction)
+            {
+                const auto lead = m_Leads.find({at, direction});
+                if (lead == m_Leads.end() || firstMove.contains(lead->second))
+                    continue;
+                firstMove[lead->second] = at == Current() ? direction : firstMove[at];
+                open.push_back(lead->second);
+            }
+        }
+        return {};
+    }
+
+    Driver& m_Play;
+    int m_Moves = 0;
+    std::set<const ControllerButton*> m_Reached;
+    std::map<std::pair<const ControllerButton*, int>, const ControllerButton*> m_Leads;
+    std::map<const ControllerButton*, std::string> m_Names;
+    std::vector<std::string> m_Faults;
+};
+
+class PadSelectionPlayTest : public PlayTest, public testing::WithParamInterface<PadScreen>
+{
+};
+
+// With a pad alone, the selection frame is always seen: on every screen the pad can open, each move of the stick
+// from each button leaves the frame on a button that is on the screen, whole, uncovered and usable.
+TEST_P(PadSelectionPlayTest, EveryMoveLeavesTheFrameOnAButtonInSight)
+{
+    Start("early");
+    Play().PickUp(Device::Gamepad);
+    Play().Tap(GetParam().opener);
+    Play().Wait(kSettle);
+    for (const char* choice : GetParam().choices)
+    {
+        ChooseWithPad(Play(), choice);
+        Play().Wait(kSettle);
+    }
+    const std::vector<std::string> faults = ScreenSweep(Play()).Faults();
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+const PadScreen kPadScreens[] = {
+    {"Phone", PadButton::DpadUp, {}},
+    {"Restock", PadButton::DpadUp, {"Restock"}},
+    {"OrderDialog", PadButton::DpadUp, {"Restock", "Add"}},
+    {"Cart", PadButton::DpadUp, {"Restock", "Add", "Add to Cart", "Cart"}},
+    {"Furniture", PadButton::DpadUp, {"Furniture"}},
+    {"Expansion", PadButton::DpadUp, {"Expansion"}},
+    {"Events", PadButton::DpadUp, {"Events"}},
+    {"Hiring", PadButton::DpadUp, {"Hiring"}},
+    {"Prices", PadButton::DpadUp, {"Prices"}},
+    {"Bills", PadButton::DpadUp, {"Bills"}},
+    {"PhoneSettings", PadButton::DpadUp, {"Settings"}},
+    {"Pause", PadButton::Start, {}},
+    {"PauseSettings", PadButton::Start, {"Settings"}},
+    {"SaveSlots", PadButton::Start, {"Save Game"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(PadScreens, PadSelectionPlayTest, testing::ValuesIn(kPadScreens),
+                         [](const testing::TestParamInfo<PadScreen>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace foil
