@@ -158,6 +158,7 @@ TEST_P(PadSelectionPlayTest, EveryMoveLeavesTheFrameOnAButtonInSight)
 const PadScreen kPadScreens[] = {
     {"Phone", PadButton::DpadUp, {}},
     {"OrderDialog", PadButton::DpadUp, {"Restock", "Add"}},
+    {"Restock", PadButton::DpadUp, {"Restock"}},
     {"Cart", PadButton::DpadUp, {"Restock", "Add", "Add to Cart", "Cart"}},
     {"Furniture", PadButton::DpadUp, {"Furniture"}},
     {"Expansion", PadButton::DpadUp, {"Expansion"}},
@@ -169,12 +170,10 @@ const PadScreen kPadScreens[] = {
     {"SaveSlots", PadButton::Start, {"Save Game"}},
 };
 
-// Still wrong: the catalogue's end is measured short, so its last row cannot be scrolled into view, by the stick or
-// the wheel; the price list's last row, reached by wrapping up from its tabs, stays clipped; and with every worker
+// Still wrong: the price list's last row, reached by wrapping up from its tabs, stays clipped; and with every worker
 // locked, the hiring list has no stop but the close
 // button in its header, which is left out of the grid.
 const PadScreen kPadScreensStillWrong[] = {
-    {"Restock", PadButton::DpadUp, {"Restock"}},
     {"Hiring", PadButton::DpadUp, {"Hiring"}},
     {"Prices", PadButton::DpadUp, {"Prices"}},
 };
