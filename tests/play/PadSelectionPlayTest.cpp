@@ -13,7 +13,9 @@ namespace foil
 namespace
 {
 
-constexpr float kSettle = 0.6f;  // for a screen to open, or a list to scroll to the selection
+constexpr float kSettle = 0.6f;         // for a screen to open
+constexpr float kMostScrollTime = 1.5f; // for a list to bring the selection into view, from one end to the other
+constexpr float kScrollCheck = 0.25f;
 constexpr int kMostMoves = 3000; // for one screen's sweep
 constexpr PadAxis kAxes[] = {PadAxis::LeftX, PadAxis::LeftX, PadAxis::LeftY, PadAxis::LeftY};
 constexpr float kPushes[] = {-1, 1, 1, -1}; // left, right, up, down
@@ -79,10 +81,12 @@ private:
     // A list may still be scrolling to the selection.
     void ExpectSeen(const std::string& when)
     {
-        if (PadSelectionFault().empty())
-            return;
-        m_Play.Wait(kSettle);
-        const std::string fault = PadSelectionFault();
+        std::string fault = PadSelectionFault();
+        for (float waited = 0; !fault.empty() && waited < kMostScrollTime; waited += kScrollCheck)
+        {
+            m_Play.Wait(kScrollCheck);
+            fault = PadSelectionFault();
+        }
         if (fault.empty())
             return;
         const char* folder = std::getenv("FOILHOUSE_SHOTS");
@@ -163,6 +167,7 @@ const PadScreen kPadScreens[] = {
     {"Furniture", PadButton::DpadUp, {"Furniture"}},
     {"Expansion", PadButton::DpadUp, {"Expansion"}},
     {"Events", PadButton::DpadUp, {"Events"}},
+    {"Prices", PadButton::DpadUp, {"Prices"}},
     {"Bills", PadButton::DpadUp, {"Bills"}},
     {"PhoneSettings", PadButton::DpadUp, {"Settings"}},
     {"Pause", PadButton::Start, {}},
@@ -170,12 +175,10 @@ const PadScreen kPadScreens[] = {
     {"SaveSlots", PadButton::Start, {"Save Game"}},
 };
 
-// Still wrong: the price list's last row, reached by wrapping up from its tabs, stays clipped; and with every worker
-// locked, the hiring list has no stop but the close
+// Still wrong: with every worker locked, the hiring list has no stop but the close
 // button in its header, which is left out of the grid.
 const PadScreen kPadScreensStillWrong[] = {
     {"Hiring", PadButton::DpadUp, {"Hiring"}},
-    {"Prices", PadButton::DpadUp, {"Prices"}},
 };
 
 std::string ScreenName(const testing::TestParamInfo<PadScreen>& info)
