@@ -167,6 +167,7 @@ const PadScreen kPadScreens[] = {
     {"Furniture", PadButton::DpadUp, {"Furniture"}},
     {"Expansion", PadButton::DpadUp, {"Expansion"}},
     {"Events", PadButton::DpadUp, {"Events"}},
+    {"Hiring", PadButton::DpadUp, {"Hiring"}}, // every worker is locked at this level
     {"Prices", PadButton::DpadUp, {"Prices"}},
     {"Bills", PadButton::DpadUp, {"Bills"}},
     {"PhoneSettings", PadButton::DpadUp, {"Settings"}},
@@ -175,20 +176,12 @@ const PadScreen kPadScreens[] = {
     {"SaveSlots", PadButton::Start, {"Save Game"}},
 };
 
-// Still wrong: with every worker locked, the hiring list has no stop but the close
-// button in its header, which is left out of the grid.
-const PadScreen kPadScreensStillWrong[] = {
-    {"Hiring", PadButton::DpadUp, {"Hiring"}},
-};
-
 std::string ScreenName(const testing::TestParamInfo<PadScreen>& info)
 {
     return info.param.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(PadScreens, PadSelectionPlayTest, testing::ValuesIn(kPadScreens), ScreenName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_PadScreens, PadSelectionPlayTest, testing::ValuesIn(kPadScreensStillWrong),
-                         ScreenName);
 
 } // namespace
 } // namespace foil
