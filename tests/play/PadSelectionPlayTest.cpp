@@ -1,3 +1,4 @@
+#include "engine/platform/Application.h"
 #include "framework/screens/ControllerButton.h"
 #include "framework/screens/ControllerScreenUIExtManager.h"
 #include "support/PadMenus.h"
@@ -138,8 +139,14 @@ private:
     std::vector<std::string> m_Faults;
 };
 
-class PadSelectionPlayTest : public PlayTest, public testing::WithParamInterface<PadScreen>
+// The shapes of screen that a phone or a window may have: wide, narrow and squarer.
+constexpr Int2 kScreenShapes[] = {{1280, 720}, {2400, 1080}, {1024, 768}};
+
+class PadSelectionPlayTest : public PlayTest, public testing::WithParamInterface<std::tuple<PadScreen, Int2>>
 {
+protected:
+    PadSelectionPlayTest() { Application::SetScreenSize(std::get<Int2>(GetParam())); }
+    static const PadScreen& Screen() { return std::get<PadScreen>(GetParam()); }
 };
 
 // With a pad alone, the selection frame is always seen: on every screen the pad can open, each move of the stick
@@ -148,9 +155,9 @@ TEST_P(PadSelectionPlayTest, EveryMoveLeavesTheFrameOnAButtonInSight)
 {
     Start("early");
     Play().PickUp(Device::Gamepad);
-    Play().Tap(GetParam().opener);
+    Play().Tap(Screen().opener);
     Play().Wait(kSettle);
-    for (const char* choice : GetParam().choices)
+    for (const char* choice : Screen().choices)
     {
         ChooseWithPad(Play(), choice);
         Play().Wait(kSettle);
@@ -176,12 +183,15 @@ const PadScreen kPadScreens[] = {
     {"SaveSlots", PadButton::Start, {"Save Game"}},
 };
 
-std::string ScreenName(const testing::TestParamInfo<PadScreen>& info)
+std::string ScreenAndShape(const testing::TestParamInfo<std::tuple<PadScreen, Int2>>& info)
 {
-    return info.param.name;
+    const auto& [screen, shape] = info.param;
+    return fmt::format("{}_{}x{}", screen.name, shape.x, shape.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(PadScreens, PadSelectionPlayTest, testing::ValuesIn(kPadScreens), ScreenName);
+INSTANTIATE_TEST_SUITE_P(PadScreens, PadSelectionPlayTest,
+                         testing::Combine(testing::ValuesIn(kPadScreens), testing::ValuesIn(kScreenShapes)),
+                         ScreenAndShape);
 
 } // namespace
 } // namespace foil
