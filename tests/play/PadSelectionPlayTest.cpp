@@ -1,6 +1,10 @@
 #include "engine/platform/Application.h"
 #include "framework/screens/ControllerButton.h"
 #include "framework/screens/ControllerScreenUIExtManager.h"
+#include "shopfloor/objects/ShelfManager.h"
+#include "shopfloor/shelves/Shelf.h"
+#include "shopfloor/shelves/ShelfCompartment.h"
+#include "shopfloor/tags/InteractablePriceTag.h"
 #include "support/PadMenus.h"
 #include "support/PlayTest.h"
 
@@ -22,12 +26,27 @@ constexpr PadAxis kAxes[] = {PadAxis::LeftX, PadAxis::LeftX, PadAxis::LeftY, Pad
 constexpr float kPushes[] = {-1, 1, 1, -1}; // left, right, up, down
 constexpr const char* kDirectionNames[] = {"left", "right", "up", "down"};
 
+// The price tag of the first shelf, taken with the trigger.
+void TakeThePriceTag(Driver& play)
+{
+    const ShelfCompartment& priced = *ShelfManager::Instance()->m_ShelfList.at(0)->m_ItemCompartmentList.at(0);
+    play.Walk(priced.m_InteractablePriceTagList.front()->GetObject());
+    play.Tap(PadButton::RightTrigger);
+}
+
 struct PadScreen
 {
     const char* name;
-    PadButton opener;                 // from the shop floor
+    const char* start;                // the driver's start point
+    void (*open)(Driver&);            // with the pad
     std::vector<const char*> choices; // then chosen with the pad, in turn
 };
+
+template <PadButton kButton>
+void Tap(Driver& play)
+{
+    play.Tap(kButton);
+}
 
 // A screen as the pad meets it: where each stick move leads from each of its buttons.
 class ScreenSweep
@@ -153,9 +172,9 @@ protected:
 // from each button leaves the frame on a button that is on the screen, whole, uncovered and usable.
 TEST_P(PadSelectionPlayTest, EveryMoveLeavesTheFrameOnAButtonInSight)
 {
-    Start("early");
+    Start(Screen().start);
     Play().PickUp(Device::Gamepad);
-    Play().Tap(Screen().opener);
+    Screen().open(Play());
     Play().Wait(kSettle);
     for (const char* choice : Screen().choices)
     {
@@ -167,20 +186,22 @@ TEST_P(PadSelectionPlayTest, EveryMoveLeavesTheFrameOnAButtonInSight)
 }
 
 const PadScreen kPadScreens[] = {
-    {"Phone", PadButton::DpadUp, {}},
-    {"OrderDialog", PadButton::DpadUp, {"Restock", "Add"}},
-    {"Restock", PadButton::DpadUp, {"Restock"}},
-    {"Cart", PadButton::DpadUp, {"Restock", "Add", "Add to Cart", "Cart"}},
-    {"Furniture", PadButton::DpadUp, {"Furniture"}},
-    {"Expansion", PadButton::DpadUp, {"Expansion"}},
-    {"Events", PadButton::DpadUp, {"Events"}},
-    {"Hiring", PadButton::DpadUp, {"Hiring"}}, // every worker is locked at this level
-    {"Prices", PadButton::DpadUp, {"Prices"}},
-    {"Bills", PadButton::DpadUp, {"Bills"}},
-    {"PhoneSettings", PadButton::DpadUp, {"Settings"}},
-    {"Pause", PadButton::Start, {}},
-    {"PauseSettings", PadButton::Start, {"Settings"}},
-    {"SaveSlots", PadButton::Start, {"Save Game"}},
+    {"Phone", "early", Tap<PadButton::DpadUp>, {}},
+    {"OrderDialog", "early", Tap<PadButton::DpadUp>, {"Restock", "Add"}},
+    {"Restock", "early", Tap<PadButton::DpadUp>, {"Restock"}},
+    {"Cart", "early", Tap<PadButton::DpadUp>, {"Restock", "Add", "Add to Cart", "Cart"}},
+    {"Furniture", "early", Tap<PadButton::DpadUp>, {"Furniture"}},
+    {"Expansion", "early", Tap<PadButton::DpadUp>, {"Expansion"}},
+    {"Events", "early", Tap<PadButton::DpadUp>, {"Events"}},
+    {"Hiring", "early", Tap<PadButton::DpadUp>, {"Hiring"}}, // every worker is locked at this level
+    {"Prices", "early", Tap<PadButton::DpadUp>, {"Prices"}},
+    {"Bills", "early", Tap<PadButton::DpadUp>, {"Bills"}},
+    {"PhoneSettings", "early", Tap<PadButton::DpadUp>, {"Settings"}},
+    {"Pause", "early", Tap<PadButton::Start>, {}},
+    {"PauseSettings", "early", Tap<PadButton::Start>, {"Settings"}},
+    {"SaveSlots", "early", Tap<PadButton::Start>, {"Save Game"}},
+    {"PriceDialog", "early", TakeThePriceTag, {}},
+    {"Title", "title", [](Driver&) {}, {}},
 };
 
 std::string ScreenAndShape(const testing::TestParamInfo<std::tuple<PadScreen, Int2>>& info)
