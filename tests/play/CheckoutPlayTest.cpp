@@ -14,6 +14,7 @@
 #include "shopfloor/touch/CounterUiManager.h"
 #include "support/DevicePress.h"
 #include "support/Legibility.h"
+#include "support/PadMenus.h"
 #include "support/ShownText.h"
 #include "ui/hud/NotEnoughResourceTextPopup.h"
 
@@ -45,11 +46,8 @@ TEST_P(CheckoutPlayTest, APlayerScansGoodsAndTakesCashAndACard)
     PressDone("Done");
     EXPECT_EQ(NotEnoughResourceTextPopup::CurrentReason(), Reason::WrongCounterChangeAmount);
     ExpectToast(Reason::WrongCounterChangeAmount);
-    if (IsPad())
-    {
-        StepRight();
-        Play().Tap(PadButton::South);
-    }
+    if (IsPad()) // the frame shows on the note that the south button hands back
+        ChooseWithPad(Play(), "Money2");
     else
         Play().Press("Money2");
     RunSeconds(0.5f);
@@ -70,7 +68,10 @@ TEST_P(CheckoutPlayTest, APlayerScansGoodsAndTakesCashAndACard)
     PressDone("Confirm");
     EXPECT_EQ(NotEnoughResourceTextPopup::CurrentReason(), Reason::WrongCounterCardAmount);
     ExpectToast(Reason::WrongCounterCardAmount);
-    Do({Key::Digit1, PadButton::South, "Key1"}); // the pad's selection starts on the 1
+    if (IsPad()) // the selection starts on the 1
+        ChooseWithPad(Play(), "Key1");
+    else
+        Do({Key::Digit1, PadButton::South, "Key1"});
     RunFrames(2);
     EXPECT_EQ(keypad.GetTypedAmount(), 1);
     EXPECT_TRUE(IsReadable("$1.00")) << "on the keypad, beside the screen's total";

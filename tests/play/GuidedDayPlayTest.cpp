@@ -213,10 +213,7 @@ public: // the steps are listed by the tests
         Choose("Set Name");
         Play().Wait(0.5f);
         ExpectInSight(*TutorialManager::Instance()->m_ShopRenamer->m_ShopName->GetObject().Parent());
-        if (Using() == Gamepad) // pressing on, as from the steps before, keeps the name
-            Play().Tap(PadButton::South);
-        else
-            Choose("Confirm");
+        Choose("Confirm"); // with the pad, where the selection starts: pressing on keeps the name
         Play().Step(3);
     }
 

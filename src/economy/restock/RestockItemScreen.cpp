@@ -75,6 +75,15 @@ void RestockItemScreen::OnOpenScreen()
     GenericSliderScreen::OnOpenScreen();
     if (const Ref<TutorialHandler> tutorial = TutorialHandler::Existing())
         tutorial->OnEnablingStockUpScreen();
+    HideUnusedPanels();
+}
+
+// The guided day gives back every offer of the pool when it lets go of the app; those past the page's offers would
+// show stale offers and run the list past its end.
+void RestockItemScreen::HideUnusedPanels()
+{
+    for (size_t i = m_CurrentRestockDataIndexList.size(); i < m_RestockItemPanelUIList.size(); ++i)
+        m_RestockItemPanelUIList[i]->SetActive(false);
 }
 
 void RestockItemScreen::EvaluateRestockItemPanelUI(int pageIndex)

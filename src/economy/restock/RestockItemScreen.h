@@ -69,6 +69,7 @@ protected:
 private:
     Sequence DelaySaveShelfData();
     Sequence DelayRemoveTabHint();
+    void HideUnusedPanels();
 
     int m_PageIndex = -1;
     float m_TotalCost = 0; // of the goods alone

@@ -11,9 +11,11 @@ namespace foil
 namespace
 {
 
+// A button that is greyed out, as the guided day does to all but the next one, is no stop: the south button would do
+// nothing there.
 bool IsShown(const Ref<ui::Button>& button)
 {
-    return button && button->GetObject().IsActiveInScene();
+    return button && button->GetObject().IsActiveInScene() && button->IsInteractable();
 }
 
 } // namespace

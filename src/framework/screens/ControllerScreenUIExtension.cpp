@@ -33,6 +33,7 @@ void ControllerScreenUIExtension::OnOpenScreen()
             }
     if (RuleOf(m_CurrentCtrlBtnYIndex) == RememberIndexX)
         m_LastChangeMethodCtrlBtnXIndex = m_CurrentCtrlBtnXIndex;
+    SettleOnActive();
     Select();
 }
 
@@ -41,6 +42,8 @@ void ControllerScreenUIExtension::OnCloseChildScreen()
     LetGo();
     if (!m_CurrentControllerButton)
         return;
+    if (!m_CurrentControllerButton->IsActive())
+        return Reselect();
     m_CurrentControllerButton->OnSelectionDeactivate();
     m_CurrentControllerButton->OnSelectionActive();
 }
@@ -49,6 +52,9 @@ void ControllerScreenUIExtension::RunUpdate()
 {
     if (!InputManager::IsControllerActive() || InputManager::IsControllerDisabled())
         return;
+    // The screen or the guided day may have hidden or greyed out the selected button since the last frame.
+    if (m_CurrentControllerButton && !m_CurrentControllerButton->IsActive())
+        Reselect();
     ReadButtons();
     // Reading the stick would take its pushes from the widget that has locked it.
     if (ControllerScreenUIExtManager::IsLJoystickLocked())
@@ -163,6 +169,8 @@ void ControllerScreenUIExtension::Move(Int2 direction)
         MoveColumn(direction.x);
     else
         MoveRow(direction.y);
+    // A row's rule may lead to a hidden button.
+    SettleOnActive();
     Select();
     if (m_SliderScreen && m_CurrentControllerButton && m_CurrentControllerButton->m_CanScrollerSlide)
         m_SliderScreen->ScrollToUI(m_CurrentControllerButton->GetObject(), false, m_SliderOffsetY);
@@ -247,6 +255,37 @@ void ControllerScreenUIExtension::WrapSettings()
         m_CurrentCtrlBtnXIndex = *FindActive(*pageRow, 0, 1);
 }
 
+void ControllerScreenUIExtension::Reselect()
+{
+    SettleOnActive();
+    Select();
+}
+
+// The start button, or the one that was selected, may be hidden: the nearest shown one in its row takes its place, or
+// else the first shown one of the nearest row below or above that has one.
+void ControllerScreenUIExtension::SettleOnActive()
+{
+    if (RowCount() == 0)
+        return;
+    int& row = m_CurrentCtrlBtnYIndex;
+    int& column = m_CurrentCtrlBtnXIndex;
+    row = Clamp(row, 0, RowCount() - 1);
+    column = Clamp(column, 0, RowLength(row) - 1);
+    if (IsActiveAt(row, column))
+        return;
+    if (const std::optional<int> before = FindActive(row, column, -1))
+        return void(column = *before);
+    if (const std::optional<int> after = FindActive(row, column, 1))
+        return void(column = *after);
+    std::optional<int> found = FindActiveRow(row, 1);
+    if (!found)
+        found = FindActiveRow(row, -1);
+    if (!found)
+        return;
+    row = *found;
+    column = *FindActive(row, 0, 1);
+}
+
 void ControllerScreenUIExtension::Select()
 {
     if (m_CurrentControllerButton)
@@ -264,6 +303,12 @@ void ControllerScreenUIExtension::Select()
 ECtrlBtnXChangeMethod ControllerScreenUIExtension::RuleOf(int row) const
 {
     return IsIndexOf(m_CtrlBtnXChangeMethodList, row) ? m_CtrlBtnXChangeMethodList[row] : Normal;
+}
+
+bool ControllerScreenUIExtension::IsActiveAt(int row, int column) const
+{
+    const Ref<ControllerButton>& button = m_ControllerBtnColumnList.at(row).rowList.at(column);
+    return button && button->IsActive();
 }
 
 std::optional<int> ControllerScreenUIExtension::FindActive(int row, int fromColumn, int step) const

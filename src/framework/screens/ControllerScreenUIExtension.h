@@ -78,11 +78,14 @@ private:
     void MoveColumn(int step);
     void WrapColumn(int step, bool isPastRowEnd);
     void WrapSettings();
+    void Reselect();
+    void SettleOnActive();
     void Select();
 
     int RowCount() const { return Count(m_ControllerBtnColumnList); }
     int RowLength(int row) const { return Count(m_ControllerBtnColumnList.at(row).rowList); }
     ECtrlBtnXChangeMethod RuleOf(int row) const;
+    bool IsActiveAt(int row, int column) const;
     std::optional<int> FindActive(int row, int fromColumn, int step) const;
     std::optional<int> LastActive(int row) const { return FindActive(row, RowLength(row) - 1, -1); }
     std::optional<int> FindActiveRow(int fromRow, int step) const;

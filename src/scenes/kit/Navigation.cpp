@@ -85,11 +85,17 @@ ControllerScreenUIExtension& PadGrid(ui::Node root, Ref<ui::Button> back)
     auto& grid = GetOrAdd<ControllerScreenUIExtension>(root.GetObject());
     grid.m_CloseScreenBtn = back ? back : close;
 
-    // The header's button is a stop only where there is no other.
+    // The header's button is a row of its own above the rest, where it lies, so that it is a stop when the screen
+    // hides everything else; the selection starts below it.
     const bool isInHeader = close && closeObject->Parent()->Name() == "Header";
     grid.m_ControllerBtnColumnList = CollectRows(root.GetObject(), isInHeader ? close : nullptr);
-    if (grid.m_ControllerBtnColumnList.empty())
-        grid.m_ControllerBtnColumnList = CollectRows(root.GetObject(), {});
+    if (isInHeader)
+    {
+        const bool hasOthers = !grid.m_ControllerBtnColumnList.empty();
+        grid.m_ControllerBtnColumnList.insert(grid.m_ControllerBtnColumnList.begin(), {{PadStop(*close)}});
+        if (hasOthers && !grid.m_StartControllerButton)
+            grid.m_StartControllerButton = grid.m_ControllerBtnColumnList[1].rowList.front();
+    }
 
     grid.m_SliderScreen = root.GetObject().Get<GenericSliderScreen>();
     grid.m_SliderOffsetY = kSelectionHeight;

@@ -12,8 +12,8 @@ namespace foil::kit
 {
 
 // Gives a finished layout its grid: controls that lie side by side form a row, hidden ones included. Back presses the
-// given button, or else the header's "Close". The navigation is on the root's object, and a list on it follows the
-// selection. Adjust the result for a start button or row rules.
+// given button, or else the header's "Close", which is the first row, above where the selection starts. The navigation
+// is on the root's object, and a list on it follows the selection. Adjust the result for a start button or row rules.
 ControllerScreenUIExtension& PadGrid(ui::Node root, Ref<ui::Button> back = {});
 
 // The control's place in a grid, made on first use: for a start button, or a grid written out by hand.

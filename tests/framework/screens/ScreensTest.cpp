@@ -195,17 +195,22 @@ TEST_F(ScreensTest, TheStickWalksTheGridRoundHiddenButtons)
         std::string_view moves;
         std::string_view visited;
     };
+    // Row 0 is the header's close button, above the dialog's own rows.
+    using enum ECtrlBtnXChangeMethod;
     const Case cases[] = {
-        {[](Grid&) {}, "RRRRRRRLL", "bcdeghahg"},
-        {[](Grid&) {}, "RRDDDU", "bcehbh"},
-        {[](Grid& grid) { grid.m_CanLoopY = false; }, "UDDDRR", "adgghh"},
+        {[](Grid&) {}, "RRRRRRRLL", "bcdeghClosehg"},
+        {[](Grid&) {}, "RRDDDU", "bcehCloseg"},
+        {[](Grid& grid) { grid.m_CanLoopY = false; }, "UDDDRR", "Closeadghh"},
         {[](Grid& grid) { grid.m_LoopWithinRowOnly = true; }, "LRDRR", "caded"},
-        {[](Grid& grid) { grid.m_CtrlBtnXChangeMethodList = {ECtrlBtnXChangeMethod::RememberIndexX}; }, "RRDLU",
-         "bcedc"},
         {[](Grid& grid) {
-             grid.m_CtrlBtnXChangeMethodList = {ECtrlBtnXChangeMethod::SettingScreenSkipSideButtonIndexY};
+             grid.m_CtrlBtnXChangeMethodList = {Normal, RememberIndexX};
+         },
+         "RRDLU", "bcedc"},
+        {[](Grid& grid) {
+             grid.m_CtrlBtnXChangeMethodList = {Normal, SettingScreenSkipSideButtonIndexY};
              grid.m_SettingScreenLoopSpecial = true;
-             grid.m_SideButtonCount = 2;
+             grid.m_SideButtonCount = 3;
+             grid.m_IndexYWhenLoopXEnd = 1;
          },
          "LRR", "gha"},
     };
