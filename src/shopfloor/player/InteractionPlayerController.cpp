@@ -117,7 +117,8 @@ void InteractionPlayerController::RecordShopOnSaveKeys() const
 
 bool InteractionPlayerController::HandlePause()
 {
-    if (m_IsInUIMode || m_IsPhoneScreenMode)
+    // Behind the loading screen the shop is still being built on game time, which a pause would stop for good.
+    if (m_IsInUIMode || m_IsPhoneScreenMode || LoadingScreen::IsShown())
         return false;
     // The settings, which may lie over the pause menu, close first.
     if (SettingScreen::IsOpen())

@@ -131,12 +131,14 @@ void ShelfManager::CheckLoadCorrect()
     Run(WatchLoad());
 }
 
+// Whichever comes first: the game's time may stop, or start again, while the shop is rebuilt.
 Sequence ShelfManager::WatchLoad()
 {
-    if (Time::Scale() != 0)
-        co_await Seconds(kWatchdogTime);
-    else
-        co_await RealSeconds(kWatchdogRealTime);
+    const double gameStart = Time::Now();
+    const double realStart = Time::Real();
+    co_await Until([gameStart, realStart] {
+        return Time::Now() - gameStart >= kWatchdogTime || Time::Real() - realStart >= kWatchdogRealTime;
+    });
     if (m_FinishLoadingObjectData)
         co_return;
 
