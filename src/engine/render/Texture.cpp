@@ -230,6 +230,7 @@ TexturePtr Texture::FromBitmap(Bitmap bitmap, Tiling tiling)
 {
     TexturePtr texture(new Texture(bitmap.Size(), tiling));
     texture->m_Bitmap = std::move(bitmap);
+    texture->m_InMemory.Set(static_cast<std::int64_t>(texture->m_Bitmap.pixels.size() * sizeof(Pixel)));
     return texture;
 }
 
@@ -305,6 +306,8 @@ void Texture::Upload()
             glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, chain[level].width, chain[level].height, GL_RGBA,
                             GL_UNSIGNED_BYTE, chain[level].pixels.data());
     }
+
+    m_OnCard.Set(gl::BytesWithMips(m_Size, sizeof(Pixel)));
 
     const GLint wrap = m_Tiling == Tiling::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
