@@ -6,6 +6,7 @@
 #include "economy/report/EndOfDayReportScreen.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Engine.h"
+#include "engine/render/MemoryUse.h"
 #include "framework/flow/CGameManager.h"
 #include "framework/save/CSaveLoad.h"
 #include "framework/state/CPlayerData.h"
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <malloc.h>
 #include <sstream>
 #include <unistd.h>
 
@@ -219,6 +221,33 @@ namespace
 // Every view of a sweep this far apart sees every room and showcase, in a minute or two.
 constexpr float kDrawnSpacing = 3;
 
+double Megabytes(std::int64_t bytes)
+{
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+// Who holds the process's memory at one moment. The heap is what is allocated through malloc, on every arena. On a
+// software driver the pictures and meshes handed to it are allocated on that same heap, so the game's own heap is the
+// heap less those. Free room the heap keeps counts apart (it is resident once touched); the rest of what is resident
+// (code, the driver's compiled shaders and its own mappings, stacks) is the driver's and the process's own.
+void AddBreakdown(std::vector<Figure>& figures, const std::string& moment)
+{
+    const double resident = ResidentMegabytes();
+    const struct mallinfo2 heap = mallinfo2();
+    const double heapInUse = Megabytes(static_cast<std::int64_t>(heap.uordblks + heap.hblkhd));
+    const double heapKeptFree = Megabytes(static_cast<std::int64_t>(heap.fordblks));
+    const MemoryUse held = RendererMemoryUse();
+    const double handedOver = Megabytes(held.picturesOnCard + held.targetsOnCard + held.meshesOnCard);
+    figures.push_back({moment + ": resident", resident, "MB"});
+    figures.push_back({"the game's own heap", heapInUse - handedOver, "MB"});
+    figures.push_back({"of it pictures in memory", Megabytes(held.picturesInMemory), "MB"});
+    figures.push_back({"pictures on the card", Megabytes(held.picturesOnCard), "MB"});
+    figures.push_back({"targets on the card", Megabytes(held.targetsOnCard), "MB"});
+    figures.push_back({"meshes on the card", Megabytes(held.meshesOnCard), "MB"});
+    figures.push_back({"heap kept free", heapKeptFree, "MB"});
+    figures.push_back({"the rest (the driver's own)", resident - heapInUse - heapKeptFree, "MB"});
+}
+
 std::vector<Figure> MeasureLateMemoryHere(int days, int trips)
 {
     const ScratchFolder folder;
@@ -226,30 +255,28 @@ std::vector<Figure> MeasureLateMemoryHere(int days, int trips)
     Driver driver(engine);
     StartLateShop(driver);
     FillWithCustomers(driver);
-    const double atStart = ResidentMegabytes();
+    std::vector<Figure> figures;
+    AddBreakdown(figures, "at start");
     // What drawing keeps (pictures on the card, painted faces, compiled shaders) counts too.
     DrawEverywhere(engine, "late", kDrawnSpacing);
-    const double drawn = ResidentMegabytes();
-    double highest = drawn;
+    AddBreakdown(figures, fmt::format("drawn from every view {:.0f} m apart", kDrawnSpacing));
+    double highest = ResidentMegabytes();
 
     for (int day = 0; day < days; ++day)
     {
         PlayDay(driver);
         highest = std::max(highest, ResidentMegabytes());
     }
-    const double afterDays = ResidentMegabytes();
+    AddBreakdown(figures, fmt::format("after {} days", days));
     for (int trip = 0; trip < trips; ++trip)
     {
         GoToTitleAndBack(driver);
         highest = std::max(highest, ResidentMegabytes());
     }
-    const double afterTrips = ResidentMegabytes();
+    AddBreakdown(figures, fmt::format("after {} trips to the title", trips));
     FailOnErrors("the long late game");
-    return {{"at start", atStart, "MB"},
-            {fmt::format("drawn from every view {:.0f} m apart", kDrawnSpacing), drawn, "MB"},
-            {fmt::format("after {} days", days), afterDays, "MB"},
-            {fmt::format("after {} trips to the title", trips), afterTrips, "MB"},
-            {"highest", highest, "MB"}};
+    figures.push_back({"highest resident", highest, "MB"});
+    return figures;
 }
 
 } // namespace

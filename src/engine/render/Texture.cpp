@@ -7,6 +7,9 @@
 #include <fmt/format.h>
 
 #include <bit>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -25,11 +28,29 @@ namespace
 constexpr int kPatchedLevels = 4;
 constexpr int kPatchGrid = 1 << kPatchedLevels;
 constexpr size_t kMostPatches = 256;
+// Read pictures freed since the heap last gave its free pages back, at most.
+constexpr std::int64_t kMostFreedBeforeGivingBack = 32LL * 1024 * 1024;
 
 struct LoadedTextures
 {
     std::map<std::pair<std::string, Tiling>, TexturePtr> byName;
+    std::int64_t freedSinceGivenBack = 0;
 };
+
+// A picture read on a worker thread is freed into that thread's arena once it is on the card, where its pages stay
+// resident as free room: about 120 MB once the late shop has been seen whole. Every so many bytes of them, the heap
+// gives its free pages back; not at every picture, since pages given back cost a fault when they are used again.
+void CountFreedPicture(std::int64_t bytes)
+{
+    std::int64_t& freed = PerRun<LoadedTextures>().freedSinceGivenBack;
+    freed += bytes;
+    if (freed < kMostFreedBeforeGivingBack)
+        return;
+    freed = 0;
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 struct StandIns
 {
@@ -230,6 +251,7 @@ TexturePtr Texture::FromBitmap(Bitmap bitmap, Tiling tiling)
 {
     TexturePtr texture(new Texture(bitmap.Size(), tiling));
     texture->m_Bitmap = std::move(bitmap);
+    texture->m_InMemory.Set(static_cast<std::int64_t>(texture->m_Bitmap.pixels.size() * sizeof(Pixel)));
     return texture;
 }
 
@@ -304,7 +326,10 @@ void Texture::Upload()
         for (int level = 0; level < Count(chain); ++level)
             glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, chain[level].width, chain[level].height, GL_RGBA,
                             GL_UNSIGNED_BYTE, chain[level].pixels.data());
+        CountFreedPicture(gl::BytesWithMips(m_Size, sizeof(Pixel)));
     }
+
+    m_OnCard.Set(gl::BytesWithMips(m_Size, sizeof(Pixel)));
 
     const GLint wrap = m_Tiling == Tiling::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

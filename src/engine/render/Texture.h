@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Bitmap.h"
+#include "engine/render/gl/HeldBytes.h"
 
 #include <future>
 #include <memory>
@@ -82,6 +83,8 @@ private:
     Bitmap m_Bitmap;
     std::vector<std::pair<Int2, Int2>> m_Patches; // corner and size of what changed since the last upload
     unsigned m_Name = 0;
+    gl::HeldBytes m_OnCard{gl::Held::PicturesOnCard};
+    gl::HeldBytes m_InMemory{gl::Held::PicturesInMemory}; // m_Bitmap's
 };
 
 } // namespace foil

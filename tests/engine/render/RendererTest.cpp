@@ -7,6 +7,7 @@
 #include "engine/render/LensGuard.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MemoryUse.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Occluder.h"
 #include "engine/render/ParticleSystem.h"
@@ -176,6 +177,32 @@ TEST_F(RendererTest, PicturesAreUprightOnMeshesScreensAndTargets)
     ASSERT_EQ(doubled.Size(), Int2(640, 480));
     EXPECT_THAT(ToColor(doubled.At(20, 420)), Looks(kRed));
     EXPECT_THAT(ToColor(doubled.At(60, 460)), Looks(kBlue));
+}
+
+// A picture's pixels count in main memory from when it is made, and on the card, with every smaller copy, from its
+// first use; both are given back when it goes. Drawing holds its targets and its meshes' buffers, and a frame drawn
+// again at the same size holds no more targets.
+TEST_F(RendererTest, WhatIsHandedToTheCardIsCountedUntilItGoes)
+{
+    constexpr std::int64_t kPixel = sizeof(Pixel);
+    constexpr std::int64_t kWithMips = 64 * 32 + 32 * 16 + 16 * 8 + 8 * 4 + 4 * 2 + 2 * 1 + 1;
+    const MemoryUse before = RendererMemoryUse();
+    TexturePtr texture = Texture::FromBitmap(Bitmap(64, 32));
+    EXPECT_EQ(RendererMemoryUse().picturesInMemory - before.picturesInMemory, 64 * 32 * kPixel);
+    EXPECT_EQ(RendererMemoryUse().picturesOnCard, before.picturesOnCard);
+    texture->Bind(0);
+    EXPECT_EQ(RendererMemoryUse().picturesOnCard - before.picturesOnCard, kWithMips * kPixel);
+    texture.reset();
+    EXPECT_EQ(RendererMemoryUse().picturesOnCard, before.picturesOnCard);
+    EXPECT_EQ(RendererMemoryUse().picturesInMemory, before.picturesInMemory);
+
+    Cube({}, Material::Unlit(kRed));
+    Renderer::Capture();
+    const MemoryUse drawn = RendererMemoryUse();
+    EXPECT_GT(drawn.meshesOnCard, before.meshesOnCard);
+    EXPECT_GE(drawn.targetsOnCard - before.targetsOnCard, 320 * 240 * kPixel);
+    Renderer::Capture();
+    EXPECT_EQ(RendererMemoryUse().targetsOnCard, drawn.targetsOnCard);
 }
 
 TEST_F(RendererTest, CopiesShareADrawAndWhatIsUnseenOrFarCostsLess)

@@ -1,8 +1,12 @@
 #include "engine/render/gl/Gl.h"
 
 #include "engine/core/PerRun.h"
+#include "engine/render/MemoryUse.h"
 
 #include <fmt/format.h>
+
+#include <array>
+#include <atomic>
 
 namespace foil::gl
 {
@@ -11,6 +15,38 @@ namespace
 {
 
 constexpr int kSamples = 4;
+// Bytes a pixel of each format the targets use.
+constexpr int kColourBytes = 4;
+constexpr int kDepthBytes = 2;
+constexpr int kDepthStencilBytes = 4;
+
+// The run's totals of what the renderer holds, by kind. Owners on worker threads (pictures made there) count too.
+struct HeldTotals
+{
+    std::array<std::atomic<std::int64_t>, 4> bytes{};
+};
+
+std::atomic<std::int64_t>& TotalOf(Held kind)
+{
+    return PerRun<HeldTotals>().bytes.at(static_cast<size_t>(kind));
+}
+
+// A target's bytes a pixel, all its attachments together.
+int BytesPerPixel(Target::Kind kind)
+{
+    switch (kind)
+    {
+    case Target::Kind::Picture:
+        return kColourBytes;
+    case Target::Kind::Depth:
+        return kDepthBytes;
+    case Target::Kind::Scene:
+        return kColourBytes + kDepthStencilBytes;
+    case Target::Kind::Multisampled:
+        return kSamples * (kColourBytes + kDepthStencilBytes);
+    }
+    return 0;
+}
 constexpr std::pair<const char*, Unit> kSamplers[] = {
     {"uTexture", kTextureUnit}, {"uSecond", kSecondUnit}, {"uShadow", kShadowUnit}, {"uLamps", kLampUnit}};
 
@@ -77,6 +113,39 @@ Name AttachSamples(Int2 size, int samples, GLenum format, GLenum attachment)
 }
 
 } // namespace
+
+HeldBytes& HeldBytes::operator=(HeldBytes&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    Set(0);
+    m_Kind = other.m_Kind;
+    m_Bytes = std::exchange(other.m_Bytes, 0);
+    return *this;
+}
+
+void HeldBytes::Set(std::int64_t bytes)
+{
+    if (bytes == m_Bytes)
+        return;
+    TotalOf(m_Kind) += bytes - std::exchange(m_Bytes, bytes);
+}
+
+std::int64_t HeldBytes::Total(Held kind)
+{
+    return TotalOf(kind).load();
+}
+
+std::int64_t BytesWithMips(Int2 size, int bytesPerPixel)
+{
+    std::int64_t bytes = 0;
+    for (Int2 level = size;; level = glm::max(level / 2, Int2(1)))
+    {
+        bytes += static_cast<std::int64_t>(level.x) * level.y * bytesPerPixel;
+        if (level == Int2(1))
+            return bytes;
+    }
+}
 
 Name& Name::operator=(Name&& other) noexcept
 {
@@ -156,8 +225,10 @@ void Target::Allocate()
         m_Depth = AttachSamples(m_Size, kSamples, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
         break;
     }
+    m_Held.Set(static_cast<std::int64_t>(m_Size.x) * m_Size.y * BytesPerPixel(m_Kind));
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)
         return;
+    m_Held.Set(0);
     const Int2 size = std::exchange(m_Size, Int2(0));
     throw std::runtime_error(fmt::format("cannot draw a picture of {}x{}", size.x, size.y));
 }
@@ -234,3 +305,18 @@ Device::Program Device::Link(const Shader& shader, unsigned variant)
 }
 
 } // namespace foil::gl
+
+namespace foil
+{
+
+MemoryUse RendererMemoryUse()
+{
+    using gl::Held;
+    using gl::HeldBytes;
+    return {.picturesOnCard = HeldBytes::Total(Held::PicturesOnCard),
+            .targetsOnCard = HeldBytes::Total(Held::TargetsOnCard),
+            .meshesOnCard = HeldBytes::Total(Held::MeshesOnCard),
+            .picturesInMemory = HeldBytes::Total(Held::PicturesInMemory)};
+}
+
+} // namespace foil

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/HeldBytes.h"
 
 #include <GLES3/gl3.h>
 
@@ -47,16 +48,19 @@ class Buffer
 public:
     // Replaces the contents, and leaves the buffer bound.
     template <class T>
-    void Fill(GLenum target, const std::vector<T>& items, GLenum usage = GL_STREAM_DRAW) const
+    void Fill(GLenum target, const std::vector<T>& items, GLenum usage = GL_STREAM_DRAW)
     {
+        const auto bytes = static_cast<GLsizeiptr>(items.size() * sizeof(T));
         glBindBuffer(target, m_Name);
-        glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), usage);
+        glBufferData(target, bytes, items.data(), usage);
+        m_Held.Set(bytes);
     }
     void Bind(GLenum target) const { glBindBuffer(target, m_Name); }
     GLuint GetName() const { return m_Name; }
 
 private:
     Name m_Name{glGenBuffers, glDeleteBuffers};
+    HeldBytes m_Held{Held::MeshesOnCard};
 };
 
 // Describes an attribute in the bound buffer. Bytes are read as 0..1.
@@ -92,6 +96,7 @@ private:
     Name m_Texture;
     Name m_Color;
     Name m_Depth;
+    HeldBytes m_Held{Held::TargetsOnCard};
 };
 
 // Both stages in one text, which tells them apart by VERTEX and FRAGMENT. Bit n of a variant defines options[n].

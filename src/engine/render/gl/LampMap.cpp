@@ -95,6 +95,7 @@ void LampMap::Paint()
         return Pixel{stored.r, stored.g, stored.b, UINT8_MAX};
     });
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, map.pixels.data());
+    m_Held.Set(static_cast<std::int64_t>(map.pixels.size() * sizeof(Pixel)));
     ClampWithoutMips();
 }
 

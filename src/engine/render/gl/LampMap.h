@@ -31,6 +31,7 @@ private:
     std::vector<Pool> m_Pools;
     Rect m_Area;
     Name m_Texture{glGenTextures, glDeleteTextures};
+    HeldBytes m_Held{Held::PicturesOnCard};
 };
 
 // A colour as an amount of light.
