@@ -14,8 +14,13 @@ public:
     explicit PrintAtlas(Int2 size) : m_Picture(size.x, size.y, ToPixel(kWhite)) {}
 
     // Draws the document, unless it is here already, and returns its region. Links resolve against the baked art.
-    // Throws when there is no room left.
+    // Throws when there is no room left. While gathering, it only notes the document and answers an empty region.
     Rect Add(const std::string& svg);
+
+    // Until Pack, Add only gathers documents. Pack then draws all it gathered, tallest first, which wastes far less
+    // room than drawing them in the order they come: each row is filled with prints of about its own height.
+    void Gather() { m_IsGathering = true; }
+    void Pack();
 
     const Bitmap& Picture() const { return m_Picture; }
 
@@ -28,10 +33,13 @@ private:
     };
 
     Int2 FindRoom(Int2 size);
+    Rect Place(const std::string& svg, const Bitmap& print);
 
     Bitmap m_Picture;
     std::vector<Row> m_Rows;
     std::map<std::string, Rect> m_Regions;
+    bool m_IsGathering = false;
+    std::vector<std::string> m_Gathered; // in the order they came
 };
 
 } // namespace foil

@@ -26,6 +26,13 @@ std::vector<MaterialPtr> MaterialsOf(const RecipeBook::Model& model, const Mesh&
 void Bake(const fs::path& recipes, const fs::path& assets)
 {
     RecipeBook book(recipes);
+    // The models are built twice: first to learn which prints each atlas holds, then with the atlases packed.
+    for (auto& [name, atlas] : book.atlases)
+        atlas.Gather();
+    for (const RecipeBook::Model& model : book.models)
+        Modeller::Build(book, model);
+    for (auto& [name, atlas] : book.atlases)
+        Blaming(name, [&] { atlas.Pack(); });
     std::vector<MeshPtr> meshes;
     for (const RecipeBook::Model& model : book.models)
     {
