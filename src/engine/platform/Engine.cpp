@@ -82,6 +82,7 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw)
     Scheduler::Get().ResumeEndOfFrame();
     world.DestroyDoomed();
     AdvanceSceneLoad();
+    m_FreePages.Tend(realSeconds);
 }
 
 void Engine::RunFixedSteps()

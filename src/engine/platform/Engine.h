@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/FreePages.h"
 #include "engine/core/Math.h"
 
 #include <cstdint>
@@ -40,6 +41,7 @@ private:
     void RunFixedSteps();
 
     double m_FixedTime = 0;
+    FreePages m_FreePages;
     bool m_IsInBackground = false;
     bool m_HasQuit = false;
 };
