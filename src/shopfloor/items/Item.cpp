@@ -41,7 +41,10 @@ void Item::SetMesh(EItemType itemType)
         materials.push_back(LoadMaterial(look.materialSecondary));
     m_Mesh->SetMaterials(std::move(materials));
 
-    m_MeshSecondary->GetObject().SetActive(hasSecondMesh);
+    if (hasSecondMesh && !m_MeshSecondary)
+        m_MeshSecondary = GetObject().AddChild("Secondary").Add<MeshRenderer>();
+    if (m_MeshSecondary)
+        m_MeshSecondary->GetObject().SetActive(hasSecondMesh);
     if (hasSecondMesh)
     {
         m_MeshSecondary->SetMesh(LoadMesh(look.meshSecondary));

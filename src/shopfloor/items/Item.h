@@ -39,7 +39,8 @@ public:
     float m_CurrentPrice = 0; // what a customer pays for it
 
     Required<MeshRenderer> m_Mesh{*this, "m_Mesh"};
-    Required<MeshRenderer> m_MeshSecondary{*this, "m_MeshSecondary"}; // on a child
+    // On a child made for the first look that has a second mesh: most have none, and the shop holds thousands of goods.
+    Ref<MeshRenderer> m_MeshSecondary;
     // Both are used only on a counter.
     Required<Collider> m_Collider{*this, "m_Collider"};
     Required<RigidBody> m_Rigidbody{*this, "m_Rigidbody"};

@@ -24,7 +24,6 @@ Item& BuildItem(Object& root)
     root.SetActive(false);
     Item& item = root.Add<Item>();
     item.m_Mesh = root.Add<MeshRenderer>();
-    item.m_MeshSecondary = root.AddChild("Secondary").Add<MeshRenderer>();
     item.m_Collider = root.Add<Collider>();
     item.m_Rigidbody = root.Add<RigidBody>(*item.m_Collider, kMass);
     auto& scan = root.Add<InteractableScanItem>();
