@@ -82,11 +82,13 @@ TEST_F(StockTest, AnOpenBoxTradesGoodsWithACompartmentAndItsLabelFollows)
     EXPECT_EQ(GoodsInTheShop(), 32);
 }
 
+// The shop holds thousands of goods: each holds only what it uses. Laying one on a counter makes its scan side.
 TEST_F(StockTest, GoodsMakeASecondRendererOnlyForALookWithASecondMesh)
 {
     Item& item = *RestockManager::SpawnPackageBoxItem(kPacks, 8, false).m_ItemCompartment->GetLastItem();
     EXPECT_EQ(item.GetObject().ChildCount(), 0);
     EXPECT_FALSE(item.m_MeshSecondary);
+    EXPECT_FALSE(item.m_InteractableScanItem);
 
     // No shipped look has a second mesh; the dice are given one here.
     auto& dice = const_cast<ItemMeshData&>(InventoryBase::GetItemMeshData(kDice));

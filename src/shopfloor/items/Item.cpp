@@ -57,6 +57,19 @@ void Item::SetMesh(EItemType itemType)
     m_ItemContentFill = 1;
 }
 
+InteractableScanItem& Item::ScanSide()
+{
+    if (!m_InteractableScanItem)
+    {
+        const Object::Wiring wiring(GetObject()); // its links are set before it is checked and created
+        auto& scan = GetObject().Add<InteractableScanItem>();
+        scan.m_Item = *this;
+        scan.m_Mesh = m_Mesh.Get();
+        m_InteractableScanItem = scan;
+    }
+    return *m_InteractableScanItem;
+}
+
 void Item::LerpToTransform(Ref<Object> targetTransform, Ref<Object> targetParent, bool ignoreUpForce)
 {
     BeginMove(Move::Arc, targetTransform, targetParent, ignoreUpForce);

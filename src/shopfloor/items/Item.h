@@ -44,7 +44,10 @@ public:
     // Both are used only on a counter.
     Required<Collider> m_Collider{*this, "m_Collider"};
     Required<RigidBody> m_Rigidbody{*this, "m_Rigidbody"};
-    Ref<InteractableScanItem> m_InteractableScanItem; // waits to be scanned while it lies on a counter
+    // Waits to be scanned while it lies on a counter. Made the first time it is laid on one (ScanSide), since most
+    // goods never are and the shop holds thousands.
+    Ref<InteractableScanItem> m_InteractableScanItem;
+    InteractableScanItem& ScanSide();
 
 private:
     friend class ItemSpawnManager;
