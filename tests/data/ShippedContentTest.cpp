@@ -353,12 +353,15 @@ TEST_F(ShippedContentTest, ClipsNeitherClipNorClick)
 TEST_F(ShippedContentTest, NoClipHoldsMegabytesOfSamples)
 {
     constexpr std::int64_t kMostHeldBytes = 1 << 20;
+    const auto allocated = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+    };
     for (const fs::directory_entry& entry : fs::directory_iterator(Folders::Assets() / "sounds/SFX"))
     {
-        const auto before = static_cast<std::int64_t>(mallinfo2().uordblks);
+        const std::int64_t before = allocated();
         const AudioClipPtr clip = AudioClip::Find("SFX/" + entry.path().stem().string());
-        EXPECT_LT(static_cast<std::int64_t>(mallinfo2().uordblks) - before, kMostHeldBytes)
-            << entry.path().stem() << ", " << clip->Seconds() << " s";
+        EXPECT_LT(allocated() - before, kMostHeldBytes) << entry.path().stem() << ", " << clip->Seconds() << " s";
     }
 }
 
