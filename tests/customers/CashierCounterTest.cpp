@@ -361,7 +361,7 @@ TEST_F(CashierCounterTest, LaidGoodsStayOnTheTopWhereTheyWereLaid)
     for (int i = 0; i < kGoods; ++i)
     {
         SCOPED_TRACE(i);
-        if (!goods[i]->m_InteractableScanItem->IsNotScanned())
+        if (!goods[i]->m_InteractableScanItem || !goods[i]->m_InteractableScanItem->IsNotScanned())
             continue; // still in the customer's hands, until scanning makes room
         ++laidCount;
         const Vec3 at = goods[i]->GetObject().Position();

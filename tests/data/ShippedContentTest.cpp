@@ -8,6 +8,7 @@
 #include "support/EngineTest.h"
 
 #include <fstream>
+#include <malloc.h>
 #include <map>
 #include <regex>
 #include <set>
@@ -328,12 +329,13 @@ TEST_F(ShippedContentTest, ClipsNeitherClipNorClick)
         const std::string name = entry.path().stem();
         SCOPED_TRACE(name);
         const AudioClipPtr clip = AudioClip::Find("SFX/" + name);
-        const auto [lowest, highest] = std::ranges::minmax(clip->Samples());
+        const std::vector<std::int16_t> samples = clip->AllSamples();
+        const auto [lowest, highest] = std::ranges::minmax(samples);
         EXPECT_LT(std::max<int>(-lowest, highest), kFullScale);
         EXPECT_EQ(highest < kInaudible, name == "BGM_Silence");
 
-        const int channels = clip->ChannelCount(), count = Count(clip->Samples());
-        const auto at = [&](int index) { return clip->Samples()[(index + count) % count]; };
+        const int channels = clip->ChannelCount(), count = Count(samples);
+        const auto at = [&](int index) { return samples[(index + count) % count]; };
         const auto stepInto = [&](int index) { return std::abs(at(index) - at(index - channels)); };
         // A loop's seam may be as rough as the sound just beside it, and no rougher.
         int roughest = kInaudible;
@@ -348,12 +350,27 @@ TEST_F(ShippedContentTest, ClipsNeitherClipNorClick)
     }
 }
 
+TEST_F(ShippedContentTest, NoClipHoldsMegabytesOfSamples)
+{
+    constexpr std::int64_t kMostHeldBytes = 1 << 20;
+    const auto allocated = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+    };
+    for (const fs::directory_entry& entry : fs::directory_iterator(Folders::Assets() / "sounds/SFX"))
+    {
+        const std::int64_t before = allocated();
+        const AudioClipPtr clip = AudioClip::Find("SFX/" + entry.path().stem().string());
+        EXPECT_LT(allocated() - before, kMostHeldBytes) << entry.path().stem() << ", " << clip->Seconds() << " s";
+    }
+}
+
 TEST_F(ShippedContentTest, EffectsMusicAndLoopsEachSitAtOneLoudness)
 {
     // The loudness of a clip is that of its loudest tenth of a second.
     const auto loudness = [](const AudioClip& clip) {
         const int channels = clip.ChannelCount(), window = clip.SampleRate() / 10 * channels;
-        const std::span<const std::int16_t> samples = clip.Samples();
+        const std::vector<std::int16_t> samples = clip.AllSamples();
         const auto square = [](double sample) { return sample * sample; };
         double energy = 0, most = 0;
         for (int i = 0; i < Count(samples); ++i)

@@ -298,7 +298,9 @@ TEST_P(LaidGoodsPlayTest, EveryGoodCanBeAimedAtAsItLies)
     RunSeconds(0.5f); // the goods settle on the top
     const InteractionPlayerController& player = *InteractionPlayerController::Instance();
     const float top = Counter().m_CustomerPlaceItemPos->Position().y;
-    const auto isLaid = [](const Item& good) { return good.m_InteractableScanItem->IsNotScanned(); };
+    const auto isLaid = [](const Item& good) {
+        return good.m_InteractableScanItem && good.m_InteractableScanItem->IsNotScanned();
+    };
     for (int scanned = 0; scanned < Count(goods); ++scanned)
     {
         const Vec3 eye = player.m_Cam->GetObject().Position();

@@ -82,6 +82,26 @@ TEST_F(StockTest, AnOpenBoxTradesGoodsWithACompartmentAndItsLabelFollows)
     EXPECT_EQ(GoodsInTheShop(), 32);
 }
 
+// The shop holds thousands of goods: each holds only what it uses. Laying one on a counter makes its scan side.
+TEST_F(StockTest, GoodsMakeASecondRendererOnlyForALookWithASecondMesh)
+{
+    Item& item = *RestockManager::SpawnPackageBoxItem(kPacks, 8, false).m_ItemCompartment->GetLastItem();
+    EXPECT_EQ(item.GetObject().ChildCount(), 0);
+    EXPECT_FALSE(item.m_MeshSecondary);
+    EXPECT_FALSE(item.m_InteractableScanItem);
+
+    // No shipped look has a second mesh; the dice are given one here.
+    auto& dice = const_cast<ItemMeshData&>(InventoryBase::GetItemMeshData(kDice));
+    dice.meshSecondary = dice.mesh;
+    dice.materialSecondary = dice.material;
+    item.SetMesh(kDice);
+    ASSERT_TRUE(item.m_MeshSecondary);
+    EXPECT_TRUE(item.m_MeshSecondary->GetObject().IsActive());
+    EXPECT_EQ(item.m_MeshSecondary->GetMesh(), item.m_Mesh->GetMesh());
+    item.SetMesh(kPacks);
+    EXPECT_FALSE(item.m_MeshSecondary->GetObject().IsActive());
+}
+
 TEST_F(StockTest, ABayTakesOneKindAndSizeAndKeepsTheFullestFirst)
 {
     ShelfCompartment& bay = *AddRack(10).GetWarehouseCompartment(0);

@@ -228,14 +228,16 @@ double Megabytes(std::int64_t bytes)
 
 // Who holds the process's memory at one moment. The heap is what is allocated through malloc, on every arena. On a
 // software driver the pictures and meshes handed to it are allocated on that same heap, so the game's own heap is the
-// heap less those. Free room the heap keeps counts apart (it is resident once touched); the rest of what is resident
+// heap less those. Free room the heap keeps counts apart: what of its arenas is resident beyond what is in use, not
+// mallinfo2's free total, which goes on counting room whose pages were given back. The rest of what is resident
 // (code, the driver's compiled shaders and its own mappings, stacks) is the driver's and the process's own.
 void AddBreakdown(std::vector<Figure>& figures, const std::string& moment)
 {
     const double resident = ResidentMegabytes();
     const struct mallinfo2 heap = mallinfo2();
     const double heapInUse = Megabytes(static_cast<std::int64_t>(heap.uordblks + heap.hblkhd));
-    const double heapKeptFree = Megabytes(static_cast<std::int64_t>(heap.fordblks));
+    const double heapKeptFree =
+        Megabytes(std::max<std::int64_t>(0, ResidentHeapBytes() - static_cast<std::int64_t>(heap.uordblks)));
     const MemoryUse held = RendererMemoryUse();
     const double handedOver = Megabytes(held.picturesOnCard + held.targetsOnCard + held.meshesOnCard);
     figures.push_back({moment + ": resident", resident, "MB"});
@@ -245,6 +247,8 @@ void AddBreakdown(std::vector<Figure>& figures, const std::string& moment)
     figures.push_back({"targets on the card", Megabytes(held.targetsOnCard), "MB"});
     figures.push_back({"meshes on the card", Megabytes(held.meshesOnCard), "MB"});
     figures.push_back({"heap kept free", heapKeptFree, "MB"});
+    figures.push_back({"of the heap's free room, given back",
+                       std::max(0.0, Megabytes(static_cast<std::int64_t>(heap.fordblks)) - heapKeptFree), "MB"});
     figures.push_back({"the rest (the driver's own)", resident - heapInUse - heapKeptFree, "MB"});
 }
 

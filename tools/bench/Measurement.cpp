@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 namespace foil::bench
@@ -49,6 +50,80 @@ double ResidentMegabytes()
     long resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+namespace
+{
+
+struct Mapping
+{
+    std::uint64_t start = 0;
+    std::uint64_t end = 0;
+    std::string access;
+    std::string path; // empty for anonymous memory
+    std::int64_t residentBytes = 0;
+
+    bool IsAnonymous(std::string_view wanted) const { return path.empty() && access == wanted; }
+};
+
+std::vector<Mapping> ReadMappings(std::istream& smaps)
+{
+    std::vector<Mapping> mappings;
+    for (std::string line; std::getline(smaps, line);)
+    {
+        std::istringstream fields(line);
+        std::string first;
+        fields >> first;
+        if (first == "Rss:" && !mappings.empty())
+        {
+            fields >> mappings.back().residentBytes;
+            mappings.back().residentBytes *= 1024;
+            continue;
+        }
+        const size_t dash = first.find('-');
+        if (dash == std::string::npos || first.back() == ':')
+            continue;
+        Mapping& mapping = mappings.emplace_back();
+        mapping.start = std::stoull(first.substr(0, dash), nullptr, 16);
+        mapping.end = std::stoull(first.substr(dash + 1), nullptr, 16);
+        std::string offset, device, inode;
+        fields >> mapping.access >> offset >> device >> inode;
+        std::getline(fields >> std::ws, mapping.path);
+    }
+    return mappings;
+}
+
+// glibc reserves each arena but the main one whole, and makes its front accessible as it grows.
+bool IsArena(const std::vector<Mapping>& mappings, size_t index)
+{
+    const Mapping& front = mappings[index];
+    const auto reserved = static_cast<std::uint64_t>(kArenaBytes);
+    if (!front.IsAnonymous("rw-p") || front.start % reserved != 0)
+        return false;
+    if (front.end - front.start == reserved)
+        return true;
+    if (index + 1 == mappings.size())
+        return false;
+    const Mapping& rest = mappings[index + 1];
+    return rest.IsAnonymous("---p") && rest.start == front.end && rest.end == front.start + reserved;
+}
+
+} // namespace
+
+std::int64_t ResidentHeapBytes(std::istream& smaps)
+{
+    const std::vector<Mapping> mappings = ReadMappings(smaps);
+    std::int64_t resident = 0;
+    for (size_t i = 0; i < mappings.size(); ++i)
+        if (mappings[i].path == "[heap]" || IsArena(mappings, i))
+            resident += mappings[i].residentBytes;
+    return resident;
+}
+
+std::int64_t ResidentHeapBytes()
+{
+    std::ifstream smaps("/proc/self/smaps");
+    return ResidentHeapBytes(smaps);
 }
 
 std::vector<Figure> FiguresOf(const Samples& samples)

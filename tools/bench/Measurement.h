@@ -1,8 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,14 @@ private:
 
 // This process's resident memory.
 double ResidentMegabytes();
+
+// The resident bytes of malloc's own mappings, from the text of /proc/PID/smaps: the main arena's [heap], and each
+// other arena, a reservation of kArenaBytes at an address aligned to it, of which the front is readable and writable.
+// Free room that the heap has given back to the system is counted by mallinfo2 yet is not resident, and so is not
+// counted here.
+inline constexpr std::int64_t kArenaBytes = std::int64_t{64} << 20;
+std::int64_t ResidentHeapBytes(std::istream& smaps);
+std::int64_t ResidentHeapBytes(); // of this process
 
 using Clock = std::chrono::steady_clock;
 double MillisecondsSince(Clock::time_point start);

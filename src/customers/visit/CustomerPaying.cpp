@@ -283,11 +283,9 @@ void Customer::LayOnPile(Item& item, int pile, float pileTop)
     object.SetActive(true);
     item.m_Collider->SetEnabled(true);
     item.m_Rigidbody->SetKinematic(true);
-    if (item.m_InteractableScanItem)
-    {
-        item.m_InteractableScanItem->SetEnabled(true);
-        item.m_InteractableScanItem->RegisterScanItem(*this, counter, counter.m_ScannedItemLerpPos.Get());
-    }
+    InteractableScanItem& scan = item.ScanSide();
+    scan.SetEnabled(true);
+    scan.RegisterScanItem(*this, counter, counter.m_ScannedItemLerpPos.Get());
 }
 
 void Customer::LayOutCards()

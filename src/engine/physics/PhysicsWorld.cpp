@@ -76,12 +76,23 @@ struct LeafVisitor : btDbvt::ICollide
     Visit visit;
 };
 
+// Bullet sets aside room for 4,096 touching pairs, 4 MB written through at the start. Only what moves is simulated,
+// so far fewer touch at once; beyond the pools Bullet allocates as it goes.
+btDefaultCollisionConstructionInfo PoolSizes()
+{
+    constexpr int kPooledPairs = 256;
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+    return sizes;
+}
+
 } // namespace
 
 struct PhysicsWorld::Simulation
 {
     btDbvt tree;
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -1,7 +1,10 @@
 #include "engine/scene/Object.h"
 
+#include "engine/core/PerRun.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
+
+#include <set>
 
 namespace foil
 {
@@ -43,6 +46,23 @@ Object::Object(std::string name, Object* parent) : m_Name(std::move(name)), m_Pa
     parent->m_Children.push_back(this);
     m_Layer = parent->m_Layer;
     m_IsActiveInScene = parent->m_IsActiveInScene;
+}
+
+const std::string& Object::Tag() const
+{
+    static const std::string kNoTag;
+    return m_Tag ? *m_Tag : kNoTag;
+}
+
+void Object::SetTag(std::string_view tag)
+{
+    struct Tags
+    {
+        std::set<std::string, std::less<>> kept;
+    };
+    auto& kept = PerRun<Tags>().kept;
+    const auto found = kept.find(tag);
+    m_Tag = tag.empty() ? nullptr : &*(found != kept.end() ? found : kept.emplace(tag).first);
 }
 
 Object& Object::Create(std::string name)

@@ -37,8 +37,9 @@ public:
 
     const std::string& Name() const { return m_Name; }
     void SetName(std::string name) { m_Name = std::move(name); }
-    const std::string& Tag() const { return m_Tag; }
-    void SetTag(std::string tag) { m_Tag = std::move(tag); }
+    // Tags are few and objects many, so each distinct tag is kept once for the run.
+    const std::string& Tag() const;
+    void SetTag(std::string_view tag);
     Layer GetLayer() const { return m_Layer; }
     void SetLayer(Layer layer) { m_Layer = layer; } // this object only
     std::string Describe() const override { return m_Name; }
@@ -175,7 +176,7 @@ private:
     void MarkRearranged();
 
     std::string m_Name;
-    std::string m_Tag;
+    const std::string* m_Tag = nullptr; // none
     Object* m_Parent;
     std::vector<Object*> m_Children;
     std::vector<std::unique_ptr<Component>> m_Components;

@@ -21,7 +21,7 @@ public:
         m_Text.reserve(kWriteBufferSize);
     }
 
-    std::string TakeText() { return std::move(m_Text); }
+    std::string TakeText() { return TakeWritten(m_Text); }
 
     void Write(const StoredType& type, const void* value)
     {

@@ -115,7 +115,7 @@ public:
         for (; !m_Waiting.empty(); m_Waiting.pop_front())
             WriteArray(m_Waiting.front());
         Put(RecordTag::MessageEnd);
-        return std::move(m_Bytes);
+        return TakeWritten(m_Bytes);
     }
 
 private:

@@ -66,6 +66,15 @@ struct StoredType
 // What a writer sets aside at the start. Untouched room is free, while growing into a large save means copying it.
 inline constexpr size_t kWriteBufferSize = 8 << 20;
 
+// Hands over what a writer wrote. A small document is moved out of the room set aside for a save, which it would
+// otherwise hold, and the heap count, for as long as it is kept.
+inline std::string TakeWritten(std::string& written)
+{
+    if (written.size() < written.capacity() / 2)
+        written.shrink_to_fit();
+    return std::move(written);
+}
+
 // The memory that reading one file may claim, so that a small hostile file cannot ask for a huge record.
 class ReadBudget
 {

@@ -41,7 +41,7 @@ Box::Box()
 
 void Box::OnRearranged()
 {
-    const Ref<Object> above = m_Canvas ? nullptr : GetObject().Parent();
+    const Ref<Object> above = OwnCanvas() ? nullptr : GetObject().Parent();
     const Ref<Box> parent = above ? above->Get<Box>() : nullptr;
     if (parent != m_Parent)
     {
@@ -136,9 +136,16 @@ Box& Box::Clip()
     return *this;
 }
 
+Box::Roles& Box::MadeRoles()
+{
+    if (!m_Roles)
+        m_Roles = std::make_unique<Roles>();
+    return *m_Roles;
+}
+
 Box& Box::SetMask(TexturePtr mask)
 {
-    m_Mask = std::move(mask);
+    MadeRoles().mask = std::move(mask);
     Repaint();
     return *this;
 }
@@ -191,7 +198,9 @@ Vec2 Box::FromScreen(Vec2 pixel)
 
 Ref<Canvas> Box::GetCanvas() const
 {
-    return m_Parent ? m_Parent->GetCanvas() : m_Canvas;
+    if (m_Parent)
+        return m_Parent->GetCanvas();
+    return m_Roles ? m_Roles->canvas : Ref<Canvas>();
 }
 
 bool Box::IsShown() const
@@ -202,8 +211,8 @@ bool Box::IsShown() const
 void Box::Repaint()
 {
     // Whatever shows a hidden box again also repaints from above it.
-    if (m_Canvas)
-        m_Canvas->m_NeedsPainting = true;
+    if (Canvas* canvas = OwnCanvas())
+        canvas->m_NeedsPainting = true;
     else if (m_Parent && GetObject().IsActive() && !IsFadedOut())
         m_Parent->Repaint();
 }
@@ -221,12 +230,13 @@ void Box::Invalidate()
 
 bool Box::IsFadedOut() const
 {
-    return m_Group && m_Group->Opacity() <= 0;
+    const Group* group = OwnGroup();
+    return group && group->Opacity() <= 0;
 }
 
 bool Box::IsLaidOut() const
 {
-    return !m_IsFloating && m_Parent && m_Parent->m_Layout;
+    return !m_IsFloating && m_Parent && m_Parent->OwnLayout();
 }
 
 Box& Box::Changed()
@@ -244,7 +254,8 @@ float Box::PreferredWidth()
         return m_WantedSize.x;
     if (!m_PreferredWidth)
     {
-        float width = m_Layout ? m_Layout->PreferredWidth() : 0;
+        Layout* layout = OwnLayout();
+        float width = layout ? layout->PreferredWidth() : 0;
         for (const Ref<Graphic>& graphic : m_Graphics)
             width = std::max(width, graphic ? graphic->PreferredWidth() : 0);
         m_PreferredWidth = Clamp(width, m_MinSize.x, m_MaxSize.x);
@@ -258,7 +269,8 @@ float Box::PreferredHeight(float width)
         return m_WantedSize.y;
     if (!m_HeightForWidth || m_HeightForWidth->x != width)
     {
-        float height = m_Layout ? m_Layout->PreferredHeight(width) : 0;
+        Layout* layout = OwnLayout();
+        float height = layout ? layout->PreferredHeight(width) : 0;
         for (const Ref<Graphic>& graphic : m_Graphics)
             height = std::max(height, graphic ? graphic->PreferredHeight(width) : 0);
         m_HeightForWidth = Vec2(width, Clamp(height, m_MinSize.y, m_MaxSize.y));
@@ -330,8 +342,8 @@ void Box::ArrangeChildren()
 {
     if (!std::exchange(m_NeedsArranging, false))
         return;
-    if (m_Layout && m_Layout->IsEnabled())
-        m_Layout->Arrange();
+    if (Layout* layout = OwnLayout(); layout && layout->IsEnabled())
+        layout->Arrange();
     ForEachChild(*this, [](Box& child) {
         if (child.m_Parent && !child.IsLaidOut() && child.GetObject().IsActive())
             child.FollowAnchors(true);
@@ -345,8 +357,8 @@ void Box::ArrangeAncestors()
         m_Parent->ArrangeAncestors();
         m_Parent->ArrangeChildren();
     }
-    else if (m_Canvas)
-        m_Canvas->FitScreen();
+    else if (Canvas* canvas = OwnCanvas())
+        canvas->FitScreen();
 }
 
 void Box::ArrangeTree()

@@ -126,11 +126,25 @@ private:
     void ArrangeAncestors();
     void ArrangeTree();
 
+    // What few boxes are: the top of a canvas, a control's, a group's, a layout's, or masked. Kept apart, since a
+    // canvas may hold thousands of plain parts.
+    struct Roles
+    {
+        Ref<Canvas> canvas; // on the top box only
+        Ref<Control> control;
+        Ref<Group> group;
+        Ref<Layout> layout;
+        TexturePtr mask;
+    };
+    Roles& MadeRoles();
+    Canvas* OwnCanvas() const { return m_Roles ? m_Roles->canvas.Get() : nullptr; }
+    Control* OwnControl() const { return m_Roles ? m_Roles->control.Get() : nullptr; }
+    Group* OwnGroup() const { return m_Roles ? m_Roles->group.Get() : nullptr; }
+    Layout* OwnLayout() const { return m_Roles ? m_Roles->layout.Get() : nullptr; }
+    const TexturePtr* Mask() const { return m_Roles && m_Roles->mask ? &m_Roles->mask : nullptr; }
+
     Ref<Box> m_Parent;
-    Ref<Canvas> m_Canvas; // on the top box only
-    Ref<Control> m_Control;
-    Ref<Group> m_Group;
-    Ref<Layout> m_Layout;
+    std::unique_ptr<Roles> m_Roles; // none for a plain box
     RefList<Graphic> m_Graphics;
 
     Rect m_Anchors{kCenter, kCenter};
@@ -140,7 +154,6 @@ private:
     Vec2 m_MinSize{0};
     Vec2 m_MaxSize{kInfinity};
     float m_Growth = 0;
-    TexturePtr m_Mask;
     bool m_IsFloating = false;
     bool m_Clips = false;
     bool m_IsOnTop = false;

@@ -30,7 +30,7 @@ Vec2 ScreenSize()
 Canvas::Canvas(int order) : m_Box(Box::Of(GetObject())), m_IsRaycastEnabled(true)
 {
     m_Order = order;
-    m_Box->m_Canvas = *this;
+    m_Box->MadeRoles().canvas = *this;
     m_Box->m_Parent = {};
     FitScreen();
 }

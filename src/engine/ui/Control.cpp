@@ -5,7 +5,7 @@ namespace foil::ui
 
 Control::Control()
 {
-    GetBox().m_Control = *this;
+    GetBox().MadeRoles().control = *this;
 }
 
 void Control::SetInteractable(bool isInteractable)

@@ -5,7 +5,7 @@ namespace foil::ui
 
 Group::Group()
 {
-    GetBox().m_Group = *this;
+    GetBox().MadeRoles().group = *this;
 }
 
 void Group::SetOpacity(float opacity)

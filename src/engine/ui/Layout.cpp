@@ -26,7 +26,7 @@ float Lead(Align align, float spare)
 Layout::Layout(Flow flow, float gap, Insets padding)
     : m_Flow(flow), m_Gap(gap), m_Padding(padding), m_Across(flow == Flow::Row ? Align::Center : Align::Stretch)
 {
-    GetBox().m_Layout = *this;
+    GetBox().MadeRoles().layout = *this;
 }
 
 Layout& Layout::SetGap(float gap)

@@ -167,7 +167,7 @@ CC::CharacterCustomization& BuildBody(Object& root, bool isFemale)
     Object& hips = BuildRig(root, isFemale);
 
     Object& bodyObject = root.AddChild("Body");
-    bodyObject.SetTag(std::string(kBodyTag));
+    bodyObject.SetTag(kBodyTag);
     auto& body = bodyObject.Add<SkinnedMeshRenderer>(kind.mesh, CharacterMaterial());
     body.BindTo(hips);
 

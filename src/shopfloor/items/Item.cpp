@@ -41,7 +41,10 @@ void Item::SetMesh(EItemType itemType)
         materials.push_back(LoadMaterial(look.materialSecondary));
     m_Mesh->SetMaterials(std::move(materials));
 
-    m_MeshSecondary->GetObject().SetActive(hasSecondMesh);
+    if (hasSecondMesh && !m_MeshSecondary)
+        m_MeshSecondary = GetObject().AddChild("Secondary").Add<MeshRenderer>();
+    if (m_MeshSecondary)
+        m_MeshSecondary->GetObject().SetActive(hasSecondMesh);
     if (hasSecondMesh)
     {
         m_MeshSecondary->SetMesh(LoadMesh(look.meshSecondary));
@@ -52,6 +55,19 @@ void Item::SetMesh(EItemType itemType)
     m_Collider->SetBox(row.colliderScale, row.colliderPosOffset);
     m_ItemVolume = row.GetItemVolume();
     m_ItemContentFill = 1;
+}
+
+InteractableScanItem& Item::ScanSide()
+{
+    if (!m_InteractableScanItem)
+    {
+        const Object::Wiring wiring(GetObject()); // its links are set before it is checked and created
+        auto& scan = GetObject().Add<InteractableScanItem>();
+        scan.m_Item = *this;
+        scan.m_Mesh = m_Mesh.Get();
+        m_InteractableScanItem = scan;
+    }
+    return *m_InteractableScanItem;
 }
 
 void Item::LerpToTransform(Ref<Object> targetTransform, Ref<Object> targetParent, bool ignoreUpForce)

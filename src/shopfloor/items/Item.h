@@ -39,11 +39,15 @@ public:
     float m_CurrentPrice = 0; // what a customer pays for it
 
     Required<MeshRenderer> m_Mesh{*this, "m_Mesh"};
-    Required<MeshRenderer> m_MeshSecondary{*this, "m_MeshSecondary"}; // on a child
+    // On a child made for the first look that has a second mesh: most have none, and the shop holds thousands of goods.
+    Ref<MeshRenderer> m_MeshSecondary;
     // Both are used only on a counter.
     Required<Collider> m_Collider{*this, "m_Collider"};
     Required<RigidBody> m_Rigidbody{*this, "m_Rigidbody"};
-    Ref<InteractableScanItem> m_InteractableScanItem; // waits to be scanned while it lies on a counter
+    // Waits to be scanned while it lies on a counter. Made the first time it is laid on one (ScanSide), since most
+    // goods never are and the shop holds thousands.
+    Ref<InteractableScanItem> m_InteractableScanItem;
+    InteractableScanItem& ScanSide();
 
 private:
     friend class ItemSpawnManager;

@@ -1,8 +1,11 @@
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/TriggerZone.h"
 #include "engine/physics/Walker.h"
 #include "support/EngineTest.h"
+
+#include <malloc.h>
 
 namespace foil
 {
@@ -125,6 +128,30 @@ TEST_F(PhysicsTest, GoodsLaidDownOverlappingEaseApart)
     RunSeconds(3);
     for (const auto& item : goods)
         EXPECT_LT(Distance(item->GetObject().Position(), {0.1f, 0, 0}), 0.6f);
+}
+
+// The world sets aside room for a few hundred touching pairs; more than that are made as they touch.
+TEST_F(PhysicsTest, AFloorFullOfBoxesComesToRestOnLittleSetAsideRoom)
+{
+    constexpr std::int64_t kMostSetAside = 1 << 20;
+    const auto allocated = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+    };
+    const std::int64_t before = allocated();
+    {
+        const PhysicsWorld world;
+        EXPECT_LT(allocated() - before, kMostSetAside);
+    }
+
+    constexpr int kSide = 24;
+    RefList<RigidBody> boxes;
+    for (int x = 0; x < kSide; ++x)
+        for (int z = 0; z < kSide; ++z)
+            boxes.emplace_back(AddBox({0.5f * x, 0.3f, 0.5f * z}));
+    RunSeconds(3);
+    for (const auto& box : boxes)
+        EXPECT_NEAR(box->GetObject().Position().y, 0.2f, 0.01f);
 }
 
 TEST_F(PhysicsTest, TheWalkerClimbsKerbsSlidesAlongWallsAndNeverTunnels)

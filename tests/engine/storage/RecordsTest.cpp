@@ -131,6 +131,16 @@ TEST(Records, BinaryFollowsThePublishedFormatAndReadsBack)
     EXPECT_EQ(Nrbf::Read<Tower>(Nrbf::Write(wordy)).name, wordy.name);
 }
 
+// Writers set aside room for a whole save; a small document that is kept must not keep that room.
+TEST(Records, AWrittenDocumentHoldsLittleMoreThanItself)
+{
+    constexpr size_t kSlack = 4096;
+    const std::string json = Json::Write(SampleTower());
+    EXPECT_LT(json.capacity(), json.size() + kSlack);
+    const std::string binary = Nrbf::Write(SampleTower());
+    EXPECT_LT(binary.capacity(), binary.size() + kSlack);
+}
+
 TEST(Records, FloatsSurviveJsonBitForBit)
 {
     // 7.038531e-26 is one that comes out wrong when read by way of a double.

@@ -49,25 +49,27 @@ void Walk::Enter(Box& box, Placement placement)
 {
     if (box.IsFadedOut())
         return;
-    if (const Group* group = box.m_Group.Get())
+    if (const Group* group = box.OwnGroup())
     {
         placement.opacity *= group->Opacity();
         placement.isInteractable &= group->IsInteractable();
         placement.takesPointer &= group->BlocksPointer();
     }
-    if (!box.m_Canvas)
+    if (!box.OwnCanvas())
         placement.toCanvas = placement.toCanvas * LocalTransform(box.GetObject());
     placement.box = &box;
     placement.graphics = &box.m_Graphics;
     placement.rect = box.CurrentRect();
-    placement.control = box.m_Control && box.m_Control->IsEnabled() ? box.m_Control.Get() : nullptr;
+    Control* control = box.OwnControl();
+    placement.control = control && control->IsEnabled() ? control : nullptr;
     placement.stopsPointer = placement.takesPointer && (placement.control || box.m_BlocksPointer);
-    if (box.m_Clips || box.m_Mask)
+    const TexturePtr* mask = box.Mask();
+    if (box.m_Clips || mask)
         placement.clip = placement.clip.Intersection(placement.toCanvas * placement.rect);
-    if (box.m_Mask)
+    if (mask)
     {
         const Vec2 topLeft(placement.rect.min.x, placement.rect.max.y);
-        placement.mask = &box.m_Mask;
+        placement.mask = mask;
         placement.maskToCanvas = placement.toCanvas * Affine{{box.m_Size.x, 0}, {0, -box.m_Size.y}, topLeft};
     }
     m_Visit(placement);
@@ -75,7 +77,7 @@ void Walk::Enter(Box& box, Placement placement)
     for (const Object* object : box.GetObject().Children())
     {
         Box* child = object->IsActive() ? object->Get<Box>().Get() : nullptr;
-        if (!child || child->m_Canvas)
+        if (!child || child->OwnCanvas())
             continue;
         if (child->m_IsOnTop)
             m_OnTop.emplace_back(child, placement);

@@ -226,7 +226,7 @@ void BuildCustomers(Object& root)
     // Several may look in at one window, or wait about one place in the shop, side by side.
     for (const RefList<Object>* shared : {&manager.m_ShopWindowOutsidePointList, &manager.m_ShopLocationPointList})
         for (const Ref<Object>& point : *shared)
-            point->SetTag(std::string(StandingRoom::kSharedTag));
+            point->SetTag(StandingRoom::kSharedTag);
 }
 
 } // namespace foil

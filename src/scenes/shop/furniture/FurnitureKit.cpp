@@ -121,7 +121,7 @@ Object& AddStandPoint(InteractableObject& piece, Vec3 front, bool isFacingBack)
 {
     const Vec3 ahead = Facing(isFacingBack) * (-kForward * kCustomerReach);
     Object& point = piece.GetObject().AddChild("StandPoint", Vec3(front.x, 0, front.z) + ahead, Facing(!isFacingBack));
-    point.SetTag(std::string(StandingRoom::kSharedTag));
+    point.SetTag(StandingRoom::kSharedTag);
     return point;
 }
 

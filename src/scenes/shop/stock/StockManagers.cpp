@@ -1,6 +1,5 @@
 #include "scenes/shop/stock/StockManagers.h"
 
-#include "customers/checkout/InteractableScanItem.h"
 #include "economy/market/PriceChangeManager.h"
 #include "economy/restock/RestockManager.h"
 #include "engine/nav/NavBox.h"
@@ -24,13 +23,8 @@ Item& BuildItem(Object& root)
     root.SetActive(false);
     Item& item = root.Add<Item>();
     item.m_Mesh = root.Add<MeshRenderer>();
-    item.m_MeshSecondary = root.AddChild("Secondary").Add<MeshRenderer>();
     item.m_Collider = root.Add<Collider>();
     item.m_Rigidbody = root.Add<RigidBody>(*item.m_Collider, kMass);
-    auto& scan = root.Add<InteractableScanItem>();
-    scan.m_Item = item;
-    scan.m_Mesh = item.m_Mesh.Get();
-    item.m_InteractableScanItem = scan;
     return item;
 }
 
