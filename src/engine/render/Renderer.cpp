@@ -115,6 +115,7 @@ void Painter::DrawFrame(GLuint framebuffer, Int2 size, Painting painting)
     DrawScreenFlats();
     ReadAheadWhatIsWorn();
     Texture::UploadRead(kUploadMilliseconds);
+    Texture::GiveUpUndrawn();
 }
 
 // The pictures on what stands about are read before it comes into view: a few hundred things a frame go round them all

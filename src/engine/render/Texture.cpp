@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <bit>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -31,9 +32,17 @@ constexpr size_t kMostPatches = 256;
 // Read pictures freed since the heap last gave its free pages back, at most.
 constexpr std::int64_t kMostFreedBeforeGivingBack = 32LL * 1024 * 1024;
 
+// The pictures that OnCardBudget bounds.
+struct BoundedOnCard
+{
+    Texture::OnCardBudget budget;
+    gl::DrawnOrder order;
+};
+
 struct LoadedTextures
 {
     std::map<std::pair<std::string, Tiling>, TexturePtr> byName;
+    BoundedOnCard bounded; // after the pictures, so that it goes first and they never touch it as they go
     std::int64_t freedSinceGivenBack = 0;
 };
 
@@ -56,6 +65,11 @@ struct StandIns
 {
     std::map<std::pair<int, int>, TexturePtr> byKind; // by side and tiling
 };
+
+bool IsBounded(const Texture::OnCardBudget& budget, std::string_view name)
+{
+    return std::ranges::any_of(budget.folders, [&](const std::string& folder) { return name.starts_with(folder); });
+}
 
 std::string AssetName(std::string_view name)
 {
@@ -239,7 +253,40 @@ TexturePtr Texture::Load(std::string_view name, Tiling tiling)
     const TexturePtr texture(new Texture(*size, tiling));
     texture->m_Asset = asset;
     texture->m_LoadedAs = name;
+    texture->m_IsBounded = IsBounded(PerRun<LoadedTextures>().bounded.budget, name);
     return loaded[key] = texture;
+}
+
+void Texture::BoundOnCard(OnCardBudget budget)
+{
+    BoundedOnCard& bounded = PerRun<LoadedTextures>().bounded;
+    bounded.budget = std::move(budget);
+    for (const auto& [key, texture] : PerRun<LoadedTextures>().byName)
+    {
+        texture->m_IsBounded = IsBounded(bounded.budget, texture->m_LoadedAs);
+        if (!texture->m_IsBounded)
+            bounded.order.Remove(texture->m_Drawn);
+        else if (texture->m_Name != 0)
+            bounded.order.Drawn(*texture, texture->m_Drawn, texture->m_OnCard.Bytes());
+    }
+}
+
+void Texture::GiveUpUndrawn()
+{
+    BoundedOnCard& bounded = PerRun<LoadedTextures>().bounded;
+    while (Texture* undrawn = bounded.order.NextToGiveUp(bounded.budget.bytes, OnCardBudget::kFramesKept))
+        undrawn->GiveUpCopy();
+    bounded.order.EndFrame();
+}
+
+void Texture::GiveUpCopy()
+{
+    PerRun<LoadedTextures>().bounded.order.Remove(m_Drawn);
+    CountFreedPicture(m_OnCard.Bytes()); // a software driver kept the copy on the heap
+    glDeleteTextures(1, &m_Name);
+    m_Name = 0;
+    m_OnCard.Set(0);
+    m_Patches.clear(); // the next upload is whole
 }
 
 bool Texture::Exists(std::string_view name)
@@ -301,6 +348,8 @@ unsigned Texture::Bind(int unit)
     glBindTexture(GL_TEXTURE_2D, m_Name);
     for (const auto& [corner, size] : std::exchange(m_Patches, {}))
         UploadPatch(corner, size);
+    if (m_IsBounded)
+        PerRun<LoadedTextures>().bounded.order.Drawn(*this, m_Drawn, m_OnCard.Bytes());
     return m_Name;
 }
 

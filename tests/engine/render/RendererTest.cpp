@@ -1,4 +1,5 @@
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/HeldBytes.h"
 #include "engine/render/gl/ShadowMap.h"
 
 #include "engine/platform/Application.h"
@@ -203,6 +204,43 @@ TEST_F(RendererTest, WhatIsHandedToTheCardIsCountedUntilItGoes)
     EXPECT_GE(drawn.targetsOnCard - before.targetsOnCard, 320 * 240 * kPixel);
     Renderer::Capture();
     EXPECT_EQ(RendererMemoryUse().targetsOnCard, drawn.targetsOnCard);
+}
+
+// Pictures bounded on the card hold no more there than their budget once out of sight, however many have been drawn,
+// while what the last few frames drew stays and other pictures are left alone; one that gave up its copy is read again
+// when next drawn and looks as it did.
+TEST_F(RendererTest, BoundedPicturesKeepToTheirBudgetOnTheCardAndDrawAsBeforeWhenShownAgain)
+{
+    const std::vector<std::string> art{"Alpha",        "AncientHammer", "Angez",      "ArcMissile", "Archer", "Arena",
+                                       "ArmoredSlime", "Axe",           "AxeWarrior", "Basilisk",   "BatA",   "BatB"};
+    const std::int64_t picture = gl::BytesWithMips({384, 384}, sizeof(Pixel));
+    constexpr int kFramesKept = Texture::OnCardBudget::kFramesKept;
+    Texture::BoundOnCard({{"creatures/"}, 2 * picture});
+    Sign& sign = At({}).Add<Sign>(Sign::Space::World, Rect{Vec2(-1), Vec2(1)}, nullptr);
+    At({1.5f, 1, 0}).Add<Sign>(Sign::Space::World, Rect{Vec2(-0.2f), Vec2(0.2f)}, Texture::Load("pads/letters/Select"));
+    const auto show = [&](const std::string& name) {
+        sign.m_List.batches[0].texture = Texture::Load("creatures/" + name);
+        ++sign.m_List.revision;
+        return Renderer::Capture();
+    };
+    Renderer::Capture();
+    const std::int64_t unbounded = RendererMemoryUse().picturesOnCard;
+
+    const Bitmap first = show(art[0]);
+    std::int64_t most = 0;
+    for (const std::string& name : art)
+    {
+        show(name);
+        most = std::max(most, RendererMemoryUse().picturesOnCard - unbounded);
+    }
+    EXPECT_EQ(most, kFramesKept * picture);
+    for (int frame = 0; frame < kFramesKept; ++frame)
+        show(art.back());
+    EXPECT_EQ(RendererMemoryUse().picturesOnCard - unbounded, 2 * picture);
+    EXPECT_TRUE(Texture::Load("pads/letters/Select")->IsOnCard());
+
+    ASSERT_FALSE(Texture::Load("creatures/" + art[0])->IsOnCard());
+    EXPECT_EQ(show(art[0]).pixels, first.pixels);
 }
 
 TEST_F(RendererTest, CopiesShareADrawAndWhatIsUnseenOrFarCostsLess)
