@@ -1,0 +1,178 @@
+#include "cards/binder/CollectionBinderFlipAnimCtrl.h"
+#include "cards/shelves/CardShelf.h"
+#include "cards/shelves/InteractableCardCompartment.h"
+#include "cards/ui/CardUI.h"
+#include "cards/world/Card3dUIGroup.h"
+#include "cards/world/InteractableCard3d.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "shopfloor/objects/ShelfManager.h"
+#include "shopfloor/player/InteractionPlayerController.h"
+#include "support/PlayTest.h"
+
+#include <functional>
+
+namespace foil
+{
+namespace
+{
+
+// The middle of a card, where its art is: a face left blank shows the plain stock there instead.
+constexpr Rect kMiddleOfCard{{-150, -50}, {150, 200}};
+// Blank stock is lit alike all over the middle of a card, where art varies (see ShowcaseFacesPlayTest); and it is
+// another picture than the card painted whole.
+constexpr float kPlainStock = 6;
+constexpr float kOtherPicture = 10;
+constexpr int kFramesAfterAWalk = 2;
+constexpr int kFramesAtAShowcase = 4;
+constexpr int kFramesOpeningTheBinder = 60;
+constexpr int kFewestFacesInTheBinder = 12;
+
+// The late shop, where the showcases alone show far more card art than the graphics card keeps.
+class CardArtOnCardPlayTest : public PlayTest
+{
+protected:
+    CardArtOnCardPlayTest()
+    {
+        Application::SetScreenSize({1280, 720});
+        Start("late");
+    }
+
+    // A frame as the window draws it, spreading the painting of card faces.
+    Bitmap DrawFrame()
+    {
+        Bitmap spread;
+        m_Engine->RunFrame(kFrameTime, [&spread] { spread = Renderer::Capture(1, Renderer::Painting::Spread); });
+        return spread;
+    }
+
+    // Card faces left blank in a frame as the window draws it: left out for want of a copy to show, or shown as
+    // plain stock where the frame painted whole shows a picture (not, say, a customer standing before it).
+    int DrawFrameCountingBlankFaces(const Object* within = nullptr)
+    {
+        const Bitmap spread = DrawFrame();
+        const auto isCardFace = [](const Ref<const FlatDrawable>& flat) {
+            return flat && flat->GetObject().GetInParents<Card3dUIGroup>();
+        };
+        int blank = static_cast<int>(std::ranges::count_if(Renderer::LastStats().leftBlank, isCardFace));
+        const Bitmap whole = Renderer::Capture();
+        for (const Rect& face : FacesOnScreen(within))
+            blank += Variation(spread, face) < kPlainStock && Difference(spread, whole, face) > kOtherPicture ? 1 : 0;
+        return blank;
+    }
+
+    // The middles of the card faces in the world (below `within`, if given) that lie wholly on the screen, in pixels
+    // from the bottom left.
+    static std::vector<Rect> FacesOnScreen(const Object* within = nullptr)
+    {
+        const Rect screen{Vec2(0), Vec2(Application::ScreenSize())};
+        std::vector<Rect> faces;
+        for (const ui::Canvas* canvas : ui::Canvas::All())
+        {
+            if (!canvas->m_LikenessSheet || !canvas->GetObject().IsActiveInScene() ||
+                (within && !canvas->GetObject().IsWithin(*within)))
+                continue;
+            const std::optional<Rect> middle = canvas->ToScreen(kMiddleOfCard);
+            if (middle && screen.Intersection(*middle) == *middle)
+                faces.push_back(*middle);
+        }
+        return faces;
+    }
+
+    static float Difference(const Bitmap& seen, const Bitmap& whole, const Rect& pixels)
+    {
+        float sum = 0;
+        int count = 0;
+        ForEachPixel(seen, pixels, [&](Int2 at) {
+            const Pixel& a = seen.At(at.x, at.y);
+            const Pixel& b = whole.At(at.x, at.y);
+            sum += static_cast<float>(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b)) / 3;
+            ++count;
+        });
+        return count > 0 ? sum / static_cast<float>(count) : 0;
+    }
+
+    // How much the brightness varies over the rectangle.
+    static float Variation(const Bitmap& seen, const Rect& pixels)
+    {
+        float sum = 0;
+        float squares = 0;
+        int count = 0;
+        ForEachPixel(seen, pixels, [&](Int2 at) {
+            const Pixel& pixel = seen.At(at.x, at.y);
+            const float light = 0.3f * pixel.r + 0.59f * pixel.g + 0.11f * pixel.b;
+            sum += light;
+            squares += light * light;
+            ++count;
+        });
+        if (count == 0)
+            return 0;
+        const float mean = sum / static_cast<float>(count);
+        return std::sqrt(std::max(0.0f, squares / static_cast<float>(count) - mean * mean));
+    }
+
+    // Visits the rectangle's pixels, given from the bottom left, as rows of the picture from its top.
+    static void ForEachPixel(const Bitmap& picture, const Rect& pixels, const std::function<void(Int2)>& visit)
+    {
+        const Int2 from = glm::max(Int2(glm::ceil(pixels.min)), Int2(0));
+        const Int2 to = glm::min(Int2(glm::floor(pixels.max)), picture.Size());
+        for (int y = from.y; y < to.y; ++y)
+            for (int x = from.x; x < to.x; ++x)
+                visit({x, picture.height - 1 - y});
+    }
+
+    // The creature art of the first card on the first showcase.
+    static TexturePtr FirstShowcasesArt()
+    {
+        const Ref<CardShelf> showcase = ShelfManager::Instance()->m_CardShelfList.front();
+        for (const Ref<InteractableCardCompartment>& slot : showcase->GetCardCompartmentList())
+            if (!slot->m_StoredCardList.empty())
+                if (const Ref<Card3dUIGroup> card = slot->m_StoredCardList.front()->GetCardUI())
+                    return card->m_CardUI->m_MonsterImage->GetTexture();
+        return nullptr;
+    }
+};
+
+// Looking at every showcase draws far more card art than the card keeps, so the art of the first gives up its copy;
+// meanwhile the showcases, and then the binder as it opens and pages, show whole faces in every frame drawn as the
+// window draws them, whatever art they show is read again.
+TEST_F(CardArtOnCardPlayTest, FacesShowWholeOnceTheArtOnTheCardHasTurnedOver)
+{
+    Driver& driver = Play();
+    const std::vector<Ref<CardShelf>>& showcases = ShelfManager::Instance()->m_CardShelfList;
+    const TexturePtr firstArt = FirstShowcasesArt();
+    ASSERT_TRUE(firstArt && firstArt->IsBoundedOnCard());
+    int blank = 0;
+    for (const Ref<CardShelf>& showcase : showcases)
+    {
+        driver.Walk(showcase->GetObject());
+        // The walk, which a window would have drawn step by step, jumps the view: what a frame sees after it is
+        // painted as after a turn.
+        for (int frame = 0; frame < kFramesAfterAWalk; ++frame)
+            DrawFrame();
+        for (int frame = 0; frame < kFramesAtAShowcase; ++frame)
+            blank += DrawFrameCountingBlankFaces();
+    }
+    ASSERT_FALSE(firstArt->IsOnCard()) << "the card art on the card has not turned over";
+    EXPECT_EQ(blank, 0) << "faces left blank at the showcases";
+
+    CollectionBinderFlipAnimCtrl& binder = *InteractionPlayerController::Instance()->m_CollectionBinderFlipAnimCtrl;
+    driver.PickUp(Device::KeyboardAndMouse);
+    driver.Tap(Key::C);
+    size_t mostFaces = 0;
+    for (int frame = 0; frame < kFramesOpeningTheBinder; ++frame)
+    {
+        if (frame == kFramesOpeningTheBinder / 2)
+            driver.Tap(Key::E); // the next page
+        blank += DrawFrameCountingBlankFaces(&binder.GetObject());
+        mostFaces = std::max(mostFaces, FacesOnScreen().size());
+    }
+    ASSERT_TRUE(binder.IsBookOpen());
+    EXPECT_GE(mostFaces, kFewestFacesInTheBinder);
+    EXPECT_EQ(blank, 0) << "faces left blank in the binder";
+}
+
+} // namespace
+} // namespace foil
