@@ -12,6 +12,7 @@
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "support/PlayTest.h"
 
+#include <fstream>
 #include <functional>
 
 namespace foil
@@ -48,11 +49,20 @@ protected:
         return spread;
     }
 
+    // With FOILHOUSE_SHOTS set, keeps a frame as the window drew it in that folder.
+    static void Keep(const Bitmap& frame, std::string_view name)
+    {
+        if (const char* folder = std::getenv("FOILHOUSE_SHOTS"))
+            std::ofstream(std::filesystem::path(folder) / fmt::format("{}.png", name), std::ios::binary)
+                << EncodePng(frame);
+    }
+
     // Card faces left blank in a frame as the window draws it: left out for want of a copy to show, or shown as
     // plain stock where the frame painted whole shows a picture (not, say, a customer standing before it).
     int DrawFrameCountingBlankFaces(const Object* within = nullptr)
     {
-        const Bitmap spread = DrawFrame();
+        m_LastFrame = DrawFrame();
+        const Bitmap& spread = m_LastFrame;
         const auto isCardFace = [](const Ref<const FlatDrawable>& flat) {
             return flat && flat->GetObject().GetInParents<Card3dUIGroup>();
         };
@@ -133,6 +143,8 @@ protected:
                     return card->m_CardUI->m_MonsterImage->GetTexture();
         return nullptr;
     }
+
+    Bitmap m_LastFrame; // drawn as the window draws it
 };
 
 // Looking at every showcase draws far more card art than the card keeps, so the art of the first gives up its copy;
@@ -155,6 +167,7 @@ TEST_F(CardArtOnCardPlayTest, FacesShowWholeOnceTheArtOnTheCardHasTurnedOver)
         for (int frame = 0; frame < kFramesAtAShowcase; ++frame)
             blank += DrawFrameCountingBlankFaces();
     }
+    Keep(m_LastFrame, "art-cache-showcase");
     ASSERT_FALSE(firstArt->IsOnCard()) << "the card art on the card has not turned over";
     EXPECT_EQ(blank, 0) << "faces left blank at the showcases";
 
@@ -169,6 +182,7 @@ TEST_F(CardArtOnCardPlayTest, FacesShowWholeOnceTheArtOnTheCardHasTurnedOver)
         blank += DrawFrameCountingBlankFaces(&binder.GetObject());
         mostFaces = std::max(mostFaces, FacesOnScreen().size());
     }
+    Keep(m_LastFrame, "art-cache-binder");
     ASSERT_TRUE(binder.IsBookOpen());
     EXPECT_GE(mostFaces, kFewestFacesInTheBinder);
     EXPECT_EQ(blank, 0) << "faces left blank in the binder";
