@@ -1,4 +1,5 @@
 #include "cards/binder/CollectionBinderFlipAnimCtrl.h"
+#include "cards/opening/CardOpeningSequence.h"
 #include "cards/shelves/CardShelf.h"
 #include "cards/shelves/InteractableCardCompartment.h"
 #include "cards/ui/CardUI.h"
@@ -10,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "shopfloor/objects/ShelfManager.h"
 #include "shopfloor/player/InteractionPlayerController.h"
+#include "shopfloor/shelves/Shelf.h"
+#include "shopfloor/shelves/ShelfCompartment.h"
 #include "support/PlayTest.h"
 
 #include <fstream>
@@ -28,8 +31,16 @@ constexpr float kPlainStock = 6;
 constexpr float kOtherPicture = 10;
 constexpr int kFramesAfterAWalk = 2;
 constexpr int kFramesAtAShowcase = 4;
-constexpr int kFramesOpeningTheBinder = 60;
+constexpr int kFramesOpeningTheBinder = 30;
+constexpr int kFramesTurningAPage = 40;
 constexpr int kFewestFacesInTheBinder = 12;
+// The pack opening's states: torn open, a card shown until the next tap, and all of them shown together.
+constexpr int kMostTearingTaps = 120;
+constexpr int kTornState = 2;
+constexpr int kCardShownState = 5;
+constexpr int kAllShownState = 10;
+constexpr int kCardsInAPack = 7;
+constexpr int kFramesOfACard = 3;
 
 // The late shop, where the showcases alone show far more card art than the graphics card keeps.
 class CardArtOnCardPlayTest : public PlayTest
@@ -133,6 +144,28 @@ protected:
                 visit({x, picture.height - 1 - y});
     }
 
+    // Takes a few card packs from a shelf that holds them.
+    void TakePacks()
+    {
+        for (const Ref<Shelf>& shelf : ShelfManager::Instance()->m_ShelfList)
+            for (const Ref<ShelfCompartment>& compartment : shelf->GetItemCompartmentList())
+                if (IsCardPack(compartment->GetItemType()) && compartment->GetItemCount() > 0)
+                {
+                    Play().Walk(compartment->GetObject());
+                    Play().Send(KeyEvent{Key::Mouse1, true});
+                    Play().Wait(0.4f);
+                    Play().Send(KeyEvent{Key::Mouse1, false});
+                    Play().Wait(0.5f);
+                    return;
+                }
+    }
+
+    static bool IsCardPack(EItemType kind)
+    {
+        return kind != EItemType::None && kind <= EItemType::WorkCatsPack &&
+               InteractionPlayerController::CardBoxToCardPack(kind) == EItemType::None;
+    }
+
     // The creature art of the first card on the first showcase.
     static TexturePtr FirstShowcasesArt()
     {
@@ -148,8 +181,8 @@ protected:
 };
 
 // Looking at every showcase draws far more card art than the card keeps, so the art of the first gives up its copy;
-// meanwhile the showcases, and then the binder as it opens and pages, show whole faces in every frame drawn as the
-// window draws them, whatever art they show is read again.
+// meanwhile the showcases, and then the binder as it opens and pages, and a pack's cards as they are shown one by one,
+// show whole faces in every frame drawn as the window draws them, whatever art they show is read again.
 TEST_F(CardArtOnCardPlayTest, FacesShowWholeOnceTheArtOnTheCardHasTurnedOver)
 {
     Driver& driver = Play();
@@ -175,17 +208,46 @@ TEST_F(CardArtOnCardPlayTest, FacesShowWholeOnceTheArtOnTheCardHasTurnedOver)
     driver.PickUp(Device::KeyboardAndMouse);
     driver.Tap(Key::C);
     size_t mostFaces = 0;
-    for (int frame = 0; frame < kFramesOpeningTheBinder; ++frame)
-    {
-        if (frame == kFramesOpeningTheBinder / 2)
-            driver.Tap(Key::E); // the next page
-        blank += DrawFrameCountingBlankFaces(&binder.GetObject());
-        mostFaces = std::max(mostFaces, FacesOnScreen().size());
-    }
+    const auto drawBinderFrames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame)
+        {
+            blank += DrawFrameCountingBlankFaces(&binder.GetObject());
+            mostFaces = std::max(mostFaces, FacesOnScreen(&binder.GetObject()).size());
+        }
+    };
+    drawBinderFrames(kFramesOpeningTheBinder);
+    driver.WaitUntil([&] { return binder.IsBookOpen(); }, 2, "the binder to open");
+    driver.Wait(1.2f); // past the lock on turning pages
+    driver.Tap(Key::E);
+    drawBinderFrames(kFramesTurningAPage);
     Keep(m_LastFrame, "art-cache-binder");
-    ASSERT_TRUE(binder.IsBookOpen());
+    ASSERT_EQ(binder.CurrentPage(), 2);
     EXPECT_GE(mostFaces, kFewestFacesInTheBinder);
     EXPECT_EQ(blank, 0) << "faces left blank in the binder";
+
+    driver.Tap(Key::C);
+    driver.Wait(1);
+    TakePacks();
+    driver.Tap(Key::R);
+    driver.Wait(0.6f);
+    CardOpeningSequence& opening = *CardOpeningSequence::Existing();
+    ASSERT_TRUE(opening.IsActive()) << "no pack in hand";
+    for (int tap = 0; tap < kMostTearingTaps && opening.StateIndex() < kTornState; ++tap)
+        driver.Tap(Key::Mouse0);
+    int cardsShown = 0;
+    while (opening.StateIndex() != kAllShownState && cardsShown <= kCardsInAPack)
+    {
+        driver.WaitUntil(
+            [&] { return opening.StateIndex() == kCardShownState || opening.StateIndex() == kAllShownState; }, 3,
+            "the next card");
+        for (int frame = 0; frame < kFramesOfACard; ++frame)
+            blank += DrawFrameCountingBlankFaces(&opening.GetObject());
+        ++cardsShown;
+        driver.Tap(Key::Mouse0);
+    }
+    Keep(m_LastFrame, "art-cache-pack");
+    EXPECT_EQ(cardsShown, kCardsInAPack + 1); // and all of them together
+    EXPECT_EQ(blank, 0) << "faces left blank in the pack";
 }
 
 } // namespace
