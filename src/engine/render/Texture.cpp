@@ -2,6 +2,7 @@
 
 #include "engine/core/Folders.h"
 #include "engine/core/PerRun.h"
+#include "engine/render/gl/Gl.h"
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
@@ -368,6 +369,7 @@ void Texture::Upload()
     {
         // A picture read ahead comes with its smaller copies; one that was not is read now.
         const std::shared_future<MipChain> read = std::exchange(m_Read, {});
+        gl::Device::Get().m_Stats.picturesReadNow += read.valid() ? 0 : 1;
         const MipChain readNow = read.valid() ? MipChain() : ReadChain(m_Asset);
         const MipChain& chain = read.valid() ? read.get() : readNow;
         // Room for every copy at once: given one by one, the driver would hold each apart until the set is whole.

@@ -17,7 +17,9 @@
 #include "engine/render/Zone.h"
 #include "support/EngineTest.h"
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 namespace foil
 {
@@ -241,6 +243,36 @@ TEST_F(RendererTest, BoundedPicturesKeepToTheirBudgetOnTheCardAndDrawAsBeforeWhe
 
     ASSERT_FALSE(Texture::Load("creatures/" + art[0])->IsOnCard());
     EXPECT_EQ(show(art[0]).pixels, first.pixels);
+}
+
+// A cached sign drawn whole up close, whose picture gave up its copy on the card while it was out of sight, does not
+// wait for the file: it shows its cached copy while a worker reads the picture, and then the picture itself.
+TEST_F(RendererTest, ACachedSignDrawnWholeShowsItsCopyWhileItsPictureIsReadAgain)
+{
+    constexpr int kMostFramesOfReading = 200;
+    Texture::BoundOnCard({{"creatures/"}, 0});
+    const TexturePtr art = Texture::Load("creatures/Alpha");
+    Sign& sign = At({0, 0, 20}).Add<Sign>(Sign::Space::World, Rect{Vec2(-1), Vec2(1)}, art);
+    sign.m_CachedPixels = 64; // painted from afar, drawn whole near
+    Renderer::Capture();
+    sign.GetObject().SetActive(false);
+    for (int frame = 0; frame < Texture::OnCardBudget::kFramesKept; ++frame)
+        Renderer::Capture();
+    ASSERT_FALSE(art->IsOnCard());
+
+    sign.GetObject().SetActive(true);
+    sign.GetObject().SetPosition({});
+    const Bitmap meanwhile = Renderer::Capture(1, Renderer::Painting::Spread);
+    EXPECT_EQ(Renderer::LastStats().picturesReadNow, 0);
+    EXPECT_THAT(SeenIn(meanwhile, {0.5f, 0.5f, 0}), testing::Not(Looks(kBlack)));
+    for (int frame = 0; frame < kMostFramesOfReading && !art->IsOnCard(); ++frame)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Renderer::Capture(1, Renderer::Painting::Spread);
+    }
+    ASSERT_TRUE(art->IsOnCard());
+    EXPECT_EQ(Renderer::Capture(1, Renderer::Painting::Spread).pixels, Renderer::Capture().pixels);
+    EXPECT_EQ(Renderer::LastStats().picturesReadNow, 0);
 }
 
 TEST_F(RendererTest, CopiesShareADrawAndWhatIsUnseenOrFarCostsLess)
