@@ -275,6 +275,31 @@ TEST_F(RendererTest, ACachedSignDrawnWholeShowsItsCopyWhileItsPictureIsReadAgain
     EXPECT_EQ(Renderer::LastStats().picturesReadNow, 0);
 }
 
+// Pictures on the screen that gave up their copies are read again together on the reading threads, not one after
+// another while the frame waits.
+TEST_F(RendererTest, AScreensPicturesThatGaveUpTheirCopiesAreReadTogether)
+{
+    Texture::BoundOnCard({{"creatures/"}, 0});
+    const std::vector<std::string> art{"Alpha", "Angez", "Archer"};
+    RefList<Sign> signs;
+    for (int i = 0; i < Count(art); ++i)
+    {
+        const Rect area{{40.0f + 80 * static_cast<float>(i), 40}, {100.0f + 80 * static_cast<float>(i), 100}};
+        signs.push_back(At({}).Add<Sign>(Sign::Space::Screen, area, Texture::Load("creatures/" + art[i])));
+    }
+    const Bitmap first = Renderer::Capture();
+    for (const Ref<Sign>& sign : signs)
+        sign->GetObject().SetActive(false);
+    for (int frame = 0; frame < Texture::OnCardBudget::kFramesKept; ++frame)
+        Renderer::Capture();
+    ASSERT_FALSE(Texture::Load("creatures/Alpha")->IsOnCard());
+
+    for (const Ref<Sign>& sign : signs)
+        sign->GetObject().SetActive(true);
+    EXPECT_EQ(Renderer::Capture().pixels, first.pixels);
+    EXPECT_EQ(Renderer::LastStats().picturesReadNow, 0);
+}
+
 TEST_F(RendererTest, CopiesShareADrawAndWhatIsUnseenOrFarCostsLess)
 {
     const MeshPtr ball = MeshBuilder().Sphere({}, 0.3f).Far(MeshBuilder().Quad({}, Vec2(0.5f)).Build()).Build();
