@@ -113,7 +113,7 @@ private:
     gl::HeldBytes m_OnCard{gl::Held::PicturesOnCard};
     gl::HeldBytes m_InMemory{gl::Held::PicturesInMemory}; // m_Bitmap's
     bool m_IsBounded = false;                             // by OnCardBudget
-    gl::DrawnOrder::Place m_Drawn;                        // while bounded and on the card
+    gl::DrawnOrder::Place m_Drawn; // while bounded and on the card; Load keeps such a picture for the whole run
 };
 
 } // namespace foil
