@@ -200,7 +200,9 @@ bool IsRead(const std::shared_future<MipChain>& read)
 
 void Texture::ReadAhead()
 {
-    if (m_Name == 0 && !m_Asset.empty() && !m_Read.valid())
+    if (m_Name != 0 && m_IsBounded)
+        PerRun<LoadedTextures>().bounded.order.Drawn(*this, m_Drawn, m_OnCard.Bytes()); // wanted, so kept
+    else if (m_Name == 0 && !m_Asset.empty() && !m_Read.valid())
         m_Read = PerRun<PictureReader>().Read(m_Asset);
 }
 

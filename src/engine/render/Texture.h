@@ -79,7 +79,8 @@ public:
     // For the renderer: brings the graphics card's copy up to date, binds it to a texture unit and returns its name.
     unsigned Bind(int unit);
     // For the renderer: has a worker thread read the baked picture now, if it is not on the card yet, so that the first
-    // sight of it does not wait for its file.
+    // sight of it does not wait for its file. A bounded picture on the card counts as drawn now, so that it keeps its
+    // copy while what wants it waits its turn to be painted.
     void ReadAhead();
     // For the renderer: whether binding it now would not wait for its file, because it is on the card, was made in
     // memory, or has been read ahead.
