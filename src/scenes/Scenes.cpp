@@ -2,6 +2,7 @@
 
 #include "framework/flow/CGameManager.h"
 #include "framework/tables/DataTables.h"
+#include "scenes/cards/CardFace.h"
 #include "scenes/shop/ShopScene.h"
 #include "scenes/splash/SplashScene.h"
 #include "scenes/title/TitleScene.h"
@@ -12,6 +13,7 @@ namespace foil
 void RegisterScenes()
 {
     DataTables::Get(); // a broken table stops the game here, before a save can be touched
+    BoundCardArtOnCard();
 
     Scene::Register({"Splash", BuildSplashScene});
     Scene::Register({CGameManager::kTitleScene, BuildTitleScene});

@@ -315,8 +315,12 @@ TEST_F(ShippedContentTest, EveryPictureThatTheCodeNamesIsBaked)
         return std::ranges::any_of(folders,
                                    [&](const std::string& folder) { return ('"' + name).starts_with(folder); });
     };
+    // A name that ends in a slash is a folder of pictures, such as those whose copies on the card are bounded.
+    const auto isBaked = [](const std::string& name) {
+        return name.ends_with('/') ? fs::is_directory(Folders::Assets() / "art" / name) : Texture::Exists(name);
+    };
     for (const std::string& name : names)
-        EXPECT_TRUE(!isArt(name) || Texture::Exists(name)) << "no picture called '" << name << "'";
+        EXPECT_TRUE(!isArt(name) || isBaked(name)) << "no picture or folder called '" << name << "'";
 }
 
 TEST_F(ShippedContentTest, ClipsNeitherClipNorClick)

@@ -88,10 +88,11 @@ public:
         const int blank = static_cast<int>(std::ranges::count_if(stats.leftBlank, IsCardFace));
         ++m_Frames;
         m_FramesWithBlank += blank > 0 ? 1 : 0;
+        m_FramesReadingPictures += stats.picturesReadNow > 0 ? 1 : 0;
         const double milliseconds = MillisecondsSince(start) - readBack;
         if (std::getenv("FOILHOUSE_BENCH_VIEWS"))
-            fmt::print(stderr, "frame {}: {:.1f} ms, {} calls, {} linked, {} blank\n", m_Frames, milliseconds,
-                       stats.drawCalls, stats.programsLinked, blank);
+            fmt::print(stderr, "frame {}: {:.1f} ms, {} calls, {} linked, {} read, {} blank\n", m_Frames, milliseconds,
+                       stats.drawCalls, stats.programsLinked, stats.picturesReadNow, blank);
         m_LongestFrame = std::max(m_LongestFrame, milliseconds);
         m_MostDrawCalls = std::max(m_MostDrawCalls, stats.drawCalls);
         m_MostTriangles = std::max(m_MostTriangles, stats.triangles);
@@ -138,6 +139,7 @@ public:
             {"frames", static_cast<double>(m_Frames), ""},
             {"with a card face left blank", static_cast<double>(m_FramesWithBlank), ""},
             {"most blank faces in a frame", static_cast<double>(m_MostBlank), ""},
+            {"waiting for a picture's file", static_cast<double>(m_FramesReadingPictures), ""},
             {"longest frame", m_LongestFrame, "ms"},
             {"most draw calls", static_cast<double>(m_MostDrawCalls), ""},
             {"most triangles", static_cast<double>(m_MostTriangles), ""},
@@ -161,6 +163,7 @@ private:
     int m_Frames = 0;
     int m_FramesWithBlank = 0;
     int m_MostBlank = 0;
+    int m_FramesReadingPictures = 0;
     double m_LongestFrame = 0;
     int m_MostDrawCalls = 0;
     int m_MostTriangles = 0;

@@ -115,6 +115,7 @@ void Painter::DrawFrame(GLuint framebuffer, Int2 size, Painting painting)
     DrawScreenFlats();
     ReadAheadWhatIsWorn();
     Texture::UploadRead(kUploadMilliseconds);
+    Texture::GiveUpUndrawn();
 }
 
 // The pictures on what stands about are read before it comes into view: a few hundred things a frame go round them all
@@ -203,11 +204,22 @@ void Painter::DrawScreenFlats()
     });
     std::ranges::stable_sort(flats, {}, &FlatDrawable::m_Order);
 
+    std::vector<std::pair<const FlatDrawable*, const DrawList*>> lists;
+    for (FlatDrawable* flat : flats)
+        Log::Contain(*flat, [&] { lists.emplace_back(flat, &flat->Paint()); });
+    // A screen's pictures that are not on the card, such as card art that gave up its copy, are all read on the
+    // reading threads together, so that the frame waits for about the slowest of them rather than for them all.
+    for (const auto& [flat, list] : lists)
+        for (const FlatBatch& batch : list->batches)
+            for (const TexturePtr& texture : {batch.texture, batch.mask})
+                if (texture)
+                    texture->ReadAhead();
+
     const Vec2 screen = Application::ScreenSize();
     glEnable(GL_BLEND);
     m_Flats.Begin(glm::ortho(0.0f, screen.x, 0.0f, screen.y));
-    for (FlatDrawable* flat : flats)
-        Log::Contain(*flat, [&] { m_Flats.Add(flat->Paint(), Mat4(1), flat->m_Tint); });
+    for (const auto& [flat, list] : lists)
+        Log::Contain(*flat, [&] { m_Flats.Add(*list, Mat4(1), flat->m_Tint); });
     m_Flats.Flush();
 }
 

@@ -19,6 +19,8 @@ struct Stats
     int drawCalls = 0;
     int triangles = 0;
     int programsLinked = 0; // which the driver compiled in this frame, each a long wait on first sight
+    // Baked pictures that this frame read from their files before it could draw them, each a wait.
+    int picturesReadNow = 0;
     // Cached pictures in view of which the frame showed nothing: their turn to be painted had not come, and the atlas
     // had neither a copy of them nor a likeness to show meanwhile.
     RefList<const FlatDrawable> leftBlank;

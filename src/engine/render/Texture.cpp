@@ -2,10 +2,12 @@
 
 #include "engine/core/Folders.h"
 #include "engine/core/PerRun.h"
+#include "engine/render/gl/Gl.h"
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <bit>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -31,9 +33,17 @@ constexpr size_t kMostPatches = 256;
 // Read pictures freed since the heap last gave its free pages back, at most.
 constexpr std::int64_t kMostFreedBeforeGivingBack = 32LL * 1024 * 1024;
 
+// The pictures that OnCardBudget bounds.
+struct BoundedOnCard
+{
+    Texture::OnCardBudget budget;
+    gl::DrawnOrder order;
+};
+
 struct LoadedTextures
 {
     std::map<std::pair<std::string, Tiling>, TexturePtr> byName;
+    BoundedOnCard bounded; // after the pictures, so that it goes first and they never touch it as they go
     std::int64_t freedSinceGivenBack = 0;
 };
 
@@ -56,6 +66,11 @@ struct StandIns
 {
     std::map<std::pair<int, int>, TexturePtr> byKind; // by side and tiling
 };
+
+bool IsBounded(const Texture::OnCardBudget& budget, std::string_view name)
+{
+    return std::ranges::any_of(budget.folders, [&](const std::string& folder) { return name.starts_with(folder); });
+}
 
 std::string AssetName(std::string_view name)
 {
@@ -185,7 +200,9 @@ bool IsRead(const std::shared_future<MipChain>& read)
 
 void Texture::ReadAhead()
 {
-    if (m_Name == 0 && !m_Asset.empty() && !m_Read.valid())
+    if (m_Name != 0 && m_IsBounded)
+        PerRun<LoadedTextures>().bounded.order.Drawn(*this, m_Drawn, m_OnCard.Bytes()); // wanted, so kept
+    else if (m_Name == 0 && !m_Asset.empty() && !m_Read.valid())
         m_Read = PerRun<PictureReader>().Read(m_Asset);
 }
 
@@ -239,7 +256,40 @@ TexturePtr Texture::Load(std::string_view name, Tiling tiling)
     const TexturePtr texture(new Texture(*size, tiling));
     texture->m_Asset = asset;
     texture->m_LoadedAs = name;
+    texture->m_IsBounded = IsBounded(PerRun<LoadedTextures>().bounded.budget, name);
     return loaded[key] = texture;
+}
+
+void Texture::BoundOnCard(OnCardBudget budget)
+{
+    BoundedOnCard& bounded = PerRun<LoadedTextures>().bounded;
+    bounded.budget = std::move(budget);
+    for (const auto& [key, texture] : PerRun<LoadedTextures>().byName)
+    {
+        texture->m_IsBounded = IsBounded(bounded.budget, texture->m_LoadedAs);
+        if (!texture->m_IsBounded)
+            bounded.order.Remove(texture->m_Drawn);
+        else if (texture->m_Name != 0)
+            bounded.order.Drawn(*texture, texture->m_Drawn, texture->m_OnCard.Bytes());
+    }
+}
+
+void Texture::GiveUpUndrawn()
+{
+    BoundedOnCard& bounded = PerRun<LoadedTextures>().bounded;
+    while (Texture* undrawn = bounded.order.NextToGiveUp(bounded.budget.bytes, OnCardBudget::kFramesKept))
+        undrawn->GiveUpCopy();
+    bounded.order.EndFrame();
+}
+
+void Texture::GiveUpCopy()
+{
+    PerRun<LoadedTextures>().bounded.order.Remove(m_Drawn);
+    CountFreedPicture(m_OnCard.Bytes()); // a software driver kept the copy on the heap
+    glDeleteTextures(1, &m_Name);
+    m_Name = 0;
+    m_OnCard.Set(0);
+    m_Patches.clear(); // the next upload is whole
 }
 
 bool Texture::Exists(std::string_view name)
@@ -301,6 +351,8 @@ unsigned Texture::Bind(int unit)
     glBindTexture(GL_TEXTURE_2D, m_Name);
     for (const auto& [corner, size] : std::exchange(m_Patches, {}))
         UploadPatch(corner, size);
+    if (m_IsBounded)
+        PerRun<LoadedTextures>().bounded.order.Drawn(*this, m_Drawn, m_OnCard.Bytes());
     return m_Name;
 }
 
@@ -319,6 +371,7 @@ void Texture::Upload()
     {
         // A picture read ahead comes with its smaller copies; one that was not is read now.
         const std::shared_future<MipChain> read = std::exchange(m_Read, {});
+        gl::Device::Get().m_Stats.picturesReadNow += read.valid() ? 0 : 1;
         const MipChain readNow = read.valid() ? MipChain() : ReadChain(m_Asset);
         const MipChain& chain = read.valid() ? read.get() : readNow;
         // Room for every copy at once: given one by one, the driver would hold each apart until the set is whole.

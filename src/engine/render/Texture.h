@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Bitmap.h"
+#include "engine/render/gl/DrawnOrder.h"
 #include "engine/render/gl/HeldBytes.h"
 
 #include <future>
@@ -23,9 +24,33 @@ enum class Tiling
 // A picture that can be drawn. Texture coordinates run from (0, 0) at its top left to (1, 1) at its bottom right.
 // Its pixels are handed to the graphics card only when it is first drawn. A baked picture is read then too, unless it
 // was read ahead: then worker threads have read it, and frames hand a few such over early.
+//
+// A picture loaded from one of the folders given to BoundOnCard keeps its copy on the card only while it is drawn, so
+// that hundreds of them seen over a long game do not pile up there: see OnCardBudget.
 class Texture
 {
 public:
+    // Pictures loaded from below these folders (such as art that many cards show, each card a few frames as it is
+    // painted) hold at most about so many bytes on the card, with their smaller copies. After each frame, while they
+    // hold more, the one drawn least recently gives up its copy, unless it was drawn in the last few frames; it is
+    // read from its file again when it is next wanted. What is drawn now is never given up, so a screen that shows
+    // more than the budget holds what it shows.
+    struct OnCardBudget
+    {
+        // A picture drawn in this many of the last frames keeps its copy: one that a card shows every frame or two, as
+        // it goes between being drawn whole and shown from the cache of painted pictures, is not read again and again.
+        static constexpr int kFramesKept = 8;
+
+        std::vector<std::string> folders; // such as "creatures/"
+        std::int64_t bytes = 0;
+    };
+    // Applies to pictures loaded before too.
+    static void BoundOnCard(OnCardBudget budget);
+    // For the renderer, once a frame is drawn: gives up copies as OnCardBudget says.
+    static void GiveUpUndrawn();
+    // Whether it is one of those pictures.
+    bool IsBoundedOnCard() const { return m_IsBounded; }
+
     // A baked picture, by its name below assets/art without the ending. Cached; Load throws AssetError.
     static TexturePtr Load(std::string_view name, Tiling tiling = Tiling::Clamp);
     static bool Exists(std::string_view name);
@@ -54,7 +79,8 @@ public:
     // For the renderer: brings the graphics card's copy up to date, binds it to a texture unit and returns its name.
     unsigned Bind(int unit);
     // For the renderer: has a worker thread read the baked picture now, if it is not on the card yet, so that the first
-    // sight of it does not wait for its file.
+    // sight of it does not wait for its file. A bounded picture on the card counts as drawn now, so that it keeps its
+    // copy while what wants it waits its turn to be painted.
     void ReadAhead();
     // For the renderer: whether binding it now would not wait for its file, because it is on the card, was made in
     // memory, or has been read ahead.
@@ -73,6 +99,8 @@ private:
 
     void Upload();
     void UploadPatch(Int2 corner, Int2 size);
+    // Deletes the card's copy; the picture is read from its file again when next wanted.
+    void GiveUpCopy();
 
     Int2 m_Size;
     Tiling m_Tiling;
@@ -85,6 +113,8 @@ private:
     unsigned m_Name = 0;
     gl::HeldBytes m_OnCard{gl::Held::PicturesOnCard};
     gl::HeldBytes m_InMemory{gl::Held::PicturesInMemory}; // m_Bitmap's
+    bool m_IsBounded = false;                             // by OnCardBudget
+    gl::DrawnOrder::Place m_Drawn; // while bounded and on the card; Load keeps such a picture for the whole run
 };
 
 } // namespace foil

@@ -21,6 +21,13 @@ constexpr Vec2 kFullArt{500, 500};
 constexpr Vec2 kFullArtCentre{0, 64};
 constexpr Vec2 kSpecialGlow{540, 740};
 
+// Enough for every face that one screen can show drawn whole at once: a binder's page of twelve creatures (10 MB with
+// their smaller copies) with the fronts, borders and foils of their few elements and finishes (about 2 MB each), or
+// a pack's cards. More would only keep art of cards that are out of sight.
+constexpr std::int64_t kCardArtOnCard = 32LL * 1024 * 1024;
+constexpr const char* kCardArtFolders[] = {"creatures/",     "ghosts/",     "cards/fronts/", "cards/borders/",
+                                           "cards/fullart/", "cards/foil/", "cards/special/"};
+
 // Inks.
 constexpr Color kCardInk = Rgb(0x2B2140);
 constexpr Color kFullArtInk = kWhite;
@@ -305,6 +312,11 @@ void BuildSpecialGroup(ui::Node front, CardUI& face)
 }
 
 } // namespace
+
+void BoundCardArtOnCard()
+{
+    Texture::BoundOnCard({{std::begin(kCardArtFolders), std::end(kCardArtFolders)}, kCardArtOnCard});
+}
 
 const std::array<MaterialPtr, 2>& CardGlowMaterials()
 {

@@ -1,4 +1,5 @@
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/HeldBytes.h"
 #include "engine/render/gl/ShadowMap.h"
 
 #include "engine/platform/Application.h"
@@ -16,7 +17,9 @@
 #include "engine/render/Zone.h"
 #include "support/EngineTest.h"
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 namespace foil
 {
@@ -203,6 +206,98 @@ TEST_F(RendererTest, WhatIsHandedToTheCardIsCountedUntilItGoes)
     EXPECT_GE(drawn.targetsOnCard - before.targetsOnCard, 320 * 240 * kPixel);
     Renderer::Capture();
     EXPECT_EQ(RendererMemoryUse().targetsOnCard, drawn.targetsOnCard);
+}
+
+// Pictures bounded on the card hold no more there than their budget once out of sight, however many have been drawn,
+// while what the last few frames drew stays and other pictures are left alone; one that gave up its copy is read again
+// when next drawn and looks as it did.
+TEST_F(RendererTest, BoundedPicturesKeepToTheirBudgetOnTheCardAndDrawAsBeforeWhenShownAgain)
+{
+    const std::vector<std::string> art{"Alpha",        "AncientHammer", "Angez",      "ArcMissile", "Archer", "Arena",
+                                       "ArmoredSlime", "Axe",           "AxeWarrior", "Basilisk",   "BatA",   "BatB"};
+    const std::int64_t picture = gl::BytesWithMips({384, 384}, sizeof(Pixel));
+    constexpr int kFramesKept = Texture::OnCardBudget::kFramesKept;
+    Texture::BoundOnCard({{"creatures/"}, 2 * picture});
+    Sign& sign = At({}).Add<Sign>(Sign::Space::World, Rect{Vec2(-1), Vec2(1)}, nullptr);
+    At({1.5f, 1, 0}).Add<Sign>(Sign::Space::World, Rect{Vec2(-0.2f), Vec2(0.2f)}, Texture::Load("pads/letters/Select"));
+    const auto show = [&](const std::string& name) {
+        sign.m_List.batches[0].texture = Texture::Load("creatures/" + name);
+        ++sign.m_List.revision;
+        return Renderer::Capture();
+    };
+    Renderer::Capture();
+    const std::int64_t unbounded = RendererMemoryUse().picturesOnCard;
+
+    const Bitmap first = show(art[0]);
+    std::int64_t most = 0;
+    for (const std::string& name : art)
+    {
+        show(name);
+        most = std::max(most, RendererMemoryUse().picturesOnCard - unbounded);
+    }
+    EXPECT_EQ(most, kFramesKept * picture);
+    for (int frame = 0; frame < kFramesKept; ++frame)
+        show(art.back());
+    EXPECT_EQ(RendererMemoryUse().picturesOnCard - unbounded, 2 * picture);
+    EXPECT_TRUE(Texture::Load("pads/letters/Select")->IsOnCard());
+
+    ASSERT_FALSE(Texture::Load("creatures/" + art[0])->IsOnCard());
+    EXPECT_EQ(show(art[0]).pixels, first.pixels);
+}
+
+// A cached sign drawn whole up close, whose picture gave up its copy on the card while it was out of sight, does not
+// wait for the file: it shows its cached copy while a worker reads the picture, and then the picture itself.
+TEST_F(RendererTest, ACachedSignDrawnWholeShowsItsCopyWhileItsPictureIsReadAgain)
+{
+    constexpr int kMostFramesOfReading = 200;
+    Texture::BoundOnCard({{"creatures/"}, 0});
+    const TexturePtr art = Texture::Load("creatures/Alpha");
+    Sign& sign = At({0, 0, 20}).Add<Sign>(Sign::Space::World, Rect{Vec2(-1), Vec2(1)}, art);
+    sign.m_CachedPixels = 64; // painted from afar, drawn whole near
+    Renderer::Capture();
+    sign.GetObject().SetActive(false);
+    for (int frame = 0; frame < Texture::OnCardBudget::kFramesKept; ++frame)
+        Renderer::Capture();
+    ASSERT_FALSE(art->IsOnCard());
+
+    sign.GetObject().SetActive(true);
+    sign.GetObject().SetPosition({});
+    const Bitmap meanwhile = Renderer::Capture(1, Renderer::Painting::Spread);
+    EXPECT_EQ(Renderer::LastStats().picturesReadNow, 0);
+    EXPECT_THAT(SeenIn(meanwhile, {0.5f, 0.5f, 0}), testing::Not(Looks(kBlack)));
+    for (int frame = 0; frame < kMostFramesOfReading && !art->IsOnCard(); ++frame)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Renderer::Capture(1, Renderer::Painting::Spread);
+    }
+    ASSERT_TRUE(art->IsOnCard());
+    EXPECT_EQ(Renderer::Capture(1, Renderer::Painting::Spread).pixels, Renderer::Capture().pixels);
+    EXPECT_EQ(Renderer::LastStats().picturesReadNow, 0);
+}
+
+// Pictures on the screen that gave up their copies are read again together on the reading threads, not one after
+// another while the frame waits.
+TEST_F(RendererTest, AScreensPicturesThatGaveUpTheirCopiesAreReadTogether)
+{
+    Texture::BoundOnCard({{"creatures/"}, 0});
+    const std::vector<std::string> art{"Alpha", "Angez", "Archer"};
+    RefList<Sign> signs;
+    for (int i = 0; i < Count(art); ++i)
+    {
+        const Rect area{{40.0f + 80 * static_cast<float>(i), 40}, {100.0f + 80 * static_cast<float>(i), 100}};
+        signs.push_back(At({}).Add<Sign>(Sign::Space::Screen, area, Texture::Load("creatures/" + art[i])));
+    }
+    const Bitmap first = Renderer::Capture();
+    for (const Ref<Sign>& sign : signs)
+        sign->GetObject().SetActive(false);
+    for (int frame = 0; frame < Texture::OnCardBudget::kFramesKept; ++frame)
+        Renderer::Capture();
+    ASSERT_FALSE(Texture::Load("creatures/Alpha")->IsOnCard());
+
+    for (const Ref<Sign>& sign : signs)
+        sign->GetObject().SetActive(true);
+    EXPECT_EQ(Renderer::Capture().pixels, first.pixels);
+    EXPECT_EQ(Renderer::LastStats().picturesReadNow, 0);
 }
 
 TEST_F(RendererTest, CopiesShareADrawAndWhatIsUnseenOrFarCostsLess)

@@ -346,6 +346,14 @@ void WorldPainter::FindFlat(FlatDrawable& flat, const View& view)
         }
         draw.inAtlas = m_Atlas.Reserve(flat, list, pixels);
     }
+    else if (m_SpreadsPainting && flat.m_CachedPixels > 0 && !IsAtHand(list))
+    {
+        // Drawn whole now, it would wait for its pictures' files, such as card art that gave up its copy on the card.
+        // Until workers have read them, it shows what the atlas has of it, or its likeness.
+        draw.inAtlas = m_Atlas.StandIn(flat, list);
+        if (!draw.inAtlas)
+            draw.inAtlas = m_Atlas.ReserveLikeness(flat, list, pixels);
+    }
     (isInForeground ? m_Foreground : m_World).flats.push_back(draw);
 }
 
