@@ -259,4 +259,9 @@ const Stats& LastStats()
     return PerRun<Stats>();
 }
 
+int ProgramsLinked()
+{
+    return HasGlContext() ? gl::Device::Get().m_LinkedInRun : 0;
+}
+
 } // namespace foil::Renderer

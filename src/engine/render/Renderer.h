@@ -50,4 +50,8 @@ void Prepare();
 
 const Stats& LastStats();
 
+// How many programs the driver has linked in this run. Each is a long wait where it is first drawn with, so once a
+// level's loading screen has gone this should not grow.
+int ProgramsLinked();
+
 } // namespace foil::Renderer

@@ -1,0 +1,75 @@
+#include "bench/LateShop.h"
+#include "customers/visit/Customer.h"
+#include "customers/visit/CustomerManager.h"
+#include "customers/workers/Worker.h"
+#include "customers/workers/WorkerManager.h"
+#include "engine/physics/Walker.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "shopfloor/player/LookCameraController.h"
+#include "support/PlayTest.h"
+
+namespace foil
+{
+namespace
+{
+
+// Small, since what is compiled does not depend on the size of the picture.
+constexpr Int2 kScreen{320, 180};
+// Where the eye stands, behind the person it looks at, and how far down it looks.
+constexpr float kBehind = 1.6f;
+constexpr float kPitch = 20;
+constexpr float kCrowdWalkIn = 6;
+
+// The late shop continued in a run whose window has drawn before, as a player's is: the loading screen makes ready
+// every program that drawing wants, so that nothing coming into view afterwards waits for the driver to link one.
+class FirstSightPlayTest : public PlayTest
+{
+protected:
+    FirstSightPlayTest()
+    {
+        Application::SetScreenSize(kScreen);
+        Renderer::Capture();
+        Start("late");
+    }
+
+    // One frame drawn as in the window, with the player standing behind them and looking at their back: in the aisle
+    // they came along, or away from the shelf they face.
+    void LookAt(const Object& person)
+    {
+        const Walker& walker = *Scene::Find<Walker>();
+        LookCameraController& look = *Scene::Find<LookCameraController>();
+        Vec3 forward = person.Forward();
+        forward.y = 0;
+        forward = glm::length(forward) > 0 ? Normalized(forward) : kForward;
+        walker.GetObject().SetPosition(person.Position() - forward * kBehind);
+        look.SetRotationAngles(kPitch, glm::degrees(std::atan2(forward.x, forward.z)));
+        m_Engine->RunFrame(kFrameTime, [] { Renderer::Capture(1, Renderer::Painting::Spread); });
+    }
+};
+
+TEST_F(FirstSightPlayTest, CustomersAndWorkersComingIntoViewLinkNoProgram)
+{
+    const int linked = Renderer::ProgramsLinked();
+    bench::FillWithCustomers(Play());
+    Play().Wait(kCrowdWalkIn);
+
+    int seen = 0;
+    const auto lookAtEach = [&](const auto& people, std::string_view kind) {
+        for (const auto& person : people)
+        {
+            if (!person->GetObject().IsActive())
+                continue;
+            LookAt(person->GetObject());
+            ++seen;
+            EXPECT_EQ(Renderer::ProgramsLinked(), linked) << "on first sight of " << kind << " " << seen;
+        }
+    };
+    lookAtEach(CustomerManager::Instance()->GetCustomerList(), "customer");
+    lookAtEach(WorkerManager::Instance()->GetWorkerList(), "worker");
+    EXPECT_GT(seen, 20) << "the crowd and the workers were looked at";
+}
+
+} // namespace
+} // namespace foil
