@@ -1,4 +1,5 @@
 #include "bench/LateShop.h"
+#include "cards/opening/CardOpeningSequence.h"
 #include "customers/visit/Customer.h"
 #include "customers/visit/CustomerManager.h"
 #include "customers/workers/Worker.h"
@@ -7,7 +8,10 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "shopfloor/objects/ShelfManager.h"
+#include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/player/LookCameraController.h"
+#include "shopfloor/shelves/Shelf.h"
 #include "support/PlayTest.h"
 
 namespace foil
@@ -45,7 +49,21 @@ protected:
         forward = glm::length(forward) > 0 ? Normalized(forward) : kForward;
         walker.GetObject().SetPosition(person.Position() - forward * kBehind);
         look.SetRotationAngles(kPitch, glm::degrees(std::atan2(forward.x, forward.z)));
+        DrawFrame();
+    }
+
+    void DrawFrame()
+    {
         m_Engine->RunFrame(kFrameTime, [] { Renderer::Capture(1, Renderer::Painting::Spread); });
+    }
+
+    static ShelfCompartment& CompartmentOfPacks()
+    {
+        for (const Ref<Shelf>& shelf : ShelfManager::Instance()->m_ShelfList)
+            for (const Ref<ShelfCompartment>& compartment : shelf->m_ItemCompartmentList)
+                if (compartment->GetItemType() == EItemType::BasicCardPack && compartment->GetItemCount() > 0)
+                    return *compartment;
+        throw std::runtime_error("no shelf holds packs");
     }
 };
 
@@ -69,6 +87,37 @@ TEST_F(FirstSightPlayTest, CustomersAndWorkersComingIntoViewLinkNoProgram)
     lookAtEach(CustomerManager::Instance()->GetCustomerList(), "customer");
     lookAtEach(WorkerManager::Instance()->GetWorkerList(), "worker");
     EXPECT_GT(seen, 20) << "the crowd and the workers were looked at";
+}
+
+// Packs taken from a shelf and one opened, every frame drawn: the packs in hand, the tearing, the cards dealt out.
+TEST_F(FirstSightPlayTest, OpeningAPackLinksNoProgram)
+{
+    const int linked = Renderer::ProgramsLinked();
+    Play().Walk(CompartmentOfPacks().GetObject());
+    Play().Send(KeyEvent{Key::Mouse1, true});
+    Play().Wait(0.4f);
+    Play().Send(KeyEvent{Key::Mouse1, false});
+    Play().Wait(0.5f);
+    ASSERT_GT(InteractionPlayerController::Instance()->GetHoldItemCount(), 0);
+    DrawFrame();
+    EXPECT_EQ(Renderer::ProgramsLinked(), linked) << "packs in hand";
+
+    Play().Send(KeyEvent{Key::R, true});
+    DrawFrame();
+    Play().Send(KeyEvent{Key::R, false});
+    for (int frame = 0; frame < 30; ++frame)
+        DrawFrame();
+    const CardOpeningSequence& opening = *CardOpeningSequence::Existing();
+    ASSERT_TRUE(opening.IsActive());
+    int furthest = 0;
+    for (int frame = 0; frame < 400 && opening.IsActive(); ++frame)
+    {
+        Play().Send(KeyEvent{Key::Mouse0, frame % 2 == 0});
+        DrawFrame();
+        furthest = std::max(furthest, opening.StateIndex());
+    }
+    EXPECT_GE(furthest, 2) << "the pack was torn open";
+    EXPECT_EQ(Renderer::ProgramsLinked(), linked) << "opening the pack";
 }
 
 } // namespace

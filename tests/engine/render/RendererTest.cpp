@@ -451,8 +451,9 @@ TEST_F(RendererTest, WhatIsBelowAViewingLightLooksTheSameInDaylightAndInTheDark)
 }
 
 // Behind the camera when drawing is made ready, so never drawn before it turns round: a lit, printed cube in the sun's
-// shadows, another below a viewing light, a see-through one, an outlined one and a sign. Its first sight then compiles
-// nothing.
+// shadows, another below a viewing light, a see-through one, an outlined one and a sign; a glossy one switched off
+// then and on later, and a foil one in the world then and held below the viewing light later. Its first sight then
+// compiles nothing.
 TEST_F(RendererTest, AfterPreparingTheFirstSightOfAnythingLinksNoProgram)
 {
     Object& sun = At({});
@@ -462,14 +463,21 @@ TEST_F(RendererTest, AfterPreparingTheFirstSightOfAnythingLinksNoProgram)
     Renderer::Capture();
     Cube({0, 0, -8}, Material::Lit(kWhite, MarkedTexture()));
     Cube({1.5f, 0, -8}, Material::Transparent(kRed.WithAlpha(0.5f)));
-    Cube({0, -1.5f, -8}, Material::Lit(kWhite, MarkedTexture()))
-        .GetObject()
-        .SetParent(At({}).Add<ViewingLight>().GetObject());
+    Object& viewer = At({}).Add<ViewingLight>().GetObject();
+    Cube({0, -1.5f, -8}, Material::Lit(kWhite, MarkedTexture())).GetObject().SetParent(viewer);
     Cube({-1.5f, 0, -8}, Material::Unlit(kBlue)).OwnMaterial()->SetFloat("_Outline", 8);
     At({0, 1.5f, -8}).Add<Sign>(Sign::Space::World, Rect{Vec2(-0.5f), Vec2(0.5f)}, MarkedTexture()).m_IsSeenFromBehind =
         true;
+    MeshRenderer& switchedOn = Cube({1.5f, 1.5f, -8}, Material::Lit(kWhite, MarkedTexture()));
+    switchedOn.OwnMaterial()->m_Gloss = 1;
+    switchedOn.GetObject().SetActive(false);
+    MeshRenderer& pickedUp = Cube({-1.5f, 1.5f, -8}, Material::Lit(kWhite, MarkedTexture()));
+    pickedUp.OwnMaterial()->m_Gloss = 1;
+    pickedUp.OwnMaterial()->m_Foil = 1;
     Renderer::Prepare();
     EXPECT_GT(Renderer::LastStats().programsLinked, 0);
+    switchedOn.GetObject().SetActive(true);
+    pickedUp.GetObject().SetParent(viewer);
 
     m_Camera.GetObject().SetRotation(Euler(0, 180, 0));
     const Bitmap picture = Renderer::Capture(1, Renderer::Painting::Spread);

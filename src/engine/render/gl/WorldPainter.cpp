@@ -194,6 +194,15 @@ void WorldPainter::Rehearse(const Camera& camera, Int2 size, Canvas& canvas)
     m_Lighting.Prepare(view, camera.m_UsesStudioLight, m_Meshes);
     m_Atlas.Rehearse(m_Flats); // first, since it draws into a target of its own
     BeginCanvas(view, canvas);
+    if (camera.m_ShowsSky)
+    {
+        // Into a pixel, in the state the world leaves when the sky is drawn.
+        glDisable(GL_BLEND);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 1, 1);
+        m_Lighting.DrawSky(view);
+        glDisable(GL_SCISSOR_TEST);
+    }
     RehearseMeshes(camera, view, canvas);
     RehearseFlats(view, canvas);
     glDisable(GL_DEPTH_TEST);
@@ -202,8 +211,8 @@ void WorldPainter::Rehearse(const Camera& camera, Int2 size, Canvas& canvas)
     m_Lighting.ForgetShadows();
 }
 
-// Each look of everything shown, as the solid or see-through pass draws it, lit as now and as when the sun casts no
-// shadows (at night, or under clouds), and what is below a viewing light as it lights it; and the rims of outlines.
+// Each look of everything shown, switched on or not, as the solid or see-through pass draws it, lit as now, as when the
+// sun casts no shadows (at night, or under clouds) and as a viewing light lights it; and the rims of outlines.
 void WorldPainter::RehearseMeshes(const Camera& camera, const View& view, const Canvas& canvas)
 {
     constexpr float kNearestLook = 1;
@@ -212,7 +221,8 @@ void WorldPainter::RehearseMeshes(const Camera& camera, const View& view, const 
     std::vector<MeshDraw> seeThrough;
     std::vector<MeshDraw> parts;
     bool hasOutlines = false;
-    for (Visual* visual : Visual::Live())
+    // Also what is switched off: people waiting in a pool, goods in shut boxes, what a screen shows once opened.
+    for (Visual* visual : Visual::All())
     {
         // Even one with nothing to show yet, such as particles before the first is sent out.
         const Visual::Placement& place = visual->GetPlacement(holdersRevision);
@@ -240,16 +250,12 @@ void WorldPainter::RehearseMeshes(const Camera& camera, const View& view, const 
         m_Meshes.Rehearse(seeThrough);
         EndSeeThrough();
     }
-    const auto isViewingLit = [](const MeshDraw& draw) { return draw.placement->isViewingLit; };
-    std::vector<MeshDraw> viewingLit;
-    std::ranges::copy_if(solid, std::back_inserter(viewingLit), isViewingLit);
+    // Anything may be picked up, or dealt out of a pack, and held below a viewing light.
     m_Meshes.Begin(view, m_Lighting.m_ViewingUniforms, Lighting::kViewingMeshOptions);
     glDisable(GL_BLEND);
-    m_Meshes.Rehearse(viewingLit);
-    viewingLit.clear();
-    std::ranges::copy_if(seeThrough, std::back_inserter(viewingLit), isViewingLit);
+    m_Meshes.Rehearse(solid);
     BeginSeeThrough(canvas);
-    m_Meshes.Rehearse(viewingLit);
+    m_Meshes.Rehearse(seeThrough);
     EndSeeThrough();
     if (!hasOutlines || solid.empty())
         return;
