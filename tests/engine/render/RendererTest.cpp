@@ -485,6 +485,31 @@ TEST_F(RendererTest, AfterPreparingTheFirstSightOfAnythingLinksNoProgram)
     EXPECT_THAT(SeenIn(picture, {-1.5f, 0, -7.5f}), Looks(kBlue));
 }
 
+// The sun's shadows fade under clouds and the sun sets; a cube is then held below a viewing light. Each compiled
+// program costs a fresh machine a long wait, so all of it is drawn with the programs of the day: the shadow goes and
+// nothing is linked.
+TEST_F(RendererTest, CloudsNightAndAViewingLightLinkNoProgramOfTheirOwn)
+{
+    Light& sun = *SunOnAWall().Get<Light>();
+    MeshRenderer& cube = Cube({0, 1, 0}, Material::Lit(kWhite, MarkedTexture()));
+    ASSERT_TRUE(ShadowOnTheWallAt({0, -1}));
+    const float litWall = SeenAt({2, -1, 2}).r;
+    const int linked = Renderer::ProgramsLinked();
+
+    sun.m_ShadowStrength = 0;
+    EXPECT_FALSE(ShadowOnTheWallAt({0, -1})) << "under clouds";
+    EXPECT_NEAR(SeenAt({0, -1, 2}).r, litWall, 0.02f);
+    EXPECT_EQ(Renderer::ProgramsLinked(), linked) << "under clouds";
+
+    sun.m_Intensity = 0;
+    EXPECT_LT(SeenAt({2, -1, 2}).r, litWall) << "by night";
+    EXPECT_EQ(Renderer::ProgramsLinked(), linked) << "by night";
+
+    cube.GetObject().SetParent(At({}).Add<ViewingLight>().GetObject());
+    Renderer::Capture();
+    EXPECT_EQ(Renderer::ProgramsLinked(), linked) << "below a viewing light";
+}
+
 TEST_F(RendererTest, CachedSignsShareADrawAndRepaintWhenChanged)
 {
     RefList<Sign> signs;

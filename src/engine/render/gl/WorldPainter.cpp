@@ -211,8 +211,8 @@ void WorldPainter::Rehearse(const Camera& camera, Int2 size, Canvas& canvas)
     m_Lighting.ForgetShadows();
 }
 
-// Each look of everything shown, switched on or not, as the solid or see-through pass draws it, lit as now, as when the
-// sun casts no shadows (at night, or under clouds) and as a viewing light lights it; and the rims of outlines.
+// Each look of everything shown, switched on or not, as the solid or see-through pass draws it, in the scene's light,
+// whose programs serve every hour and the viewing light too; and the rims of outlines.
 void WorldPainter::RehearseMeshes(const Camera& camera, const View& view, const Canvas& canvas)
 {
     constexpr float kNearestLook = 1;
@@ -240,18 +240,8 @@ void WorldPainter::RehearseMeshes(const Camera& camera, const View& view, const 
     for (const MeshDraw& part : parts)
         (part.material->IsSeeThrough() ? seeThrough : solid).push_back(part);
 
-    const unsigned lighting = m_Lighting.m_MeshOptions;
-    for (const unsigned options : {lighting, lighting & ~(kMeshShadowed | kMeshSoftShadowed)})
-    {
-        m_Meshes.Begin(view, m_Lighting.m_Uniforms, options);
-        glDisable(GL_BLEND);
-        m_Meshes.Rehearse(solid);
-        BeginSeeThrough(canvas);
-        m_Meshes.Rehearse(seeThrough);
-        EndSeeThrough();
-    }
-    // Anything may be picked up, or dealt out of a pack, and held below a viewing light.
-    m_Meshes.Begin(view, m_Lighting.m_ViewingUniforms, Lighting::kViewingMeshOptions);
+    // What the viewing light lights, and what is seen by night, is drawn with the same programs.
+    m_Meshes.Begin(view, m_Lighting.m_Uniforms, m_Lighting.m_MeshOptions);
     glDisable(GL_BLEND);
     m_Meshes.Rehearse(solid);
     BeginSeeThrough(canvas);
@@ -384,7 +374,7 @@ void WorldPainter::LightMeshes(const View& view, bool isViewingLit)
         return;
     m_Meshes.Flush();
     if (isViewingLit)
-        m_Meshes.Begin(view, m_Lighting.m_ViewingUniforms, Lighting::kViewingMeshOptions);
+        m_Meshes.Begin(view, m_Lighting.m_ViewingUniforms, m_Lighting.m_MeshOptions);
     else
         m_Meshes.Begin(view, m_Lighting.m_Uniforms, m_Lighting.m_MeshOptions);
 }

@@ -25,8 +25,8 @@ public:
 
     void Draw(const Camera& camera, Int2 size, Canvas& canvas, Renderer::Painting painting);
     // Draws, through the camera's eye, a speck for each kind of draw that any thing it shows would make, switched on or
-    // not, by day, without the sun's shadows and below a viewing light, and for each kind of picture, in each pass that
-    // would draw it; and a pixel of the sky. See Renderer::Prepare.
+    // not, and for each kind of picture, in each pass that would draw it; and a pixel of the sky. See
+    // Renderer::Prepare.
     void Rehearse(const Camera& camera, Int2 size, Canvas& canvas);
 
 private:
