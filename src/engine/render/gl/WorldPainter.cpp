@@ -116,6 +116,21 @@ void BeginOutlineRims()
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
+// The share of the screen at which a visual wears its finest look.
+constexpr float kNearestLook = 1;
+
+// Visuals with the same shapes and materials draw alike, wherever they stand.
+size_t ShapeAndMaterialsOf(const Visual& visual)
+{
+    size_t hash = std::hash<const void*>()(visual.MeshAt(kNearestLook));
+    const auto mix = [&hash](const void* pointer) { hash = hash * 1000003 + std::hash<const void*>()(pointer); };
+    mix(visual.MeshAt(kRimShareOfScreen));
+    hash = hash * 2 + (visual.IsDeformed() ? 1 : 0);
+    for (const MaterialPtr& material : visual.Materials())
+        mix(material.get());
+    return hash;
+}
+
 void BeginCanvas(const View& view, WorldPainter::Canvas& canvas)
 {
     (canvas.isMultisampled ? canvas.samples : canvas.picture).Begin(view.m_Size);
@@ -215,19 +230,20 @@ void WorldPainter::Rehearse(const Camera& camera, Int2 size, Canvas& canvas)
 // whose programs serve every hour and the viewing light too; and the rims of outlines.
 void WorldPainter::RehearseMeshes(const Camera& camera, const View& view, const Canvas& canvas)
 {
-    constexpr float kNearestLook = 1;
     const int holdersRevision = Visual::HoldersRevision();
     std::vector<MeshDraw> solid;
     std::vector<MeshDraw> seeThrough;
     std::vector<MeshDraw> parts;
     bool hasOutlines = false;
-    // Also what is switched off: people waiting in a pool, goods in shut boxes, what a screen shows once opened.
+    // Also what is switched off: people waiting in a pool, goods in shut boxes, what a screen shows once opened. Goods
+    // of a kind come in thousands, alike in shape and materials: one of each is enough.
+    std::unordered_set<size_t> alike;
     for (Visual* visual : Visual::All())
     {
+        if (!IsShownBy(camera, visual->GetObject()) || !alike.insert(ShapeAndMaterialsOf(*visual)).second)
+            continue;
         // Even one with nothing to show yet, such as particles before the first is sent out.
         const Visual::Placement& place = visual->GetPlacement(holdersRevision);
-        if (!IsShownBy(camera, visual->GetObject()))
-            continue;
         for (const float share : {kNearestLook, kRimShareOfScreen})
             ListDraws(*visual, place, share, 0, parts);
         hasOutlines = hasOutlines || OutlineOf(*visual) != nullptr;
