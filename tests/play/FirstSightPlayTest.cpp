@@ -1,4 +1,5 @@
 #include "bench/LateShop.h"
+#include "cards/binder/CollectionBinderFlipAnimCtrl.h"
 #include "cards/opening/CardOpeningSequence.h"
 #include "customers/visit/Customer.h"
 #include "customers/visit/CustomerManager.h"
@@ -55,6 +56,16 @@ protected:
     void DrawFrame()
     {
         m_Engine->RunFrame(kFrameTime, [] { Renderer::Capture(1, Renderer::Painting::Spread); });
+    }
+
+    // A key pressed and let go, and frames drawn after it.
+    void TapAndDraw(Key key, int frames)
+    {
+        Play().Send(KeyEvent{key, true});
+        DrawFrame();
+        Play().Send(KeyEvent{key, false});
+        for (int frame = 0; frame < frames; ++frame)
+            DrawFrame();
     }
 
     static ShelfCompartment& CompartmentOfPacks()
@@ -118,6 +129,23 @@ TEST_F(FirstSightPlayTest, OpeningAPackLinksNoProgram)
     }
     EXPECT_GE(furthest, 2) << "the pack was torn open";
     EXPECT_EQ(Renderer::ProgramsLinked(), linked) << "opening the pack";
+}
+
+// The binder opened, paged through, a card looked at close up and the binder closed, every frame drawn.
+TEST_F(FirstSightPlayTest, PagingTheBinderLinksNoProgram)
+{
+    constexpr int kOpening = 60;
+    constexpr int kTurning = 20;
+    constexpr int kPages = 4;
+    const int linked = Renderer::ProgramsLinked();
+    TapAndDraw(Key::C, kOpening);
+    ASSERT_TRUE(InteractionPlayerController::Instance()->m_CollectionBinderFlipAnimCtrl->IsBookOpen());
+    for (int page = 0; page < kPages; ++page)
+        TapAndDraw(Key::E, kTurning);
+    TapAndDraw(Key::Mouse0, kOpening); // a close-up of the first card
+    TapAndDraw(Key::Mouse0, kTurning);
+    TapAndDraw(Key::C, kOpening);
+    EXPECT_EQ(Renderer::ProgramsLinked(), linked);
 }
 
 } // namespace
