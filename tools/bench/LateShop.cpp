@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Engine.h"
 #include "engine/render/MemoryUse.h"
+#include "engine/render/Renderer.h"
 #include "framework/flow/CGameManager.h"
 #include "framework/save/CSaveLoad.h"
 #include "framework/state/CPlayerData.h"
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <malloc.h>
+#include <optional>
 #include <sstream>
 #include <unistd.h>
 
@@ -184,6 +186,37 @@ std::vector<Figure> MeasureLateSave()
             {"files on disk", static_cast<double>(bytes) / (1024.0 * 1024.0), "MB"}};
 }
 
+namespace
+{
+
+// How long one build of the shop took, from pressing Continue on the title to the loading screen gone, and its longest
+// frame.
+struct Build
+{
+    double milliseconds = 0;
+    double longestFrame = 0;
+};
+
+Build BuildFromTheTitle(Driver& driver)
+{
+    Build build;
+    const Clock::time_point start = Clock::now();
+    driver.Press("Continue");
+    while (true)
+    {
+        const Clock::time_point frame = Clock::now();
+        driver.Step();
+        build.longestFrame = std::max(build.longestFrame, MillisecondsSince(frame));
+        if (Scene::CurrentName() == CGameManager::kShopScene && !Driver::IsShown("%"))
+            break;
+    }
+    WaitForLoadingScreen(driver);
+    build.milliseconds = MillisecondsSince(start);
+    return build;
+}
+
+} // namespace
+
 std::vector<Figure> MeasureLevelBuild()
 {
     const ScratchFolder folder;
@@ -198,18 +231,9 @@ std::vector<Figure> MeasureLevelBuild()
     {
         CGameManager::Instance()->LoadMainLevelAsync(CGameManager::kTitleScene, CGameManager::kNewGame);
         WaitForLoadingScreen(driver);
-        const Clock::time_point start = Clock::now();
-        driver.Press("Continue");
-        while (true)
-        {
-            const Clock::time_point frame = Clock::now();
-            driver.Step();
-            longest = std::max(longest, MillisecondsSince(frame));
-            if (Scene::CurrentName() == CGameManager::kShopScene && !Driver::IsShown("%"))
-                break;
-        }
-        WaitForLoadingScreen(driver);
-        builds.milliseconds.push_back(MillisecondsSince(start));
+        const Build build = BuildFromTheTitle(driver);
+        builds.milliseconds.push_back(build.milliseconds);
+        longest = std::max(longest, build.longestFrame);
     }
     FailOnErrors("building the shop");
     return {{"median", builds.Median(), "ms"}, {"longest frame", longest, "ms"}};
@@ -285,23 +309,17 @@ std::vector<Figure> MeasureLateMemoryHere(int days, int trips)
 
 } // namespace
 
-// In a fresh process of its own, the bench itself again, so that what other measurements left on the heap does not
-// count. The child answers with a line for each figure.
-std::vector<Figure> MeasureLateMemory(int days, int trips)
+namespace
 {
-    constexpr const char* kChildVariable = "FOILHOUSE_BENCH_MEMORY_CHILD";
-    if (std::getenv(kChildVariable))
-    {
-        for (const Figure& figure : MeasureLateMemoryHere(days, trips))
-            fmt::print("{}\t{}\t{}\n", figure.name, figure.value, figure.unit);
-        std::fflush(stdout);
-        std::_Exit(0);
-    }
 
+// Runs the bench again in a fresh process for one key, with `variable` set to `value` in it, and reads back the figures
+// it prints, a line each.
+std::vector<Figure> FiguresOfChild(std::string_view key, const char* variable, const std::string& value)
+{
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    setenv(kChildVariable, "1", 1);
-    FILE* child = popen(fmt::format("'{}' late-memory", self).c_str(), "r");
-    unsetenv(kChildVariable);
+    setenv(variable, value.c_str(), 1);
+    FILE* child = popen(fmt::format("'{}' {}", self, key).c_str(), "r");
+    unsetenv(variable);
     if (!child)
         throw std::runtime_error("cannot start the bench again");
     std::string answer;
@@ -309,7 +327,7 @@ std::vector<Figure> MeasureLateMemory(int days, int trips)
     while (const size_t got = std::fread(buffer, 1, sizeof buffer, child))
         answer.append(buffer, got);
     if (pclose(child) != 0)
-        throw std::runtime_error("the memory measurement failed");
+        throw std::runtime_error(fmt::format("the measurement {} failed", key));
 
     std::vector<Figure> figures;
     std::istringstream lines(answer);
@@ -323,8 +341,173 @@ std::vector<Figure> MeasureLateMemory(int days, int trips)
             {line.substr(0, tab), std::stod(line.substr(tab + 1, second - tab - 1)), line.substr(second + 1)});
     }
     if (figures.empty())
-        throw std::runtime_error("the memory measurement ended without an answer");
+        throw std::runtime_error(fmt::format("the measurement {} ended without an answer", key));
     return figures;
+}
+
+// What a child prints for its parent to read back, before it ends at once.
+[[noreturn]] void AnswerParent(const std::vector<Figure>& figures)
+{
+    for (const Figure& figure : figures)
+        fmt::print("{}\t{}\t{}\n", figure.name, figure.value, figure.unit);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+double FigureNamed(const std::vector<Figure>& figures, std::string_view name)
+{
+    const auto found = std::ranges::find(figures, name, &Figure::name);
+    if (found == figures.end())
+        throw std::runtime_error(fmt::format("no figure named {}", name));
+    return found->value;
+}
+
+} // namespace
+
+// In a fresh process of its own, the bench itself again, so that what other measurements left on the heap does not
+// count. The child answers with a line for each figure.
+std::vector<Figure> MeasureLateMemory(int days, int trips)
+{
+    constexpr const char* kChildVariable = "FOILHOUSE_BENCH_MEMORY_CHILD";
+    if (std::getenv(kChildVariable))
+        AnswerParent(MeasureLateMemoryHere(days, trips));
+    return FiguresOfChild("late-memory", kChildVariable, "1");
+}
+
+namespace
+{
+
+// What a child of the first start does, and with which data folder: "save FOLDER" leaves the late shop saved there;
+// "build FOLDER" starts the game on it and builds it from the title, and "look FOLDER" then also lets the crowd in and
+// draws every view.
+constexpr const char* kFirstStartVariable = "FOILHOUSE_BENCH_FIRST_START";
+constexpr int kFreshStarts = 3;
+// Each view of a sweep this far apart: every room, showcase and person is seen.
+constexpr float kLookSpacing = 3;
+
+// Saves the late shop in the folder, drawing nothing: the folder then holds the save and nothing that drawing leaves.
+void SaveLateShopIn(const std::filesystem::path& folder)
+{
+    Engine engine({.dataFolder = folder});
+    Driver driver(engine);
+    StartLateShop(driver);
+    FailOnErrors("saving the late shop");
+}
+
+// As a player's first start: the window has drawn the splash and the title, and Continue is pressed.
+std::vector<Figure> StartOn(const std::filesystem::path& folder, bool isLookingAround)
+{
+    Engine engine({.dataFolder = folder});
+    Driver driver(engine);
+    DrawAsTheWindowHas();
+    StartWithoutAdverts(driver, "title");
+    DrawAsTheWindowHas();
+    const int linkedBefore = Renderer::ProgramsLinked();
+    const Build build = BuildFromTheTitle(driver);
+    const int linkedBuilding = Renderer::ProgramsLinked() - linkedBefore;
+    FailOnErrors("building the shop");
+    std::vector<Figure> figures{{"build", build.milliseconds, "ms"},
+                                {"longest frame", build.longestFrame, "ms"},
+                                {"programs linked building", static_cast<double>(linkedBuilding), ""}};
+    if (!isLookingAround)
+        return figures;
+
+    const int linkedBuilt = Renderer::ProgramsLinked();
+    FillWithCustomers(driver);
+    DrawEverywhere(engine, "late", kLookSpacing);
+    figures.push_back({"programs linked after loading, the crowd seen from every view",
+                       static_cast<double>(Renderer::ProgramsLinked() - linkedBuilt), ""});
+    return figures;
+}
+
+void RunFirstStartChild(std::string_view request)
+{
+    const size_t space = request.find(' ');
+    const std::string_view role = request.substr(0, space);
+    const std::filesystem::path folder(request.substr(space + 1));
+    if (role == "save")
+    {
+        SaveLateShopIn(folder);
+        AnswerParent({{"saved", 1, ""}});
+    }
+    AnswerParent(StartOn(folder, role == "look"));
+}
+
+// Variables set, or unset where given no value, for as long as it lasts, and then put back as they were.
+class EnvironmentFor
+{
+public:
+    EnvironmentFor(std::initializer_list<std::pair<const char*, std::optional<std::string>>> variables)
+    {
+        for (const auto& [name, value] : variables)
+        {
+            const char* was = std::getenv(name);
+            m_Before.emplace_back(name, was ? std::optional<std::string>(was) : std::nullopt);
+            Set(name, value);
+        }
+    }
+    EnvironmentFor(const EnvironmentFor&) = delete;
+    ~EnvironmentFor()
+    {
+        for (const auto& [name, value] : m_Before)
+            Set(name, value);
+    }
+
+private:
+    static void Set(const char* name, const std::optional<std::string>& value)
+    {
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+
+    std::vector<std::pair<const char*, std::optional<std::string>>> m_Before;
+};
+
+// A fresh copy of the saved folder, and the driver's shader cache where the child finds it.
+std::vector<Figure> StartFresh(std::string_view role, const std::filesystem::path& saved,
+                               const std::filesystem::path& shaderCache)
+{
+    const ScratchFolder folder;
+    std::filesystem::copy(saved, folder.Path(), std::filesystem::copy_options::recursive);
+    const EnvironmentFor child({{"MESA_SHADER_CACHE_DIR", shaderCache.string()}, {"MESA_SHADER_CACHE_DISABLE", {}}});
+    return FiguresOfChild("level-build-first", kFirstStartVariable, fmt::format("{} {}", role, folder.Path().string()));
+}
+
+} // namespace
+
+std::vector<Figure> MeasureFirstStart()
+{
+    if (const char* request = std::getenv(kFirstStartVariable))
+        RunFirstStartChild(request);
+
+    const ScratchFolder saved;
+    FiguresOfChild("level-build-first", kFirstStartVariable, fmt::format("save {}", saved.Path().string()));
+    Samples cold;
+    double longest = 0;
+    double linkedBuilding = 0;
+    double linkedAfter = 0;
+    std::optional<ScratchFolder> lastCache;
+    for (int start = 0; start < kFreshStarts; ++start)
+    {
+        lastCache.emplace();
+        const std::vector<Figure> figures = StartFresh(start == 0 ? "look" : "build", saved.Path(), lastCache->Path());
+        cold.milliseconds.push_back(FigureNamed(figures, "build"));
+        longest = std::max(longest, FigureNamed(figures, "longest frame"));
+        linkedBuilding = std::max(linkedBuilding, FigureNamed(figures, "programs linked building"));
+        if (start == 0)
+            linkedAfter = figures.back().value;
+    }
+    Samples warm;
+    for (int start = 0; start < kFreshStarts; ++start)
+        warm.milliseconds.push_back(FigureNamed(StartFresh("build", saved.Path(), lastCache->Path()), "build"));
+    return {{"median with an empty shader cache", cold.Median(), "ms"},
+            {"worst", cold.Quantile(1), "ms"},
+            {"longest frame", longest, "ms"},
+            {"programs linked building", linkedBuilding, ""},
+            {"linked after loading, the crowd seen from every view", linkedAfter, ""},
+            {"median with the shader cache filled", warm.Median(), "ms"}};
 }
 
 } // namespace foil::bench

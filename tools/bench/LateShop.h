@@ -30,6 +30,13 @@ std::vector<Figure> MeasureLateSave();
 // time, which the driver does not wait for, so what remains is the work. Also the longest frame of it.
 std::vector<Figure> MeasureLevelBuild();
 
+// The same on a fresh machine: each start is a fresh process with an empty shader cache, on a data folder that holds
+// the late shop's save and nothing else, whose window has drawn the title. The build's time beyond the scripted waits
+// (median and worst of a few starts), its longest frame and the programs it linked; then, in the first, what the
+// driver still links once the loading screen has gone, as the crowd comes in and every view is drawn. Last, starts
+// with the shader cache the first ones filled.
+std::vector<Figure> MeasureFirstStart();
+
 // Resident memory in the late shop: at the start, after `days` whole trading days (on a fast clock, each closed with
 // its day report), and after `trips` trips to the title and back. It runs in a process of its own.
 std::vector<Figure> MeasureLateMemory(int days, int trips);

@@ -49,6 +49,8 @@ std::vector<Measurement> Measurements(const foil::bench::SweepOptions& sweep)
          [] { return foil::bench::MeasureLateSave(); }},
         {"level-build", "building the shop level, beyond its scripted waits", "1 s",
          [] { return foil::bench::MeasureLevelBuild(); }},
+        {"level-build-first", "building the shop level on a fresh machine, beyond its scripted waits", "1 s",
+         [] { return foil::bench::MeasureFirstStart(); }},
         {"late-memory", "memory in the late shop, over 30 days and 20 trips to the title", "400 MB, flat",
          [] { return foil::bench::MeasureLateMemory(kDays, kTrips); }},
         {"resting", "a frame without drawing, 5,000 resting objects", "median 0.5 ms, 99th percentile 2 ms",

@@ -128,7 +128,8 @@ void ReportStats(Call& call)
                        {"step_ms", call.driver.MedianStepMilliseconds()},
                        {"draw_ms", drawn.milliseconds},
                        {"draw_calls", drawn.drawCalls},
-                       {"triangles", drawn.triangles}});
+                       {"triangles", drawn.triangles},
+                       {"programs_linked", Renderer::ProgramsLinked()}});
 }
 
 struct Command

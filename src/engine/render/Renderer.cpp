@@ -143,10 +143,21 @@ void Painter::ReadAheadWhatIsWorn()
 void Painter::Prepare()
 {
     const Int2 size = Application::ScreenSize();
-    if (const Ref<Camera> camera = Camera::Main())
-        m_World.Rehearse(*camera, size, m_MainCanvas);
-    // The passes round the world (the sky, the bloom, the finish) come with every frame: the first after the loading
-    // screen links them.
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return;
+    m_World.Rehearse(*camera, size, m_MainCanvas);
+    // The passes round the world, into a pixel of each target: every frame draws them again whole.
+    const PostProcess* post = PostProcess::Live().empty() ? nullptr : PostProcess::Live().back();
+    glDisable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    if (post)
+        DrawBloom(m_MainCanvas.picture).BindTexture(gl::kSecondUnit);
+    glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
+    glViewport(0, 0, size.x, size.y);
+    Finish(post);
+    glDisable(GL_SCISSOR_TEST);
     glFinish();
 }
 
@@ -269,6 +280,11 @@ void Prepare()
 const Stats& LastStats()
 {
     return PerRun<Stats>();
+}
+
+int ProgramsLinked()
+{
+    return HasGlContext() ? gl::Device::Get().m_LinkedInRun : 0;
 }
 
 } // namespace foil::Renderer

@@ -45,11 +45,16 @@ Bitmap Capture(int scale = 1, Painting painting = Painting::Whole);
 // the picture keeps the alpha of its background colour, so this makes icons from models.
 Bitmap Capture(const Camera& camera, Int2 size);
 
-// While a level builds, behind its loading screen: compiles every program and drawing state that drawing what is live
-// will want, and draws the sun's shadows whole, so that the first sight of a room or a turn does not wait for the
-// driver. Does nothing in a run that has drawn nothing yet, such as the game's tests.
+// While a level builds, behind its loading screen: compiles every program and drawing state that drawing will want,
+// for what is live and for what is switched off now and on later (people in a pool, what is held, a pack's cards), and
+// the passes round the world; and draws the sun's shadows whole. The first sight of a room, a turn or a customer then
+// does not wait for the driver. Does nothing in a run that has drawn nothing yet, such as most of the game's tests.
 void Prepare();
 
 const Stats& LastStats();
+
+// How many programs the driver has linked in this run. Each is a long wait where it is first drawn with, so once a
+// level's loading screen has gone this should not grow.
+int ProgramsLinked();
 
 } // namespace foil::Renderer

@@ -49,11 +49,34 @@ float DistanceToBounds(const Bounds& bounds, Vec3 point)
     return glm::distance(point, glm::clamp(point, bounds.min, bounds.max));
 }
 
+struct AllVisuals
+{
+    std::vector<Visual*> members;
+};
+
 } // namespace
 
 Visual::Visual()
 {
     WatchMoves();
+    std::vector<Visual*>& all = PerRun<AllVisuals>().members;
+    m_PlaceInAll = all.size();
+    all.push_back(this);
+}
+
+Visual::~Visual()
+{
+    std::vector<Visual*>& all = PerRun<AllVisuals>().members;
+    if (m_PlaceInAll >= all.size() || all[m_PlaceInAll] != this)
+        return; // outlived its run
+    all.back()->m_PlaceInAll = m_PlaceInAll;
+    all[m_PlaceInAll] = all.back();
+    all.pop_back();
+}
+
+const std::vector<Visual*>& Visual::All()
+{
+    return PerRun<AllVisuals>().members;
 }
 
 void Visual::SetMaterial(MaterialPtr material, int slot)

@@ -19,6 +19,11 @@ class Visual : public Listed<Visual>
 {
 public:
     Visual();
+    ~Visual() override;
+
+    // Every visual of the run, switched on or not, in no order: what is switched off now may be switched on later, as
+    // the people of a pool are. Renderer::Prepare makes ready the drawing of all of them.
+    static const std::vector<Visual*>& All();
 
     // One material for each part of the shape; the last one also paints any further parts.
     // An empty entry hides its part.
@@ -83,6 +88,7 @@ private:
     Placement m_Placement;
     std::vector<MaterialPtr> m_Materials;
     std::vector<MaterialPtr> m_OwnMaterials;
+    size_t m_PlaceInAll = 0;
 };
 
 } // namespace foil

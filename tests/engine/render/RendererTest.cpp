@@ -546,8 +546,9 @@ TEST_F(RendererTest, WhatIsBelowAViewingLightLooksTheSameInDaylightAndInTheDark)
 }
 
 // Behind the camera when drawing is made ready, so never drawn before it turns round: a lit, printed cube in the sun's
-// shadows, another below a viewing light, a see-through one, an outlined one and a sign. Its first sight then compiles
-// nothing.
+// shadows, another below a viewing light, a see-through one, an outlined one and a sign; a glossy one switched off
+// then and on later, and a foil one in the world then and held below the viewing light later. Its first sight then
+// compiles nothing.
 TEST_F(RendererTest, AfterPreparingTheFirstSightOfAnythingLinksNoProgram)
 {
     Object& sun = At({});
@@ -557,19 +558,51 @@ TEST_F(RendererTest, AfterPreparingTheFirstSightOfAnythingLinksNoProgram)
     Renderer::Capture();
     Cube({0, 0, -8}, Material::Lit(kWhite, MarkedTexture()));
     Cube({1.5f, 0, -8}, Material::Transparent(kRed.WithAlpha(0.5f)));
-    Cube({0, -1.5f, -8}, Material::Lit(kWhite, MarkedTexture()))
-        .GetObject()
-        .SetParent(At({}).Add<ViewingLight>().GetObject());
+    Object& viewer = At({}).Add<ViewingLight>().GetObject();
+    Cube({0, -1.5f, -8}, Material::Lit(kWhite, MarkedTexture())).GetObject().SetParent(viewer);
     Cube({-1.5f, 0, -8}, Material::Unlit(kBlue)).OwnMaterial()->SetFloat("_Outline", 8);
     At({0, 1.5f, -8}).Add<Sign>(Sign::Space::World, Rect{Vec2(-0.5f), Vec2(0.5f)}, MarkedTexture()).m_IsSeenFromBehind =
         true;
+    MeshRenderer& switchedOn = Cube({1.5f, 1.5f, -8}, Material::Lit(kWhite, MarkedTexture()));
+    switchedOn.OwnMaterial()->m_Gloss = 1;
+    switchedOn.GetObject().SetActive(false);
+    MeshRenderer& pickedUp = Cube({-1.5f, 1.5f, -8}, Material::Lit(kWhite, MarkedTexture()));
+    pickedUp.OwnMaterial()->m_Gloss = 1;
+    pickedUp.OwnMaterial()->m_Foil = 1;
     Renderer::Prepare();
     EXPECT_GT(Renderer::LastStats().programsLinked, 0);
+    switchedOn.GetObject().SetActive(true);
+    pickedUp.GetObject().SetParent(viewer);
 
     m_Camera.GetObject().SetRotation(Euler(0, 180, 0));
     const Bitmap picture = Renderer::Capture(1, Renderer::Painting::Spread);
     EXPECT_EQ(Renderer::LastStats().programsLinked, 0);
     EXPECT_THAT(SeenIn(picture, {-1.5f, 0, -7.5f}), Looks(kBlue));
+}
+
+// The sun's shadows fade under clouds and the sun sets; a cube is then held below a viewing light. Each compiled
+// program costs a fresh machine a long wait, so all of it is drawn with the programs of the day: the shadow goes and
+// nothing is linked.
+TEST_F(RendererTest, CloudsNightAndAViewingLightLinkNoProgramOfTheirOwn)
+{
+    Light& sun = *SunOnAWall().Get<Light>();
+    MeshRenderer& cube = Cube({0, 1, 0}, Material::Lit(kWhite, MarkedTexture()));
+    ASSERT_TRUE(ShadowOnTheWallAt({0, -1}));
+    const float litWall = SeenAt({2, -1, 2}).r;
+    const int linked = Renderer::ProgramsLinked();
+
+    sun.m_ShadowStrength = 0;
+    EXPECT_FALSE(ShadowOnTheWallAt({0, -1})) << "under clouds";
+    EXPECT_NEAR(SeenAt({0, -1, 2}).r, litWall, 0.02f);
+    EXPECT_EQ(Renderer::ProgramsLinked(), linked) << "under clouds";
+
+    sun.m_Intensity = 0;
+    EXPECT_LT(SeenAt({2, -1, 2}).r, litWall) << "by night";
+    EXPECT_EQ(Renderer::ProgramsLinked(), linked) << "by night";
+
+    cube.GetObject().SetParent(At({}).Add<ViewingLight>().GetObject());
+    Renderer::Capture();
+    EXPECT_EQ(Renderer::ProgramsLinked(), linked) << "below a viewing light";
 }
 
 TEST_F(RendererTest, CachedSignsShareADrawAndRepaintWhenChanged)

@@ -261,6 +261,7 @@ void Device::Use(const Shader& shader, unsigned variant, std::initializer_list<V
     {
         program = Link(shader, variant);
         ++m_Stats.programsLinked;
+        ++m_LinkedInRun;
     }
     glUseProgram(program.name);
     if (parameters.size() > 0)

@@ -122,6 +122,7 @@ public:
     void CountDraw(int triangles);
 
     Renderer::Stats m_Stats;
+    int m_LinkedInRun = 0;
 
 private:
     struct Program

@@ -3,6 +3,8 @@
 #include "engine/core/Random.h"
 #include "engine/render/gl/Shaders.h"
 
+#include <limits>
+
 namespace foil::gl
 {
 
@@ -65,7 +67,8 @@ void Lighting::Prepare(const View& view, bool usesStudioLight, MeshPainter& pain
 
 void Lighting::UseStudioLight(const View& view, ViewUniforms& uniforms)
 {
-    uniforms.skyLight = {0.62f, 0.63f, 0.68f, 0};
+    // Lamps' light reaches down from a ceiling, which the studio has not: none reaches anything.
+    uniforms.skyLight = {0.62f, 0.63f, 0.68f, std::numeric_limits<float>::lowest() / 4};
     uniforms.groundLight = {0.42f, 0.38f, 0.36f, 0};
     uniforms.toSun = {view.rotation * Normalized({-0.5f, 0.65f, -0.6f}), 0};
     uniforms.sunLight = {0.72f, 0.68f, 0.6f, 0};
@@ -106,9 +109,16 @@ void Lighting::UseSceneLights(const View& view, MeshPainter& painter)
     const Light& sun = *suns.front();
     m_Uniforms.toSun = {-sun.GetObject().Forward(), Clamp01(sun.m_ShadowStrength)};
     m_Uniforms.sunLight = {LightOf(sun.m_Color, sun.m_Intensity), 0};
-    if (sun.m_Shadows == Shadows::None || sun.m_ShadowStrength <= 0 || sun.m_Intensity <= 0)
+    if (sun.m_Shadows == Shadows::None)
         return;
     m_MeshOptions |= sun.m_Shadows == Shadows::Soft ? kMeshShadowed | kMeshSoftShadowed : kMeshShadowed;
+    if (sun.m_ShadowStrength <= 0 || sun.m_Intensity <= 0)
+    {
+        // Nothing to see of the shadows: the map is not kept up, and is read at no strength.
+        m_Uniforms.toSun.w = 0;
+        m_ShadowMap.BindFaded();
+        return;
+    }
     const Bounds area = m_Environment ? m_Environment->m_ShadowArea : Environment::kDefaultShadowArea;
     m_ShadowMap.Update(sun.GetObject().Rotation(), area, view, painter, m_Uniforms);
 }

@@ -19,10 +19,12 @@ public:
     void ForgetShadows() { m_ShadowMap.Forget(); }
 
     ViewUniforms m_Uniforms;
+    // The same at any hour, in any weather: a sun that can cast shadows always has them read, at the strength it casts
+    // them now, which is nothing by night. Each variant costs the driver a long compile on first use, so one set serves
+    // every hour, and what the viewing light lights.
     unsigned m_MeshOptions = 0;
-    // For what is below a ViewingLight: the studio's light, without shadows or lamps.
+    // For what is below a ViewingLight: the studio's light, which casts no shadows and reaches no lamps' light.
     ViewUniforms m_ViewingUniforms;
-    static constexpr unsigned kViewingMeshOptions = 0;
 
 private:
     static void UseStudioLight(const View& view, ViewUniforms& uniforms);

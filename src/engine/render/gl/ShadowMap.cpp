@@ -165,6 +165,19 @@ void ShadowMap::Update(Quat sunRotation, const Bounds& area, const View& camera,
     uniforms.sunLight.w = texel * kLiftInTexels;
 }
 
+void ShadowMap::BindFaded()
+{
+    Target& map = Shown().target;
+    if (map.Size() != Int2(kSize))
+    {
+        map.Begin(Int2(kSize));
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    map.BindTexture(kShadowUnit);
+}
+
 View ShadowMap::SunView(Quat sunRotation) const
 {
     const Bounds seen = m_Area.Transformed(glm::mat4_cast(glm::inverse(sunRotation)));

@@ -30,6 +30,9 @@ public:
 
     // Brings the map up to date, binds it, and fills in the uniforms that read it.
     void Update(Quat sunRotation, const Bounds& area, const View& camera, MeshPainter& painter, ViewUniforms& uniforms);
+    // Binds the map as it stands, for shadows faded to nothing, which are still read: a blank one if none has been
+    // drawn yet. The map is caught up when they come back, as after a turn of the sun.
+    void BindFaded();
     // The next Update draws the whole map again, as the first did.
     void Forget() { m_IsDrawn = false; }
 

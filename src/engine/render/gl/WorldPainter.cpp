@@ -116,6 +116,21 @@ void BeginOutlineRims()
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
+// The share of the screen at which a visual wears its finest look.
+constexpr float kNearestLook = 1;
+
+// Visuals with the same shapes and materials draw alike, wherever they stand.
+size_t ShapeAndMaterialsOf(const Visual& visual)
+{
+    size_t hash = std::hash<const void*>()(visual.MeshAt(kNearestLook));
+    const auto mix = [&hash](const void* pointer) { hash = hash * 1000003 + std::hash<const void*>()(pointer); };
+    mix(visual.MeshAt(kRimShareOfScreen));
+    hash = hash * 2 + (visual.IsDeformed() ? 1 : 0);
+    for (const MaterialPtr& material : visual.Materials())
+        mix(material.get());
+    return hash;
+}
+
 void BeginCanvas(const View& view, WorldPainter::Canvas& canvas)
 {
     (canvas.isMultisampled ? canvas.samples : canvas.picture).Begin(view.m_Size);
@@ -194,6 +209,15 @@ void WorldPainter::Rehearse(const Camera& camera, Int2 size, Canvas& canvas)
     m_Lighting.Prepare(view, camera.m_UsesStudioLight, m_Meshes);
     m_Atlas.Rehearse(m_Flats); // first, since it draws into a target of its own
     BeginCanvas(view, canvas);
+    if (camera.m_ShowsSky)
+    {
+        // Into a pixel, in the state the world leaves when the sky is drawn.
+        glDisable(GL_BLEND);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 1, 1);
+        m_Lighting.DrawSky(view);
+        glDisable(GL_SCISSOR_TEST);
+    }
     RehearseMeshes(camera, view, canvas);
     RehearseFlats(view, canvas);
     glDisable(GL_DEPTH_TEST);
@@ -202,22 +226,24 @@ void WorldPainter::Rehearse(const Camera& camera, Int2 size, Canvas& canvas)
     m_Lighting.ForgetShadows();
 }
 
-// Each look of everything shown, as the solid or see-through pass draws it, lit as now and as when the sun casts no
-// shadows (at night, or under clouds), and what is below a viewing light as it lights it; and the rims of outlines.
+// Each look of everything shown, switched on or not, as the solid or see-through pass draws it, in the scene's light,
+// whose programs serve every hour and the viewing light too; and the rims of outlines.
 void WorldPainter::RehearseMeshes(const Camera& camera, const View& view, const Canvas& canvas)
 {
-    constexpr float kNearestLook = 1;
     const int holdersRevision = Visual::HoldersRevision();
     std::vector<MeshDraw> solid;
     std::vector<MeshDraw> seeThrough;
     std::vector<MeshDraw> parts;
     bool hasOutlines = false;
-    for (Visual* visual : Visual::Live())
+    // Also what is switched off: people waiting in a pool, goods in shut boxes, what a screen shows once opened. Goods
+    // of a kind come in thousands, alike in shape and materials: one of each is enough.
+    std::unordered_set<size_t> alike;
+    for (Visual* visual : Visual::All())
     {
+        if (!IsShownBy(camera, visual->GetObject()) || !alike.insert(ShapeAndMaterialsOf(*visual)).second)
+            continue;
         // Even one with nothing to show yet, such as particles before the first is sent out.
         const Visual::Placement& place = visual->GetPlacement(holdersRevision);
-        if (!IsShownBy(camera, visual->GetObject()))
-            continue;
         for (const float share : {kNearestLook, kRimShareOfScreen})
             ListDraws(*visual, place, share, 0, parts);
         hasOutlines = hasOutlines || OutlineOf(*visual) != nullptr;
@@ -230,26 +256,12 @@ void WorldPainter::RehearseMeshes(const Camera& camera, const View& view, const 
     for (const MeshDraw& part : parts)
         (part.material->IsSeeThrough() ? seeThrough : solid).push_back(part);
 
-    const unsigned lighting = m_Lighting.m_MeshOptions;
-    for (const unsigned options : {lighting, lighting & ~(kMeshShadowed | kMeshSoftShadowed)})
-    {
-        m_Meshes.Begin(view, m_Lighting.m_Uniforms, options);
-        glDisable(GL_BLEND);
-        m_Meshes.Rehearse(solid);
-        BeginSeeThrough(canvas);
-        m_Meshes.Rehearse(seeThrough);
-        EndSeeThrough();
-    }
-    const auto isViewingLit = [](const MeshDraw& draw) { return draw.placement->isViewingLit; };
-    std::vector<MeshDraw> viewingLit;
-    std::ranges::copy_if(solid, std::back_inserter(viewingLit), isViewingLit);
-    m_Meshes.Begin(view, m_Lighting.m_ViewingUniforms, Lighting::kViewingMeshOptions);
+    // What the viewing light lights, and what is seen by night, is drawn with the same programs.
+    m_Meshes.Begin(view, m_Lighting.m_Uniforms, m_Lighting.m_MeshOptions);
     glDisable(GL_BLEND);
-    m_Meshes.Rehearse(viewingLit);
-    viewingLit.clear();
-    std::ranges::copy_if(seeThrough, std::back_inserter(viewingLit), isViewingLit);
+    m_Meshes.Rehearse(solid);
     BeginSeeThrough(canvas);
-    m_Meshes.Rehearse(viewingLit);
+    m_Meshes.Rehearse(seeThrough);
     EndSeeThrough();
     if (!hasOutlines || solid.empty())
         return;
@@ -386,7 +398,7 @@ void WorldPainter::LightMeshes(const View& view, bool isViewingLit)
         return;
     m_Meshes.Flush();
     if (isViewingLit)
-        m_Meshes.Begin(view, m_Lighting.m_ViewingUniforms, Lighting::kViewingMeshOptions);
+        m_Meshes.Begin(view, m_Lighting.m_ViewingUniforms, m_Lighting.m_MeshOptions);
     else
         m_Meshes.Begin(view, m_Lighting.m_Uniforms, m_Lighting.m_MeshOptions);
 }

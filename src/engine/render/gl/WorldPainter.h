@@ -24,8 +24,8 @@ public:
     };
 
     void Draw(const Camera& camera, Int2 size, Canvas& canvas, Renderer::Painting painting);
-    // Draws, through the camera's eye, a speck for each kind of draw that any live thing it shows would make, by day
-    // and without the sun's shadows, and for each kind of picture, in each pass that would draw it. See
+    // Draws, through the camera's eye, a speck for each kind of draw that any thing it shows would make, switched on or
+    // not, and for each kind of picture, in each pass that would draw it; and a pixel of the sky. See
     // Renderer::Prepare.
     void Rehearse(const Camera& camera, Int2 size, Canvas& canvas);
 
