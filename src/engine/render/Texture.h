@@ -39,7 +39,9 @@ public:
     {
         // A picture drawn in this many of the last frames keeps its copy: one that a card shows every frame or two, as
         // it goes between being drawn whole and shown from the cache of painted pictures, is not read again and again.
-        static constexpr int kFramesKept = 8;
+        // Not more: before a showcase, faces are painted a few a frame, and the art of every face painted over eight
+        // frames came to twice the budget.
+        static constexpr int kFramesKept = 2;
 
         std::vector<std::string> folders; // such as "creatures/"
         std::int64_t bytes = 0;

@@ -23,10 +23,12 @@ constexpr Vec2 kSpecialGlow{540, 740};
 
 // Enough for every face that one screen can show drawn whole at once: a binder's page of twelve creatures (10 MB with
 // their smaller copies) with the fronts, borders and foils of their few elements and finishes (about 2 MB each), or
-// a pack's cards. More would only keep art of cards that are out of sight.
-constexpr std::int64_t kCardArtOnCard = 32LL * 1024 * 1024;
-constexpr const char* kCardArtFolders[] = {"creatures/",     "ghosts/",     "cards/fronts/", "cards/borders/",
-                                           "cards/fullart/", "cards/foil/", "cards/special/"};
+// a pack's cards, and a list's icons of goods (a third of a megabyte each). More would only keep art of cards that
+// are out of sight.
+constexpr std::int64_t kCardArtOnCard = 40LL * 1024 * 1024;
+// The goods' icons go with the card art: price tags, like cards, show them painted into the cache of painted faces.
+constexpr const char* kCardArtFolders[] = {"creatures/",     "ghosts/",     "cards/fronts/",  "cards/borders/",
+                                           "cards/fullart/", "cards/foil/", "cards/special/", "items/"};
 
 // Inks.
 constexpr Color kCardInk = Rgb(0x2B2140);

@@ -18,9 +18,9 @@ namespace foil
 //     entry.m_CardUI = BuildCardFace(slot);
 CardUI& BuildCardFace(ui::Node parent);
 
-// Card art (the creatures, and the fronts, borders and foils of the faces) keeps its copy on the graphics card only
-// while cards show it: a long game shows hundreds of creatures, and a face in the world needs its art only while it is
-// painted into the cache of painted faces. See Texture::OnCardBudget.
+// Card art (the creatures, and the fronts, borders and foils of the faces) and the goods' icons keep their copies on
+// the graphics card only while cards, price tags and lists show them: a long game shows hundreds of creatures, and a
+// face in the world needs its art only while it is painted into the cache of painted faces. See Texture::OnCardBudget.
 void BoundCardArtOnCard();
 
 // The two shared materials of the glow that cards of the finer borders wear. One panner for the whole run drifts them.
