@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/Folders.h"
+#include "engine/core/FreePages.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/gl/Gl.h"
 
@@ -9,9 +10,6 @@
 
 #include <algorithm>
 #include <bit>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -57,9 +55,7 @@ void CountFreedPicture(std::int64_t bytes)
     if (freed < kMostFreedBeforeGivingBack)
         return;
     freed = 0;
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
+    FreePages::GiveBack();
 }
 
 struct StandIns
