@@ -384,6 +384,8 @@ constexpr const char* kFirstStartVariable = "FOILHOUSE_BENCH_FIRST_START";
 constexpr int kFreshStarts = 3;
 // Each view of a sweep this far apart: every room, showcase and person is seen.
 constexpr float kLookSpacing = 3;
+// How long a player starting the game for the first time looks at the title before pressing Continue, in wall time.
+constexpr double kReadingTheTitle = 2000;
 
 // Saves the late shop in the folder, drawing nothing: the folder then holds the save and nothing that drawing leaves.
 void SaveLateShopIn(const std::filesystem::path& folder)
@@ -394,14 +396,23 @@ void SaveLateShopIn(const std::filesystem::path& folder)
     FailOnErrors("saving the late shop");
 }
 
-// As a player's first start: the window has drawn the splash and the title, and Continue is pressed.
+// The title stands in the window, drawn a frame at a time, while the player reads it.
+void ReadTheTitle(Engine& engine)
+{
+    const Clock::time_point start = Clock::now();
+    while (MillisecondsSince(start) < kReadingTheTitle)
+        engine.RunFrame(kFrameTime, [] { Renderer::Capture(1, Renderer::Painting::Spread); });
+}
+
+// As a player's first start: the window has drawn the splash and the title, the player has read the title, and
+// Continue is pressed.
 std::vector<Figure> StartOn(const std::filesystem::path& folder, bool isLookingAround)
 {
     Engine engine({.dataFolder = folder});
     Driver driver(engine);
     DrawAsTheWindowHas();
     StartWithoutAdverts(driver, "title");
-    DrawAsTheWindowHas();
+    ReadTheTitle(engine);
     const int linkedBefore = Renderer::ProgramsLinked();
     const Build build = BuildFromTheTitle(driver);
     const int linkedBuilding = Renderer::ProgramsLinked() - linkedBefore;
