@@ -396,12 +396,18 @@ void SaveLateShopIn(const std::filesystem::path& folder)
     FailOnErrors("saving the late shop");
 }
 
-// The title stands in the window, drawn a frame at a time, while the player reads it.
-void ReadTheTitle(Engine& engine)
+// The title stands in the window, drawn a frame at a time, while the player reads it. Gives the longest frame.
+double ReadTheTitle(Engine& engine)
 {
+    double longest = 0;
     const Clock::time_point start = Clock::now();
     while (MillisecondsSince(start) < kReadingTheTitle)
+    {
+        const Clock::time_point frame = Clock::now();
         engine.RunFrame(kFrameTime, [] { Renderer::Capture(1, Renderer::Painting::Spread); });
+        longest = std::max(longest, MillisecondsSince(frame));
+    }
+    return longest;
 }
 
 // As a player's first start: the window has drawn the splash and the title, the player has read the title, and
@@ -412,14 +418,15 @@ std::vector<Figure> StartOn(const std::filesystem::path& folder, bool isLookingA
     Driver driver(engine);
     DrawAsTheWindowHas();
     StartWithoutAdverts(driver, "title");
-    ReadTheTitle(engine);
+    const double longestOnTheTitle = ReadTheTitle(engine);
     const int linkedBefore = Renderer::ProgramsLinked();
     const Build build = BuildFromTheTitle(driver);
     const int linkedBuilding = Renderer::ProgramsLinked() - linkedBefore;
     FailOnErrors("building the shop");
     std::vector<Figure> figures{{"build", build.milliseconds, "ms"},
                                 {"longest frame", build.longestFrame, "ms"},
-                                {"programs linked building", static_cast<double>(linkedBuilding), ""}};
+                                {"programs linked building", static_cast<double>(linkedBuilding), ""},
+                                {"longest frame on the title", longestOnTheTitle, "ms"}};
     if (!isLookingAround)
         return figures;
 
@@ -497,6 +504,7 @@ std::vector<Figure> MeasureFirstStart()
     FiguresOfChild("level-build-first", kFirstStartVariable, fmt::format("save {}", saved.Path().string()));
     Samples cold;
     double longest = 0;
+    double longestOnTheTitle = 0;
     double linkedBuilding = 0;
     double linkedAfter = 0;
     std::optional<ScratchFolder> lastCache;
@@ -506,6 +514,7 @@ std::vector<Figure> MeasureFirstStart()
         const std::vector<Figure> figures = StartFresh(start == 0 ? "look" : "build", saved.Path(), lastCache->Path());
         cold.milliseconds.push_back(FigureNamed(figures, "build"));
         longest = std::max(longest, FigureNamed(figures, "longest frame"));
+        longestOnTheTitle = std::max(longestOnTheTitle, FigureNamed(figures, "longest frame on the title"));
         linkedBuilding = std::max(linkedBuilding, FigureNamed(figures, "programs linked building"));
         if (start == 0)
             linkedAfter = figures.back().value;
@@ -517,6 +526,7 @@ std::vector<Figure> MeasureFirstStart()
             {"worst", cold.Quantile(1), "ms"},
             {"longest frame", longest, "ms"},
             {"programs linked building", linkedBuilding, ""},
+            {"longest frame on the title", longestOnTheTitle, "ms"},
             {"linked after loading, the crowd seen from every view", linkedAfter, ""},
             {"median with the shader cache filled", warm.Median(), "ms"}};
 }

@@ -130,7 +130,7 @@ public:
     int m_StatesInRun = 0;
 
 private:
-    std::unordered_set<size_t> m_States;
+    std::unordered_set<size_t> m_States; // drawn in so far
     struct Program
     {
         GLuint name = 0;

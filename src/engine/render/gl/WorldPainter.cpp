@@ -233,9 +233,9 @@ void WorldPainter::RehearseAhead(const Camera& camera, Int2 size, Canvas& canvas
     m_Lighting.Prepare(view, camera.m_UsesStudioLight, m_Meshes);
     BeginCanvas(view, canvas);
     // A mesh of its own, as most things are drawn; Rehearse adds the glossy copy written out.
-    static const MeshPart kMesh;
-    static const Visual::Placement kNowhere;
-    const MeshDraw draw{nullptr, &kNowhere, &kMesh, &look, false, 0};
+    const MeshPart mesh;
+    const Visual::Placement nowhere;
+    const MeshDraw draw{nullptr, &nowhere, &mesh, &look, false, 0};
     m_Meshes.Begin(view, m_Lighting.m_Uniforms, m_Lighting.m_MeshOptions);
     if (look.IsSeeThrough())
     {
