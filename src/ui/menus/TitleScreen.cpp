@@ -68,8 +68,13 @@ std::vector<MaterialPtr> ShopLooksAhead()
 
 void TitleScreen::OnFrame()
 {
-    if (m_IsOpeningLevel || ++m_FramesStood <= kFramesBeforePreparing)
+    if (m_IsOpeningLevel)
         return;
+    if (m_FramesStood < kFramesBeforePreparing)
+    {
+        ++m_FramesStood;
+        return;
+    }
     if (m_LooksAhead.empty())
         m_LooksAhead = ShopLooksAhead();
     if (m_LooksPrepared < m_LooksAhead.size())
