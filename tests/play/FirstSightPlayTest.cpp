@@ -9,6 +9,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "framework/flow/CGameManager.h"
 #include "shopfloor/objects/ShelfManager.h"
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/player/LookCameraController.h"
@@ -146,6 +147,36 @@ TEST_F(FirstSightPlayTest, PagingTheBinderLinksNoProgram)
     TapAndDraw(Key::Mouse0, kTurning);
     TapAndDraw(Key::C, kOpening);
     EXPECT_EQ(Renderer::ProgramsLinked(), linked);
+}
+
+// A first start on the late shop: saved by a run that drew nothing, then the game started afresh on it, the title drawn
+// a frame at a time as the player reads it, and Continue pressed. What the shop wears and the title does not is made
+// ready while the title stands, so that building the shop neither links a program nor draws in a state the driver has
+// not compiled: each of those would be a wait of a tenth of a second or more on a machine that has not drawn it before.
+class ContinueFromTheTitlePlayTest : public PlayTest
+{
+};
+
+TEST_F(ContinueFromTheTitlePlayTest, BuildingTheShopCompilesNothingTheTitleDidNot)
+{
+    constexpr int kReadingFrames = 20;
+    Application::SetScreenSize(kScreen);
+    Start("late");
+    m_Engine->Quit();
+    Restart();
+    Renderer::Capture();
+    Start("title");
+    for (int frame = 0; frame < kReadingFrames; ++frame)
+        m_Engine->RunFrame(kFrameTime, [] { Renderer::Capture(1, Renderer::Painting::Spread); });
+    const int linked = Renderer::ProgramsLinked();
+    const int states = Renderer::DrawingStatesUsed();
+    ASSERT_GT(states, 0) << "the title was drawn";
+
+    Play().Press("Continue");
+    WaitForLoadingScreen(Play());
+    ASSERT_EQ(Scene::CurrentName(), CGameManager::kShopScene);
+    EXPECT_EQ(Renderer::ProgramsLinked(), linked) << "programs linked building the shop";
+    EXPECT_EQ(Renderer::DrawingStatesUsed(), states) << "drawing states first drawn in building the shop";
 }
 
 } // namespace

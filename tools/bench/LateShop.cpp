@@ -384,6 +384,8 @@ constexpr const char* kFirstStartVariable = "FOILHOUSE_BENCH_FIRST_START";
 constexpr int kFreshStarts = 3;
 // Each view of a sweep this far apart: every room, showcase and person is seen.
 constexpr float kLookSpacing = 3;
+// How long a player starting the game for the first time looks at the title before pressing Continue, in wall time.
+constexpr double kReadingTheTitle = 2000;
 
 // Saves the late shop in the folder, drawing nothing: the folder then holds the save and nothing that drawing leaves.
 void SaveLateShopIn(const std::filesystem::path& folder)
@@ -394,21 +396,37 @@ void SaveLateShopIn(const std::filesystem::path& folder)
     FailOnErrors("saving the late shop");
 }
 
-// As a player's first start: the window has drawn the splash and the title, and Continue is pressed.
+// The title stands in the window, drawn a frame at a time, while the player reads it. Gives the longest frame.
+double ReadTheTitle(Engine& engine)
+{
+    double longest = 0;
+    const Clock::time_point start = Clock::now();
+    while (MillisecondsSince(start) < kReadingTheTitle)
+    {
+        const Clock::time_point frame = Clock::now();
+        engine.RunFrame(kFrameTime, [] { Renderer::Capture(1, Renderer::Painting::Spread); });
+        longest = std::max(longest, MillisecondsSince(frame));
+    }
+    return longest;
+}
+
+// As a player's first start: the window has drawn the splash and the title, the player has read the title, and
+// Continue is pressed.
 std::vector<Figure> StartOn(const std::filesystem::path& folder, bool isLookingAround)
 {
     Engine engine({.dataFolder = folder});
     Driver driver(engine);
     DrawAsTheWindowHas();
     StartWithoutAdverts(driver, "title");
-    DrawAsTheWindowHas();
+    const double longestOnTheTitle = ReadTheTitle(engine);
     const int linkedBefore = Renderer::ProgramsLinked();
     const Build build = BuildFromTheTitle(driver);
     const int linkedBuilding = Renderer::ProgramsLinked() - linkedBefore;
     FailOnErrors("building the shop");
     std::vector<Figure> figures{{"build", build.milliseconds, "ms"},
                                 {"longest frame", build.longestFrame, "ms"},
-                                {"programs linked building", static_cast<double>(linkedBuilding), ""}};
+                                {"programs linked building", static_cast<double>(linkedBuilding), ""},
+                                {"longest frame on the title", longestOnTheTitle, "ms"}};
     if (!isLookingAround)
         return figures;
 
@@ -486,6 +504,7 @@ std::vector<Figure> MeasureFirstStart()
     FiguresOfChild("level-build-first", kFirstStartVariable, fmt::format("save {}", saved.Path().string()));
     Samples cold;
     double longest = 0;
+    double longestOnTheTitle = 0;
     double linkedBuilding = 0;
     double linkedAfter = 0;
     std::optional<ScratchFolder> lastCache;
@@ -495,6 +514,7 @@ std::vector<Figure> MeasureFirstStart()
         const std::vector<Figure> figures = StartFresh(start == 0 ? "look" : "build", saved.Path(), lastCache->Path());
         cold.milliseconds.push_back(FigureNamed(figures, "build"));
         longest = std::max(longest, FigureNamed(figures, "longest frame"));
+        longestOnTheTitle = std::max(longestOnTheTitle, FigureNamed(figures, "longest frame on the title"));
         linkedBuilding = std::max(linkedBuilding, FigureNamed(figures, "programs linked building"));
         if (start == 0)
             linkedAfter = figures.back().value;
@@ -506,6 +526,7 @@ std::vector<Figure> MeasureFirstStart()
             {"worst", cold.Quantile(1), "ms"},
             {"longest frame", longest, "ms"},
             {"programs linked building", linkedBuilding, ""},
+            {"longest frame on the title", longestOnTheTitle, "ms"},
             {"linked after loading, the crowd seen from every view", linkedAfter, ""},
             {"median with the shader cache filled", warm.Median(), "ms"}};
 }

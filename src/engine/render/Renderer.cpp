@@ -35,6 +35,7 @@ public:
     void DrawFrame(GLuint framebuffer, Int2 size, Painting painting);
     const Target& DrawAside(const Camera& camera, Int2 size);
     void Prepare();
+    void PrepareAhead(const Material& look);
 
     Target m_Capture{Target::Kind::Picture};
 
@@ -161,6 +162,15 @@ void Painter::Prepare()
     glFinish();
 }
 
+void Painter::PrepareAhead(const Material& look)
+{
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return;
+    m_World.RehearseAhead(*camera, Application::ScreenSize(), m_MainCanvas, look);
+    glFinish();
+}
+
 const Target& Painter::DrawAside(const Camera& camera, Int2 size)
 {
     m_World.Draw(camera, size, m_SideCanvas, Painting::Whole);
@@ -277,6 +287,16 @@ void Prepare()
     EndDrawing(start);
 }
 
+void PrepareAhead(const Material& look)
+{
+    if (!HasGlContext())
+        return;
+    Painter& painter = BeginDrawing();
+    const Clock::time_point start = Clock::now();
+    painter.PrepareAhead(look);
+    EndDrawing(start);
+}
+
 const Stats& LastStats()
 {
     return PerRun<Stats>();
@@ -285,6 +305,11 @@ const Stats& LastStats()
 int ProgramsLinked()
 {
     return HasGlContext() ? gl::Device::Get().m_LinkedInRun : 0;
+}
+
+int DrawingStatesUsed()
+{
+    return HasGlContext() ? gl::Device::Get().m_StatesInRun : 0;
 }
 
 } // namespace foil::Renderer

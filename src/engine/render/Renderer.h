@@ -7,6 +7,7 @@ namespace foil
 {
 class Camera;
 class FlatDrawable;
+class Material;
 } // namespace foil
 
 // Draws the scene. Nothing touches the graphics card before the first call of one of these.
@@ -51,10 +52,18 @@ Bitmap Capture(const Camera& camera, Int2 size);
 // does not wait for the driver. Does nothing in a run that has drawn nothing yet, such as most of the game's tests.
 void Prepare();
 
+// In an idle frame, such as the title's while the player reads it: compiles what drawing the look wants, as Prepare
+// does for what a level wears, so that a level wearing it later builds without waiting for the driver. Takes as long as
+// the driver's compiling (a tenth of a second or more, the first time on a machine), so one a frame.
+void PrepareAhead(const Material& look);
+
 const Stats& LastStats();
 
 // How many programs the driver has linked in this run. Each is a long wait where it is first drawn with, so once a
 // level's loading screen has gone this should not grow.
 int ProgramsLinked();
+// How many drawing states of meshes the driver has been asked to draw in for the first time in this run: programs
+// with each kind of picture sampling and culling. Each is compiled where first drawn in.
+int DrawingStatesUsed();
 
 } // namespace foil::Renderer

@@ -1,6 +1,7 @@
 #include "ui/menus/TitleScreen.h"
 
 #include "engine/platform/Application.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/StoredSettings.h"
 #include "framework/flow/CGameManager.h"
 #include "framework/save/CSaveLoad.h"
@@ -28,7 +29,57 @@ void ShowPanel(Object& panel, bool isShown)
         ControllerScreenUIExtManager::OnCloseScreen(panel.Get<ControllerScreenUIExtension>());
 }
 
+// The title is drawn whole first, so that the wait for the driver does not hold back its first sight.
+constexpr int kFramesBeforePreparing = 2;
+
+// The kinds of look that the shop wears and the title does not, each with a stand-in picture that is sampled as the
+// shop's are: clamped or tiled, with sides of powers of two or not. The driver compiles code for each the first time it
+// draws in it, a tenth of a second or more on a machine that has not drawn it before, so drawing a speck of each while
+// the title stands takes that wait out of building the shop. The shop's own making ready then finds them compiled.
+MaterialPtr TwoSided(MaterialPtr look)
+{
+    look->m_IsTwoSided = true;
+    return look;
+}
+
+std::vector<MaterialPtr> ShopLooksAhead()
+{
+    const TexturePtr tiled = Texture::StandIn(true, Tiling::Repeat);
+    const TexturePtr clamped = Texture::StandIn(true, Tiling::Clamp);
+    const MaterialPtr printed = Material::Lit();
+    printed->SetTexture("_Print", clamped);
+    const MaterialPtr foil = Material::Lit(kWhite, clamped);
+    foil->SetFloat("_Foil", 1);
+    return {
+        Material::Lit(kWhite, Texture::StandIn(false, Tiling::Clamp)), // pictures of any size
+        printed,                                                       // goods' prints
+        foil,                                                          // cards
+        TwoSided(Material::Lit()),
+        Material::Unlit(),
+        Material::Transparent(),
+        Material::Transparent(kWhite, tiled),
+        TwoSided(Material::Transparent(kWhite, tiled)),
+        TwoSided(Material::Transparent(kWhite, clamped)),
+        Material::Glass(kWhite), // showcases
+    };
+}
+
 } // namespace
+
+void TitleScreen::OnFrame()
+{
+    if (m_IsOpeningLevel)
+        return;
+    if (m_FramesStood < kFramesBeforePreparing)
+    {
+        ++m_FramesStood;
+        return;
+    }
+    if (m_LooksAhead.empty())
+        m_LooksAhead = ShopLooksAhead();
+    if (m_LooksPrepared < m_LooksAhead.size())
+        Renderer::PrepareAhead(*m_LooksAhead[m_LooksPrepared++]);
+}
 
 void TitleScreen::OnStart()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Material.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 
@@ -38,10 +39,15 @@ public:
 
 private:
     void OnStart() override;
+    // While the player reads the title, makes ready one look of the shop a frame: see ShopLooksAhead.
+    void OnFrame() override;
     void StartNewGame();
     void OpenLevel(int loadGameIndex);
 
     bool m_IsOpeningLevel = false;
+    int m_FramesStood = 0;
+    std::vector<MaterialPtr> m_LooksAhead; // made once the title stands
+    size_t m_LooksPrepared = 0;
 };
 
 } // namespace foil

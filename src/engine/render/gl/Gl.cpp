@@ -282,6 +282,12 @@ void Device::CountDraw(int triangles)
     m_Stats.triangles += triangles;
 }
 
+void Device::CountState(size_t state)
+{
+    if (m_States.insert(state).second)
+        ++m_StatesInRun;
+}
+
 Device::Program Device::Link(const Shader& shader, unsigned variant)
 {
     std::string body;

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <map>
 #include <span>
+#include <unordered_set>
 #include <utility>
 
 // Thin owners of the graphics card's objects. Private to the renderer.
@@ -120,11 +121,16 @@ public:
     // One triangle that covers the target, for a shader without attributes.
     void DrawFullScreen();
     void CountDraw(int triangles);
+    // Besides the program, the driver compiles code for each drawing state it first draws in (how each picture is
+    // sampled, which faces are culled): counts each state not drawn in before.
+    void CountState(size_t state);
 
     Renderer::Stats m_Stats;
     int m_LinkedInRun = 0;
+    int m_StatesInRun = 0;
 
 private:
+    std::unordered_set<size_t> m_States; // drawn in so far
     struct Program
     {
         GLuint name = 0;

@@ -96,6 +96,20 @@ size_t MeshPainter::Look::Hash() const
     return hash;
 }
 
+size_t MeshPainter::Look::State() const
+{
+    // A stand-in is sampled as the picture it stands in for, so it tells the kind of sampling.
+    const auto sampling = [](const Texture* picture) {
+        return std::hash<const void*>()(picture ? Texture::StandInFor(*picture).get() : nullptr);
+    };
+    size_t state = options;
+    const auto mix = [&state](size_t value) { state = state * 1000003 + value; };
+    mix(sampling(texture));
+    mix(sampling(print));
+    mix(isTwoSided * 2 + isMirrored);
+    return state;
+}
+
 void MeshPainter::Begin(const View& view, const ViewUniforms& uniforms, unsigned lighting)
 {
     m_Viewpoint = view;
@@ -307,6 +321,7 @@ void MeshPainter::Flush()
         m_Look.print->Bind(kSecondUnit);
     Device& device = Device::Get();
     device.Use(kMeshShader, m_Look.options, {m_Look.parameters[0], m_Look.parameters[1], m_Look.parameters[2]});
+    device.CountState(m_Look.State());
     Switch(GL_CULL_FACE, !m_Look.isTwoSided);
     glFrontFace(m_Look.isMirrored ? GL_CCW : GL_CW);
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, Count(m_Instances));

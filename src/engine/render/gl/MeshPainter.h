@@ -64,6 +64,9 @@ private:
 
         bool operator==(const Look&) const = default;
         size_t Hash() const;
+        // What the driver compiles its code for, besides the program: how each picture is sampled, which faces are
+        // culled. Blending goes with the options.
+        size_t State() const;
     };
 
     Look LookOf(const MeshDraw& draw) const;
