@@ -52,16 +52,36 @@ bool HasAsset(std::string_view name)
     return std::filesystem::is_regular_file(Folders::Assets() / name, ignored);
 }
 
-std::string ReadAsset(std::string_view name)
+namespace
+{
+
+std::ifstream OpenAsset(std::string_view name)
 {
     std::ifstream file;
     if (HasAsset(name))
         file.open(Folders::Assets() / name, std::ios::binary);
     if (!file.is_open())
         throw AssetError(fmt::format("missing asset {} in {}", name, Folders::Assets().string()));
+    return file;
+}
+
+} // namespace
+
+std::string ReadAsset(std::string_view name)
+{
+    std::ifstream file = OpenAsset(name);
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return std::move(bytes).str();
+}
+
+std::string ReadAssetStart(std::string_view name, std::size_t bytes)
+{
+    std::ifstream file = OpenAsset(name);
+    std::string start(bytes, '\0');
+    file.read(start.data(), static_cast<std::streamsize>(bytes));
+    start.resize(static_cast<std::size_t>(file.gcount()));
+    return start;
 }
 
 } // namespace foil

@@ -29,5 +29,7 @@ const std::filesystem::path& Assets();
 // A name is a path below the asset folder, such as "tables/items.json". Names that lead out of it do not exist.
 bool HasAsset(std::string_view name);
 std::string ReadAsset(std::string_view name); // throws AssetError
+// At most so many bytes from the start of an asset, such as a picture's header; throws AssetError.
+std::string ReadAssetStart(std::string_view name, std::size_t bytes);
 
 } // namespace foil

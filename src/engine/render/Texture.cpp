@@ -30,6 +30,8 @@ constexpr int kPatchGrid = 1 << kPatchedLevels;
 constexpr size_t kMostPatches = 256;
 // Read pictures freed since the heap last gave its free pages back, at most.
 constexpr std::int64_t kMostFreedBeforeGivingBack = 32LL * 1024 * 1024;
+// A picture's signature and the chunk that gives its size.
+constexpr std::size_t kPngHeaderBytes = 64;
 
 // The pictures that OnCardBudget bounds.
 struct BoundedOnCard
@@ -246,7 +248,8 @@ TexturePtr Texture::Load(std::string_view name, Tiling tiling)
         return found->second;
 
     const std::string asset = AssetName(name);
-    const std::optional<Int2> size = ReadPngSize(ReadAsset(asset));
+    // The header is enough to know its size: the pixels are read when it is first drawn, or read ahead.
+    const std::optional<Int2> size = ReadPngSize(ReadAssetStart(asset, kPngHeaderBytes));
     if (!size)
         throw AssetError(fmt::format("{} is not a picture", asset));
     const TexturePtr texture(new Texture(*size, tiling));

@@ -27,7 +27,7 @@ struct Kind
 {
     explicit Kind(bool isFemale)
         : mesh(BodyMesh(isFemale)), hair(HairTables(isFemale)), apparel(ApparelTables(isFemale)),
-          presets(Presets(isFemale))
+          presets(Presets(isFemale, hair, apparel))
     {
     }
 

@@ -64,7 +64,10 @@ MeshPtr BodyMesh(bool isFemale);
 MeshPtr BuildLooks(const std::function<void(MeshBuilder&)>& steps);
 std::vector<CC::scrObj_Hair> HairTables(bool isFemale);
 std::vector<CC::scrObj_Apparel> ApparelTables(bool isFemale);
-CC::scrObj_Presets Presets(bool isFemale);
+// The looks of a kind's customers and workers, naming their hair and clothes from the kind's tables, which building
+// takes long: they are built once and handed in.
+CC::scrObj_Presets Presets(bool isFemale, const std::vector<CC::scrObj_Hair>& hair,
+                           const std::vector<CC::scrObj_Apparel>& apparel);
 AnimatorGraphPtr PeopleGraph();
 
 // The materials: skin, hair and cloth. Tints come from the looks.

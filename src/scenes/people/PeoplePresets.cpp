@@ -25,10 +25,9 @@ std::string Hex(std::uint32_t rgb)
     return fmt::format("{:06X}FF", rgb);
 }
 
-CC::CC_CharacterData Look(std::string name, const Row& row, bool isFemale)
+CC::CC_CharacterData Look(std::string name, const Row& row, bool isFemale, const std::vector<CC::scrObj_Hair>& hair,
+                          const std::vector<CC::scrObj_Apparel>& apparel)
 {
-    const std::vector<CC::scrObj_Hair> hair = HairTables(isFemale);
-    const std::vector<CC::scrObj_Apparel> apparel = ApparelTables(isFemale);
     const auto hairName = [&](int slot, int index) {
         const auto& styles = hair[slot].Hairstyles;
         return styles[index % Count(styles)].Name;
@@ -125,20 +124,21 @@ bool IsFemaleWorker(int index)
     return index % 2 == 1;
 }
 
-CC::scrObj_Presets Presets(bool isFemale)
+CC::scrObj_Presets Presets(bool isFemale, const std::vector<CC::scrObj_Hair>& hair,
+                           const std::vector<CC::scrObj_Apparel>& apparel)
 {
     CC::scrObj_Presets presets;
     const int customers = isFemale ? kFemaleCustomerLooks : kMaleCustomerLooks;
     const std::string kind = isFemale ? "Female" : "Male";
     for (int n = 0; n < customers; ++n)
-        presets.Presets.push_back(Look(kind + std::to_string(n), CustomerRow(n, isFemale), isFemale));
+        presets.Presets.push_back(Look(kind + std::to_string(n), CustomerRow(n, isFemale), isFemale, hair, apparel));
     for (int index = 0; index < kWorkerLooks; ++index)
         if (IsFemaleWorker(index) == isFemale)
         {
             Row row = WorkerRow(index);
             if (isFemale)
                 row.top = 6; // the polo comes after the vest top in a woman's table
-            presets.Presets.push_back(Look("Worker" + std::to_string(index), row, isFemale));
+            presets.Presets.push_back(Look("Worker" + std::to_string(index), row, isFemale, hair, apparel));
         }
     return presets;
 }
