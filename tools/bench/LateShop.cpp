@@ -9,6 +9,7 @@
 #include "engine/render/MemoryUse.h"
 #include "engine/render/Renderer.h"
 #include "framework/flow/CGameManager.h"
+#include "framework/flow/LoadingScreen.h"
 #include "framework/save/CSaveLoad.h"
 #include "framework/state/CPlayerData.h"
 #include "mobile/adverts/AdConstants.h"
@@ -207,7 +208,9 @@ Build BuildFromTheTitle(Driver& driver)
         const Clock::time_point frame = Clock::now();
         driver.Step();
         build.longestFrame = std::max(build.longestFrame, MillisecondsSince(frame));
-        if (Scene::CurrentName() == CGameManager::kShopScene && !Driver::IsShown("%"))
+        // The loading screen is asked, not the texts on screen: collecting every text in view, the card faces' and
+        // price tags' too, took the bench itself 2.5 ms a frame once the shop stood.
+        if (Scene::CurrentName() == CGameManager::kShopScene && !LoadingScreen::IsShown())
             break;
     }
     WaitForLoadingScreen(driver);
