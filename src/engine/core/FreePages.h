@@ -14,7 +14,7 @@ class FreePages
 {
 public:
     // Free room that the heap may gather before it gives its pages back.
-    static constexpr std::size_t kMostGathered = 16u << 20;
+    static constexpr std::size_t kMostGathered = 8u << 20;
     static constexpr float kSecondsBetweenLooks = 5;
 
     // Once a frame, with the frame's real seconds.
