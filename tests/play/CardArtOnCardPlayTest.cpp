@@ -13,6 +13,7 @@
 #include "shopfloor/player/InteractionPlayerController.h"
 #include "shopfloor/shelves/Shelf.h"
 #include "shopfloor/shelves/ShelfCompartment.h"
+#include "support/BlankFaces.h"
 #include "support/PlayTest.h"
 
 #include <fstream>
@@ -23,12 +24,6 @@ namespace foil
 namespace
 {
 
-// The middle of a card, where its art is: a face left blank shows the plain stock there instead.
-constexpr Rect kMiddleOfCard{{-150, -50}, {150, 200}};
-// Blank stock is lit alike all over the middle of a card, where art varies (see ShowcaseFacesPlayTest); and it is
-// another picture than the card painted whole.
-constexpr float kPlainStock = 6;
-constexpr float kOtherPicture = 10;
 constexpr int kFramesAfterAWalk = 2;
 constexpr int kFramesAtAShowcase = 4;
 constexpr int kFramesOpeningTheBinder = 30;
@@ -80,7 +75,7 @@ protected:
         int blank = static_cast<int>(std::ranges::count_if(Renderer::LastStats().leftBlank, isCardFace));
         const Bitmap whole = Renderer::Capture();
         for (const Rect& face : FacesOnScreen(within))
-            blank += Variation(spread, face) < kPlainStock && Difference(spread, whole, face) > kOtherPicture ? 1 : 0;
+            blank += IsLeftBlank(spread, whole, face) ? 1 : 0;
         return blank;
     }
 
@@ -100,48 +95,6 @@ protected:
                 faces.push_back(*middle);
         }
         return faces;
-    }
-
-    static float Difference(const Bitmap& seen, const Bitmap& whole, const Rect& pixels)
-    {
-        float sum = 0;
-        int count = 0;
-        ForEachPixel(seen, pixels, [&](Int2 at) {
-            const Pixel& a = seen.At(at.x, at.y);
-            const Pixel& b = whole.At(at.x, at.y);
-            sum += static_cast<float>(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b)) / 3;
-            ++count;
-        });
-        return count > 0 ? sum / static_cast<float>(count) : 0;
-    }
-
-    // How much the brightness varies over the rectangle.
-    static float Variation(const Bitmap& seen, const Rect& pixels)
-    {
-        float sum = 0;
-        float squares = 0;
-        int count = 0;
-        ForEachPixel(seen, pixels, [&](Int2 at) {
-            const Pixel& pixel = seen.At(at.x, at.y);
-            const float light = 0.3f * pixel.r + 0.59f * pixel.g + 0.11f * pixel.b;
-            sum += light;
-            squares += light * light;
-            ++count;
-        });
-        if (count == 0)
-            return 0;
-        const float mean = sum / static_cast<float>(count);
-        return std::sqrt(std::max(0.0f, squares / static_cast<float>(count) - mean * mean));
-    }
-
-    // Visits the rectangle's pixels, given from the bottom left, as rows of the picture from its top.
-    static void ForEachPixel(const Bitmap& picture, const Rect& pixels, const std::function<void(Int2)>& visit)
-    {
-        const Int2 from = glm::max(Int2(glm::ceil(pixels.min)), Int2(0));
-        const Int2 to = glm::min(Int2(glm::floor(pixels.max)), picture.Size());
-        for (int y = from.y; y < to.y; ++y)
-            for (int x = from.x; x < to.x; ++x)
-                visit({x, picture.height - 1 - y});
     }
 
     // Takes a few card packs from a shelf that holds them.

@@ -14,7 +14,6 @@ namespace foil::bench
 namespace
 {
 
-constexpr float kFrameTime = 1.0f / 60;
 constexpr int kFrames = 240;
 constexpr int kColumns = 8;
 constexpr float kSpacing = 1.1f;

@@ -31,7 +31,6 @@ namespace foil::bench
 namespace
 {
 
-constexpr float kFrameTime = 1.0f / 60;
 constexpr int kMeasuredFrames = 600;
 constexpr float kCrowdWalkIn = 20; // seconds for the crowd to spread through the shop
 constexpr int kRepeats = 5;

@@ -138,7 +138,6 @@ void DrawAsTheWindowHas()
 
 std::vector<Figure> TimeDrawnFrames(Engine& engine, int count)
 {
-    constexpr float kFrameTime = 1.0f / 60;
     Samples samples;
     for (int frame = 0; frame < count; ++frame)
     {

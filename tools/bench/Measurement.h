@@ -16,6 +16,9 @@ class Engine;
 namespace foil::bench
 {
 
+// A frame as the window runs them, in seconds.
+inline constexpr float kFrameTime = 1.0f / 60;
+
 // One figure that a measurement found, such as a median in milliseconds.
 struct Figure
 {

@@ -20,7 +20,6 @@ namespace foil::bench
 namespace
 {
 
-constexpr float kFrameTime = 1.0f / 60;
 constexpr float kSettlingTime = 4; // bodies fall asleep after two seconds at rest
 constexpr int kFramesWithoutDrawing = 1000;
 constexpr int kFramesDrawn = 100;

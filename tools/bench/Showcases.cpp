@@ -23,7 +23,6 @@ namespace foil::bench
 namespace
 {
 
-constexpr float kFrameTime = 1.0f / 60;
 constexpr int kArrivalFrames = 30;
 // Where the player stands before a showcase, and how they look at it: from a couple of steps off, a little down.
 constexpr float kStandingOff = 1.6f;

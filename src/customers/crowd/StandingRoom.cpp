@@ -115,4 +115,13 @@ std::optional<Vec3> StandPlace::KeptFor(const Ref<Object>& target) const
     return {};
 }
 
+std::optional<Vec3> StandPlace::Held(const Ref<Object>& target, bool isStill, Vec3 position) const
+{
+    if (const std::optional<Vec3> kept = KeptFor(target))
+        return kept;
+    if (isStill)
+        return position;
+    return {};
+}
+
 } // namespace foil

@@ -41,6 +41,9 @@ public:
     Vec3 For(const Ref<Object>& target, const Component& self);
     // The place given for that target, if it has been.
     std::optional<Vec3> KeptFor(const Ref<Object>& target) const;
+    // The place a person holds: the one given for their target, else where they stand while they have no path to
+    // walk; nothing while they walk one.
+    std::optional<Vec3> Held(const Ref<Object>& target, bool isStill, Vec3 position) const;
     void Forget() { m_For = {}; }
 
 private:

@@ -369,11 +369,7 @@ Vec3 Customer::StandTarget()
 
 std::optional<Vec3> Customer::GetKeptPlace() const
 {
-    if (const std::optional<Vec3> kept = m_StandPlace.KeptFor(m_TargetTransform))
-        return kept;
-    if (!m_HasPath || m_ReachedEndOfPath)
-        return GetObject().Position();
-    return {};
+    return m_StandPlace.Held(m_TargetTransform, !m_HasPath || m_ReachedEndOfPath, GetObject().Position());
 }
 
 void Customer::OnPathComplete(const Path& path)

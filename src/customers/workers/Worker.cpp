@@ -379,11 +379,7 @@ Vec3 Worker::StandTarget()
 
 std::optional<Vec3> Worker::GetKeptPlace() const
 {
-    if (const std::optional<Vec3> kept = m_StandPlace.KeptFor(m_TargetTransform))
-        return kept;
-    if (!m_HasPath || m_ReachedEndOfPath)
-        return GetObject().Position();
-    return {};
+    return m_StandPlace.Held(m_TargetTransform, !m_HasPath || m_ReachedEndOfPath, GetObject().Position());
 }
 
 void Worker::OnPathComplete(const Path& path)

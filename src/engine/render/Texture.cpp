@@ -1,7 +1,6 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/Folders.h"
-#include "engine/core/FreePages.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/gl/Gl.h"
 
@@ -28,8 +27,6 @@ namespace
 constexpr int kPatchedLevels = 4;
 constexpr int kPatchGrid = 1 << kPatchedLevels;
 constexpr size_t kMostPatches = 256;
-// Read pictures freed since the heap last gave its free pages back, at most.
-constexpr std::int64_t kMostFreedBeforeGivingBack = 32LL * 1024 * 1024;
 // A picture's signature and the chunk that gives its size.
 constexpr std::size_t kPngHeaderBytes = 64;
 
@@ -44,21 +41,7 @@ struct LoadedTextures
 {
     std::map<std::pair<std::string, Tiling>, TexturePtr> byName;
     BoundedOnCard bounded; // after the pictures, so that it goes first and they never touch it as they go
-    std::int64_t freedSinceGivenBack = 0;
 };
-
-// A picture read on a worker thread is freed into that thread's arena once it is on the card, where its pages stay
-// resident as free room: about 120 MB once the late shop has been seen whole. Every so many bytes of them, the heap
-// gives its free pages back; not at every picture, since pages given back cost a fault when they are used again.
-void CountFreedPicture(std::int64_t bytes)
-{
-    std::int64_t& freed = PerRun<LoadedTextures>().freedSinceGivenBack;
-    freed += bytes;
-    if (freed < kMostFreedBeforeGivingBack)
-        return;
-    freed = 0;
-    FreePages::GiveBack();
-}
 
 struct StandIns
 {
@@ -284,7 +267,6 @@ void Texture::GiveUpUndrawn()
 void Texture::GiveUpCopy()
 {
     PerRun<LoadedTextures>().bounded.order.Remove(m_Drawn);
-    CountFreedPicture(m_OnCard.Bytes()); // a software driver kept the copy on the heap
     glDeleteTextures(1, &m_Name);
     m_Name = 0;
     m_OnCard.Set(0);
@@ -378,7 +360,6 @@ void Texture::Upload()
         for (int level = 0; level < Count(chain); ++level)
             glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, chain[level].width, chain[level].height, GL_RGBA,
                             GL_UNSIGNED_BYTE, chain[level].pixels.data());
-        CountFreedPicture(gl::BytesWithMips(m_Size, sizeof(Pixel)));
     }
 
     m_OnCard.Set(gl::BytesWithMips(m_Size, sizeof(Pixel)));
