@@ -35,6 +35,7 @@ void RequireWritableFolder(const std::filesystem::path& folder)
 
 Engine::Engine(const EngineOptions& options)
 {
+    FreePages::MapLargeBlocksApart();
     RequireWritableFolder(options.dataFolder);
     Folders::SetData(std::filesystem::absolute(options.dataFolder));
     Application::SetScreenSize(options.screenSize);

@@ -63,12 +63,18 @@ Bitmap Premultiplied(const Bitmap& source, Int2 corner, Int2 size)
 {
     Bitmap result(size.x, size.y);
     for (int y = 0; y < size.y; ++y)
+    {
+        const Pixel* from = &source.At(corner.x, corner.y + y);
+        Pixel* to = &result.At(0, y);
         for (int x = 0; x < size.x; ++x)
         {
-            const Pixel pixel = source.At(corner.x + x, corner.y + y);
-            const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
-            result.At(x, y) = {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+            const unsigned alpha = from[x].a;
+            const auto scale = [alpha](unsigned channel) {
+                return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+            };
+            to[x] = {scale(from[x].r), scale(from[x].g), scale(from[x].b), from[x].a};
         }
+    }
     return result;
 }
 
@@ -76,21 +82,24 @@ Bitmap Premultiplied(const Bitmap& source, Int2 corner, Int2 size)
 Bitmap Halved(const Bitmap& source)
 {
     Bitmap result(std::max(1, source.width / 2), std::max(1, source.height / 2));
+    // Only a side of one pixel has no second column or row to take.
+    const int right = source.width > 1 ? 1 : 0;
     for (int y = 0; y < result.height; ++y)
+    {
+        const Pixel* top = &source.At(0, y * 2);
+        const Pixel* bottom = &source.At(0, std::min(y * 2 + 1, source.height - 1));
+        Pixel* to = &result.At(0, y);
         for (int x = 0; x < result.width; ++x)
         {
-            const int left = std::min(x * 2, source.width - 1);
-            const int right = std::min(x * 2 + 1, source.width - 1);
-            const int top = std::min(y * 2, source.height - 1);
-            const int bottom = std::min(y * 2 + 1, source.height - 1);
-            const Pixel corners[] = {source.At(left, top), source.At(right, top), source.At(left, bottom),
-                                     source.At(right, bottom)};
-            const auto mean = [&](std::uint8_t Pixel::*c) {
-                return static_cast<std::uint8_t>((corners[0].*c + corners[1].*c + corners[2].*c + corners[3].*c + 2) /
+            const int left = x * 2;
+            const auto mean = [&](std::uint8_t Pixel::*channel) {
+                return static_cast<std::uint8_t>((top[left].*channel + top[left + right].*channel +
+                                                  bottom[left].*channel + bottom[left + right].*channel + 2) /
                                                  4);
             };
-            result.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+            to[x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
         }
+    }
     return result;
 }
 
@@ -123,6 +132,8 @@ MipChain ReadChain(const std::string& asset)
 class PictureReader
 {
 public:
+    using Ticket = std::uint64_t;
+
     PictureReader()
     {
         const unsigned workers = std::clamp(std::thread::hardware_concurrency() / 4, 1u, kMostWorkers);
@@ -130,20 +141,54 @@ public:
             m_Workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     }
 
-    std::shared_future<MipChain> Read(std::string asset)
+    std::shared_future<MipChain> Read(std::string asset, Ticket& ticket)
     {
-        std::promise<MipChain> promise;
-        std::shared_future<MipChain> read = promise.get_future().share();
+        Asked asked{std::move(asset)};
+        std::shared_future<MipChain> read = asked.promise.get_future().share();
         {
             const std::scoped_lock lock(m_Mutex);
-            m_Queue.emplace_back(std::move(asset), std::move(promise));
+            ticket = asked.ticket = ++m_LastTicket;
+            m_Queue.push_back(std::move(asked));
         }
         m_Wake.notify_one();
         return read;
     }
 
+    // Reads it on this thread if no worker has taken it yet: a frame that needs a picture now waits for that one
+    // alone, not for everything asked before it, such as the art of a showcase that has just come into view.
+    void ReadNowIfWaiting(Ticket ticket)
+    {
+        std::unique_lock lock(m_Mutex);
+        const auto asked = std::ranges::find(m_Queue, ticket, &Asked::ticket);
+        if (asked == m_Queue.end())
+            return;
+        Asked taken = std::move(*asked);
+        m_Queue.erase(asked);
+        lock.unlock();
+        Fulfil(taken);
+    }
+
 private:
     static constexpr unsigned kMostWorkers = 4;
+
+    struct Asked
+    {
+        std::string asset;
+        std::promise<MipChain> promise;
+        Ticket ticket = 0;
+    };
+
+    static void Fulfil(Asked& asked)
+    {
+        try
+        {
+            asked.promise.set_value(ReadChain(asked.asset));
+        }
+        catch (...)
+        {
+            asked.promise.set_exception(std::current_exception());
+        }
+    }
 
     void Work(const std::stop_token& stop)
     {
@@ -152,23 +197,17 @@ private:
             std::unique_lock lock(m_Mutex);
             if (!m_Wake.wait(lock, stop, [this] { return !m_Queue.empty(); }))
                 return;
-            auto [asset, promise] = std::move(m_Queue.front());
+            Asked asked = std::move(m_Queue.front());
             m_Queue.pop_front();
             lock.unlock();
-            try
-            {
-                promise.set_value(ReadChain(asset));
-            }
-            catch (...)
-            {
-                promise.set_exception(std::current_exception());
-            }
+            Fulfil(asked);
         }
     }
 
     std::mutex m_Mutex;
     std::condition_variable_any m_Wake;
-    std::deque<std::pair<std::string, std::promise<MipChain>>> m_Queue;
+    std::deque<Asked> m_Queue;
+    Ticket m_LastTicket = 0;
     std::vector<std::jthread> m_Workers; // last, so that they have stopped before the queue goes
 };
 
@@ -184,7 +223,7 @@ void Texture::ReadAhead()
     if (m_Name != 0 && m_IsBounded)
         PerRun<LoadedTextures>().bounded.order.Drawn(*this, m_Drawn, m_OnCard.Bytes()); // wanted, so kept
     else if (m_Name == 0 && !m_Asset.empty() && !m_Read.valid())
-        m_Read = PerRun<PictureReader>().Read(m_Asset);
+        m_Read = PerRun<PictureReader>().Read(m_Asset, m_ReadTicket);
 }
 
 bool Texture::IsAtHand() const
@@ -352,6 +391,8 @@ void Texture::Upload()
     {
         // A picture read ahead comes with its smaller copies; one that was not is read now.
         const std::shared_future<MipChain> read = std::exchange(m_Read, {});
+        if (read.valid() && !IsRead(read))
+            PerRun<PictureReader>().ReadNowIfWaiting(m_ReadTicket);
         gl::Device::Get().m_Stats.picturesReadNow += read.valid() ? 0 : 1;
         const MipChain readNow = read.valid() ? MipChain() : ReadChain(m_Asset);
         const MipChain& chain = read.valid() ? read.get() : readNow;

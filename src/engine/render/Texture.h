@@ -4,6 +4,7 @@
 #include "engine/render/gl/DrawnOrder.h"
 #include "engine/render/gl/HeldBytes.h"
 
+#include <cstdint>
 #include <future>
 #include <memory>
 
@@ -110,6 +111,7 @@ private:
     std::string m_Asset;
     std::string m_LoadedAs;
     std::shared_future<MipChain> m_Read; // the asset's pixels, premultiplied, while they are not on the card
+    std::uint64_t m_ReadTicket = 0;      // m_Read's place among the pictures asked to be read
     Bitmap m_Bitmap;
     std::vector<std::pair<Int2, Int2>> m_Patches; // corner and size of what changed since the last upload
     unsigned m_Name = 0;

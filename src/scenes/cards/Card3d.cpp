@@ -74,7 +74,11 @@ Card3dUIGroup& BuildCard3d(Object& root)
     card.m_CardUIAnimGrp = shown;
 
     Object& back = shown.AddChild("Stock");
-    back.Add<MeshRenderer>(StockMesh(), Material::Lit(kWhite, Texture::Load("cards/backs/Brinzolt")));
+    const TexturePtr backPicture = Texture::Load("cards/backs/Brinzolt");
+    // Read as the first card is made: a card that comes into view before the renderer's round of what things wear
+    // reaches it would otherwise wait for the file.
+    backPicture->ReadAhead();
+    back.Add<MeshRenderer>(StockMesh(), Material::Lit(kWhite, backPicture));
     card.m_CardBackMesh = back;
 
     Object& front = shown.AddChild("Front", {0, 0, -kStock * 0.6f});

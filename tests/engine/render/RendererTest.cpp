@@ -2,6 +2,7 @@
 #include "engine/render/gl/HeldBytes.h"
 #include "engine/render/gl/ShadowMap.h"
 
+#include "engine/core/Folders.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FlatDrawable.h"
@@ -17,7 +18,9 @@
 #include "engine/render/Zone.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <set>
 #include <thread>
 
@@ -298,6 +301,23 @@ TEST_F(RendererTest, AScreensPicturesThatGaveUpTheirCopiesAreReadTogether)
         sign->GetObject().SetActive(true);
     EXPECT_EQ(Renderer::Capture().pixels, first.pixels);
     EXPECT_EQ(Renderer::LastStats().picturesReadNow, 0);
+}
+
+// A picture that a frame needs now, such as a key's hint that shows as a showcase comes into view, does not wait
+// behind the art that the showcase's faces had read ahead.
+TEST_F(RendererTest, APictureNeededNowIsNotReadBehindWhatWasReadAhead)
+{
+    std::vector<TexturePtr> readAhead;
+    for (const auto& file : std::filesystem::directory_iterator(Folders::Assets() / "art/creatures"))
+        if (readAhead.size() < 120 && file.path().stem() != "Alpha")
+            readAhead.push_back(Texture::Load("creatures/" + file.path().stem().string()));
+    for (const TexturePtr& art : readAhead)
+        art->ReadAhead();
+
+    At({}).Add<Sign>(Sign::Space::Screen, Rect{{40, 40}, {100, 100}}, Texture::Load("creatures/Alpha"));
+    Renderer::Capture();
+    EXPECT_GT(std::ranges::count_if(readAhead, [](const TexturePtr& art) { return !art->IsAtHand(); }),
+              Count(readAhead) / 2);
 }
 
 TEST_F(RendererTest, CopiesShareADrawAndWhatIsUnseenOrFarCostsLess)
