@@ -57,17 +57,24 @@ private:
     // A coloured band near the base, and "this way up" arrows on both sides.
     void AddMarkings(MeshBuilder& mesh, Color band) const
     {
-        const Outline arrow = {{0, 0.035f},       {0.02f, 0.008f},   {0.007f, 0.008f}, {0.007f, -0.03f},
-                               {-0.007f, -0.03f}, {-0.007f, 0.008f}, {-0.02f, 0.008f}};
+        // Printed flat on the side: a head and a shaft, four triangles. Racks show boxes by the hundred, and an arrow
+        // given a millimetre's depth was twenty more that never showed.
+        const auto arrow = [&](Vec3 center) {
+            mesh.Quad(center + Vec3(-0.02f, 0.008f, 0), center + Vec3(-0.001f, 0.034f, 0),
+                      center + Vec3(0.001f, 0.034f, 0), center + Vec3(0.02f, 0.008f, 0));
+            mesh.Quad(center + Vec3(0, -0.011f, 0), {0.014f, 0.038f});
+        };
         for (const Flap& side : kFlaps)
         {
             const Vec2 face = side.isOuter ? Vec2(size.z, size.x) : Vec2(size.x, size.z);
             mesh.At({}, Euler(0, side.yaw, 0), [&] {
                 const float z = -face.y / 2 - 0.001f;
                 mesh.Paint(band).Quad({0, 0.025f - size.y / 2, z}, {face.x - 0.016f, 0.016f});
-                if (side.isOuter)
-                    for (const float inset : {0.06f, 0.11f})
-                        mesh.Paint(kPrint).Extrude({face.x / 2 - inset, 0.01f, z}, arrow, 0.001f);
+                if (!side.isOuter)
+                    return;
+                mesh.Paint(kPrint);
+                for (const float inset : {0.06f, 0.11f})
+                    arrow({face.x / 2 - inset, 0.01f, z - 0.0005f});
             });
         }
     }
