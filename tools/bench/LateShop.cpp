@@ -388,6 +388,8 @@ constexpr int kFreshStarts = 3;
 constexpr float kLookSpacing = 3;
 // How long a player starting the game for the first time looks at the title before pressing Continue, in wall time.
 constexpr double kReadingTheTitle = 2000;
+// Game seconds that the splash may take to give way to the title.
+constexpr float kLongestTitleWait = 60;
 
 // Saves the late shop in the folder, drawing nothing: the folder then holds the save and nothing that drawing leaves.
 void SaveLateShopIn(const std::filesystem::path& folder)
@@ -419,8 +421,11 @@ std::vector<Figure> StartOn(const std::filesystem::path& folder, bool isLookingA
     Engine engine({.dataFolder = folder});
     Driver driver(engine);
     DrawAsTheWindowHas();
-    StartWithoutAdverts(driver, "title");
+    // Read from the moment the title is shown: its first frames make the shop's looks ready, each a long frame.
+    StartWithoutAdverts(driver, "splash");
+    driver.WaitUntil([] { return Scene::CurrentName() == CGameManager::kTitleScene; }, kLongestTitleWait, "the title");
     const double longestOnTheTitle = ReadTheTitle(engine);
+    WaitForLoadingScreen(driver);
     const int linkedBefore = Renderer::ProgramsLinked();
     const Build build = BuildFromTheTitle(driver);
     const int linkedBuilding = Renderer::ProgramsLinked() - linkedBefore;

@@ -35,7 +35,7 @@ public:
     void DrawFrame(GLuint framebuffer, Int2 size, Painting painting);
     const Target& DrawAside(const Camera& camera, Int2 size);
     void Prepare();
-    void PrepareAhead(const Material& look);
+    void PrepareAhead(const Material& look, bool isWrittenOut);
 
     Target m_Capture{Target::Kind::Picture};
 
@@ -162,12 +162,12 @@ void Painter::Prepare()
     glFinish();
 }
 
-void Painter::PrepareAhead(const Material& look)
+void Painter::PrepareAhead(const Material& look, bool isWrittenOut)
 {
     const Ref<Camera> camera = Camera::Main();
     if (!camera)
         return;
-    m_World.RehearseAhead(*camera, Application::ScreenSize(), m_MainCanvas, look);
+    m_World.RehearseAhead(*camera, Application::ScreenSize(), m_MainCanvas, look, isWrittenOut);
     glFinish();
 }
 
@@ -287,13 +287,13 @@ void Prepare()
     EndDrawing(start);
 }
 
-void PrepareAhead(const Material& look)
+void PrepareAhead(const Material& look, bool isWrittenOut)
 {
     if (!HasGlContext())
         return;
     Painter& painter = BeginDrawing();
     const Clock::time_point start = Clock::now();
-    painter.PrepareAhead(look);
+    painter.PrepareAhead(look, isWrittenOut);
     EndDrawing(start);
 }
 

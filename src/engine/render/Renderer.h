@@ -52,10 +52,11 @@ Bitmap Capture(const Camera& camera, Int2 size);
 // does not wait for the driver. Does nothing in a run that has drawn nothing yet, such as most of the game's tests.
 void Prepare();
 
-// In an idle frame, such as the title's while the player reads it: compiles what drawing the look wants, as Prepare
-// does for what a level wears, so that a level wearing it later builds without waiting for the driver. Takes as long as
-// the driver's compiling (a tenth of a second or more, the first time on a machine), so one a frame.
-void PrepareAhead(const Material& look);
+// In an idle frame, such as the title's while the player reads it: compiles what drawing the look wants in one of its
+// two ways, as instances of a mesh or written out (the glossy few), as Prepare does for what a level wears, so that a
+// level wearing it later builds without waiting for the driver. Takes as long as the driver's compiling (a tenth of a
+// second or more the first time on a machine, twice that for a printed or foil look), so one way a frame.
+void PrepareAhead(const Material& look, bool isWrittenOut);
 
 const Stats& LastStats();
 

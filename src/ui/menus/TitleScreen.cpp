@@ -77,8 +77,12 @@ void TitleScreen::OnFrame()
     }
     if (m_LooksAhead.empty())
         m_LooksAhead = ShopLooksAhead();
-    if (m_LooksPrepared < m_LooksAhead.size())
-        Renderer::PrepareAhead(*m_LooksAhead[m_LooksPrepared++]);
+    // Each look in its two ways, one a frame: the title's longest frame is then the driver's compiling of one.
+    if (m_WaysPrepared < 2 * m_LooksAhead.size())
+    {
+        Renderer::PrepareAhead(*m_LooksAhead[m_WaysPrepared / 2], m_WaysPrepared % 2 == 1);
+        ++m_WaysPrepared;
+    }
 }
 
 void TitleScreen::OnStart()

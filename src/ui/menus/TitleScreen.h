@@ -47,7 +47,7 @@ private:
     bool m_IsOpeningLevel = false;
     int m_FramesStood = 0;
     std::vector<MaterialPtr> m_LooksAhead; // made once the title stands
-    size_t m_LooksPrepared = 0;
+    size_t m_WaysPrepared = 0;             // two for each look
 };
 
 } // namespace foil

@@ -243,11 +243,16 @@ void MeshPainter::DrawSilhouettes(const MeshDraw& draw, std::span<const Mat4> mo
     Flush();
 }
 
+// A triangle of a millimetre, half a metre ahead: any triangle will do, since the code is chosen by the state.
+Vec3 MeshPainter::SpeckPlace() const
+{
+    constexpr float kAhead = 0.5f;
+    return m_Viewpoint.position + m_Viewpoint.rotation * kForward * kAhead;
+}
+
 int MeshPainter::Rehearse(std::span<const MeshDraw> draws)
 {
-    // A triangle of a millimetre, half a metre ahead: any triangle will do, since the code is chosen by the state.
-    constexpr float kAhead = 0.5f;
-    const Vec3 at = m_Viewpoint.position + m_Viewpoint.rotation * kForward * kAhead;
+    const Vec3 at = SpeckPlace();
     std::unordered_set<size_t> rehearsed;
     for (const MeshDraw& listed : draws)
         for (const bool isStreamed : {listed.isStreamed, true}) // a few copies of a mesh are written out, glossy
@@ -257,6 +262,12 @@ int MeshPainter::Rehearse(std::span<const MeshDraw> draws)
             RehearseLook(draw, at, rehearsed);
         }
     return Count(rehearsed);
+}
+
+void MeshPainter::RehearseAlone(const MeshDraw& draw)
+{
+    std::unordered_set<size_t> rehearsed;
+    RehearseLook(draw, SpeckPlace(), rehearsed);
 }
 
 // Once for each look, with the pictures' stand-ins and without the parameters, which are not compiled in.

@@ -43,6 +43,8 @@ public:
     // the driver compiles now the code that drawing them will want, in the state the caller has set. Says how many
     // kinds there were.
     int Rehearse(std::span<const MeshDraw> draws);
+    // The same for the one draw alone, as it says: as an instance of a mesh, or written out.
+    void RehearseAlone(const MeshDraw& draw);
 
 private:
     struct Instance
@@ -72,6 +74,7 @@ private:
     Look LookOf(const MeshDraw& draw) const;
     void AddInstance(const Mat4& matrix, Color color);
     void AddStreamed(const MeshDraw& draw);
+    Vec3 SpeckPlace() const;
     void RehearseLook(const MeshDraw& draw, Vec3 at, std::unordered_set<size_t>& rehearsed);
     void HideMasked(const Material& material, size_t firstIndex);
     int BindGeometry();

@@ -226,27 +226,27 @@ void WorldPainter::Rehearse(const Camera& camera, Int2 size, Canvas& canvas)
     m_Lighting.ForgetShadows();
 }
 
-void WorldPainter::RehearseAhead(const Camera& camera, Int2 size, Canvas& canvas, const Material& look)
+void WorldPainter::RehearseAhead(const Camera& camera, Int2 size, Canvas& canvas, const Material& look,
+                                 bool isWrittenOut)
 {
     const Object& eye = camera.GetObject();
     const View view({eye.Position(), eye.Rotation()}, camera.Projection(static_cast<float>(size.x) / size.y), size);
     m_Lighting.Prepare(view, camera.m_UsesStudioLight, m_Meshes);
     BeginCanvas(view, canvas);
-    // A mesh of its own, as most things are drawn; Rehearse adds the glossy copy written out.
     const MeshPart mesh;
     const Visual::Placement nowhere;
-    const MeshDraw draw{nullptr, &nowhere, &mesh, &look, false, 0};
+    const MeshDraw draw{nullptr, &nowhere, &mesh, &look, isWrittenOut, 0};
     m_Meshes.Begin(view, m_Lighting.m_Uniforms, m_Lighting.m_MeshOptions);
     if (look.IsSeeThrough())
     {
         BeginSeeThrough(canvas);
-        m_Meshes.Rehearse(std::span(&draw, 1));
+        m_Meshes.RehearseAlone(draw);
         EndSeeThrough();
     }
     else
     {
         glDisable(GL_BLEND);
-        m_Meshes.Rehearse(std::span(&draw, 1));
+        m_Meshes.RehearseAlone(draw);
     }
     glDisable(GL_DEPTH_TEST);
     m_Lighting.ForgetShadows();

@@ -28,9 +28,10 @@ public:
     // not, and for each kind of picture, in each pass that would draw it; and a pixel of the sky. See
     // Renderer::Prepare.
     void Rehearse(const Camera& camera, Int2 size, Canvas& canvas);
-    // The same for one look that nothing here wears yet, plain and glossy, in the pass that would draw it: what a level
-    // to come wears is made ready ahead of it. See Renderer::PrepareAhead.
-    void RehearseAhead(const Camera& camera, Int2 size, Canvas& canvas, const Material& look);
+    // The same for one look that nothing here wears yet, in one of its two ways (as instances of a mesh, or written out
+    // glossy), in the pass that would draw it: what a level to come wears is made ready ahead of it. See
+    // Renderer::PrepareAhead.
+    void RehearseAhead(const Camera& camera, Int2 size, Canvas& canvas, const Material& look, bool isWrittenOut);
 
 private:
     struct FlatDraw
