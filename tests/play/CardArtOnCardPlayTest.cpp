@@ -47,14 +47,6 @@ protected:
         Start("late");
     }
 
-    // A frame as the window draws it, spreading the painting of card faces.
-    Bitmap DrawFrame()
-    {
-        Bitmap spread;
-        m_Engine->RunFrame(kFrameTime, [&spread] { spread = Renderer::Capture(1, Renderer::Painting::Spread); });
-        return spread;
-    }
-
     // With FOILHOUSE_SHOTS set, keeps a frame as the window drew it in that folder.
     static void Keep(const Bitmap& frame, std::string_view name)
     {
@@ -67,7 +59,7 @@ protected:
     // plain stock where the frame painted whole shows a picture (not, say, a customer standing before it).
     int DrawFrameCountingBlankFaces(const Object* within = nullptr)
     {
-        m_LastFrame = DrawFrame();
+        m_LastFrame = DrawFramesAsTheWindow();
         const Bitmap& spread = m_LastFrame;
         const auto isCardFace = [](const Ref<const FlatDrawable>& flat) {
             return flat && flat->GetObject().GetInParents<Card3dUIGroup>();
@@ -148,8 +140,7 @@ TEST_F(CardArtOnCardPlayTest, FacesShowWholeOnceTheArtOnTheCardHasTurnedOver)
         driver.Walk(showcase->GetObject());
         // The walk, which a window would have drawn step by step, jumps the view: what a frame sees after it is
         // painted as after a turn.
-        for (int frame = 0; frame < kFramesAfterAWalk; ++frame)
-            DrawFrame();
+        DrawFramesAsTheWindow(kFramesAfterAWalk);
         for (int frame = 0; frame < kFramesAtAShowcase; ++frame)
             blank += DrawFrameCountingBlankFaces();
     }

@@ -51,22 +51,16 @@ protected:
         forward = glm::length(forward) > 0 ? Normalized(forward) : kForward;
         walker.GetObject().SetPosition(person.Position() - forward * kBehind);
         look.SetRotationAngles(kPitch, glm::degrees(std::atan2(forward.x, forward.z)));
-        DrawFrame();
-    }
-
-    void DrawFrame()
-    {
-        m_Engine->RunFrame(kFrameTime, [] { Renderer::Capture(1, Renderer::Painting::Spread); });
+        DrawFramesAsTheWindow();
     }
 
     // A key pressed and let go, and frames drawn after it.
     void TapAndDraw(Key key, int frames)
     {
         Play().Send(KeyEvent{key, true});
-        DrawFrame();
+        DrawFramesAsTheWindow();
         Play().Send(KeyEvent{key, false});
-        for (int frame = 0; frame < frames; ++frame)
-            DrawFrame();
+        DrawFramesAsTheWindow(frames);
     }
 
     static ShelfCompartment& CompartmentOfPacks()
@@ -111,21 +105,21 @@ TEST_F(FirstSightPlayTest, OpeningAPackLinksNoProgram)
     Play().Send(KeyEvent{Key::Mouse1, false});
     Play().Wait(0.5f);
     ASSERT_GT(InteractionPlayerController::Instance()->GetHoldItemCount(), 0);
-    DrawFrame();
+    DrawFramesAsTheWindow();
     EXPECT_EQ(Renderer::ProgramsLinked(), linked) << "packs in hand";
 
     Play().Send(KeyEvent{Key::R, true});
-    DrawFrame();
+    DrawFramesAsTheWindow();
     Play().Send(KeyEvent{Key::R, false});
     for (int frame = 0; frame < 30; ++frame)
-        DrawFrame();
+        DrawFramesAsTheWindow();
     const CardOpeningSequence& opening = *CardOpeningSequence::Existing();
     ASSERT_TRUE(opening.IsActive());
     int furthest = 0;
     for (int frame = 0; frame < 400 && opening.IsActive(); ++frame)
     {
         Play().Send(KeyEvent{Key::Mouse0, frame % 2 == 0});
-        DrawFrame();
+        DrawFramesAsTheWindow();
         furthest = std::max(furthest, opening.StateIndex());
     }
     EXPECT_GE(furthest, 2) << "the pack was torn open";
@@ -166,8 +160,7 @@ TEST_F(ContinueFromTheTitlePlayTest, BuildingTheShopCompilesNothingTheTitleDidNo
     Restart();
     Renderer::Capture();
     Start("title");
-    for (int frame = 0; frame < kReadingFrames; ++frame)
-        m_Engine->RunFrame(kFrameTime, [] { Renderer::Capture(1, Renderer::Painting::Spread); });
+    DrawFramesAsTheWindow(kReadingFrames);
     const int linked = Renderer::ProgramsLinked();
     const int states = Renderer::DrawingStatesUsed();
     ASSERT_GT(states, 0) << "the title was drawn";

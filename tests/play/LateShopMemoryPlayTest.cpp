@@ -46,7 +46,7 @@ protected:
                 look.SetRotationAngles(kPitch, yaw);
                 for (int frame = 0; frame < kFramesAView; ++frame)
                 {
-                    m_Engine->RunFrame(kFrameTime, [] { Renderer::Capture(1, Renderer::Painting::Spread); });
+                    DrawFramesAsTheWindow();
                     const MemoryUse held = RendererMemoryUse();
                     most = std::max(most, held.picturesOnCard + held.meshesOnCard);
                 }

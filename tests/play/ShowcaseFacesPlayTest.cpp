@@ -39,14 +39,6 @@ protected:
         Start("late");
     }
 
-    Bitmap DrawFramesInARow(int count)
-    {
-        Bitmap last;
-        for (int frame = 0; frame < count; ++frame)
-            m_Engine->RunFrame(kFrameTime, [&last] { last = Renderer::Capture(1, Renderer::Painting::Spread); });
-        return last;
-    }
-
     // The middles of the shelved cards that lie wholly on the screen and are drawn, in pixels from the bottom left.
     static std::vector<Rect> ShelvedCardsInView()
     {
@@ -75,10 +67,10 @@ TEST_P(ShowcaseFacesPlayTest, ACardSeenForTheFirstTimeShowsItsFaceAtOnce)
     const Ref<CardShelf> showcase = ShelfManager::Instance()->m_CardShelfList.front();
     driver.Walk(showcase->GetObject());
     driver.Look(180, 0);
-    DrawFramesInARow(kFramesLookingAway);
+    DrawFramesAsTheWindow(kFramesLookingAway);
 
     driver.Look(-180, 0);
-    const Bitmap firstSight = DrawFramesInARow(1);
+    const Bitmap firstSight = DrawFramesAsTheWindow(1);
     const Bitmap whole = Renderer::Capture();
     const std::vector<Rect> cards = ShelvedCardsInView();
     ASSERT_GE(cards.size(), kFewestCardsInView) << "the showcase is not in view";

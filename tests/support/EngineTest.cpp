@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include "engine/render/Renderer.h"
+
 #include <fmt/ranges.h>
 
 #include <cstdlib>
@@ -35,6 +37,14 @@ void EngineTest::RunFrames(int count)
 {
     for (int i = 0; i < count; ++i)
         m_Engine->RunFrame(kFrameTime);
+}
+
+Bitmap EngineTest::DrawFramesAsTheWindow(int count)
+{
+    Bitmap last;
+    for (int i = 0; i < count; ++i)
+        m_Engine->RunFrame(kFrameTime, [&last] { last = Renderer::Capture(1, Renderer::Painting::Spread); });
+    return last;
 }
 
 void EngineTest::RunSeconds(float seconds)

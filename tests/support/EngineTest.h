@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Bitmap.h"
 #include "engine/platform/Engine.h"
 #include "engine/scene/Scene.h"
 
@@ -36,6 +37,8 @@ protected:
 
     void RunFrames(int count = 1);
     void RunSeconds(float seconds);
+    // Frames drawn as the window draws them, card faces painted a few a frame; gives the last.
+    Bitmap DrawFramesAsTheWindow(int count = 1);
 
     // Accounts for the oldest error not yet expected, which must contain the text.
     void ExpectError(std::string_view text);
